@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         HousingCase{"tax0none", 0, 100, 0, 2.6, 10}, HousingCase{"tax0one", 0, 100, 1, 5.2, 20},
         HousingCase{"tax0three", 0, 100, 3, 10.4, 41}, HousingCase{"tax30none", 30, 100, 0, 1.4, 5},
         HousingCase{"tax30all", 30, 100, 5, 8.4, 33}, HousingCase{"tax20two", 20, 100, 2, 5.4, 21},
+        HousingCase{"tax20four", 20, 100, 4, 9, 36},
         // Famine: 4 or more becomes 4; less stays.
         HousingCase{"famineAll", 15, 0, 5, 4, 16}, HousingCase{"famineOneIsExactlyFour", 15, -3, 1, 4, 16},
         HousingCase{"famineNone", 15, 0, 0, 2, 8}, HousingCase{"famineTax30one", 30, 0, 1, 2.8, 11},

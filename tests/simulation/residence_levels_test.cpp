@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ServicesCase{"tax30neverApartment", 30, 100, {5, 5, 5, 5}, kHouse, kFlat},
                       ServicesCase{"tax0threeIsApartment", 0, 100, {3, 3, 3, 3}, kApartment, kTallOrigin},
                       ServicesCase{"tax0oneIsHouse", 0, 100, {1, 1, 1, 1}, kHouse, kFlat},
+                      // 10 x 0.9 = 9: not above 9.
+                      ServicesCase{"tax20fourIsExactlyNineHouse", 20, 100, {4, 4, 4, 4}, kHouse, kFlat},
                       ServicesCase{"famineMakesATent", 15, 0, {5, 5, 5, 5}, kTent, kFlat}),
     [](const auto& info) { return std::string(info.param.name); });
 
