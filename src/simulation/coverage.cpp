@@ -7,7 +7,7 @@ namespace simulation {
 void RecomputeCoverage(core::GameState& s, AccessMode mode) {
   TileCodes codes;
   ReadTileCodes(s, codes);
-  ComputeEffectAreas(s, codes);
+  ComputeEffectAreas(s, codes, HousingClear::OutsideHousingLoops);
   if (mode == AccessMode::Quick) {
     UpdateServiceAccessQuick(s);
   } else {
@@ -20,7 +20,7 @@ void RecomputeCoverage(core::GameState& s, AccessMode mode) {
 void RecomputeHousingAndLevels(core::GameState& s) {
   TileCodes codes;
   ReadTileCodes(s, codes);
-  ComputeEffectAreas(s, codes);
+  ComputeEffectAreas(s, codes, HousingClear::OutsideHousingLoops);
   ComputeHousing(s, codes);
   UpdateResidenceLevels(s, codes);
 }
@@ -28,7 +28,7 @@ void RecomputeHousingAndLevels(core::GameState& s) {
 void RecomputeHousing(core::GameState& s) {
   TileCodes codes;
   ReadTileCodes(s, codes);
-  ComputeEffectAreas(s, codes);
+  ComputeEffectAreas(s, codes, HousingClear::OutsideHousingLoops);
   ComputeHousing(s, codes);
 }
 

@@ -7,7 +7,11 @@
 
 namespace simulation {
 
-void ComputeEffectAreas(core::GameState& s, const TileCodes& codes);
+// Which part of tileHousing and tileServiceCount the effect-area step clears: all of -5..35, or only
+// what lies outside 0..31 when ComputeHousing follows and writes every tile of 0..31 anyway.
+enum class HousingClear { Whole, OutsideHousingLoops };
+
+void ComputeEffectAreas(core::GameState& s, const TileCodes& codes, HousingClear clear);
 void UpdateServiceAccessQuick(core::GameState& s);
 void UpdateServiceAccessFull(core::GameState& s, const TileCodes& codes);
 void ComputeHousing(core::GameState& s, const TileCodes& codes);

@@ -2,22 +2,48 @@
 
 namespace simulation {
 
+namespace {
+
+using ServiceTable = std::array<std::uint8_t, 256>;
+constexpr ServiceTable kServiceOfCode = [] {
+  ServiceTable t{};
+  for (int k = 1; k <= 4; ++k) {
+    for (int i = 0; i < 4; ++i)
+      t[static_cast<std::size_t>(ServiceBaseCode(k) + i)] = static_cast<std::uint8_t>(k);
+  }
+  t[kDoctorCode] = 5;
+  return t;
+}();
+
+}  // namespace
+
 void ReadTileCodes(const core::GameState& s, TileCodes& out) {
-  std::size_t i = 0;
   for (int x = TileCodes::lo; x <= TileCodes::hi; ++x) {
-    for (int y = TileCodes::lo; y <= TileCodes::hi; ++y) {
-      const double v = s.tileCode(x, y);
-      const bool whole = v >= 0 && v <= 127 && v == static_cast<double>(static_cast<int>(v));
-      out.code[i++] = static_cast<std::uint8_t>(whole ? static_cast<int>(v) : TileCodes::kNoCode);
+    const core::Number* column = &s.tileCode(x, TileCodes::lo);
+    std::uint8_t* codes = &out.code[static_cast<std::size_t>((x - TileCodes::lo) * TileCodes::side)];
+    // Choices written as arithmetic so that the conversion runs on whole vectors of tiles.
+    for (int j = 0; j < TileCodes::side; ++j) {
+      const double v = column[j].value;
+      const bool inRange = (v >= 0) & (v <= 127);  // false for NaN
+      const double safe = inRange ? v : 0.0;
+      const int whole = static_cast<int>(safe);
+      const bool exact = inRange & (static_cast<double>(whole) == safe);
+      codes[j] = static_cast<std::uint8_t>(exact ? whole : TileCodes::kNoCode);
+    }
+    std::array<std::uint64_t, 6> services{};
+    for (int j = 0; j < TileCodes::side; ++j) {
+      const int k = kServiceOfCode[codes[j]];
+      if (k != 0) services[static_cast<std::size_t>(k)] |= std::uint64_t{1} << j;
+    }
+    for (int k = 1; k <= 5; ++k) {
+      out.serviceColumns[static_cast<std::size_t>(k)][static_cast<std::size_t>(x - TileCodes::lo)] =
+          services[static_cast<std::size_t>(k)];
     }
   }
 }
 
 int ServiceOfCode(int code) {
-  if (code == kDoctorCode) return 5;
-  if (code < 21 || code > 54) return 0;
-  const int offset = (code - 21) % 10;
-  return offset <= 3 ? (code - 21) / 10 + 1 : 0;
+  return code >= 0 && code <= 255 ? kServiceOfCode[static_cast<std::size_t>(code)] : 0;
 }
 
 int ServiceRadius(int k) {

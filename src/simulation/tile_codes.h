@@ -17,6 +17,8 @@ struct TileCodes {
   // file) becomes kNoCode, which is no building of any kind, exactly as such a value compares in the rules.
   static constexpr int kNoCode = 255;
   std::array<std::uint8_t, side * side> code{};
+  // Per service k and column x: bit (y - lo) set where the tile holds a code of service k.
+  std::array<std::array<std::uint64_t, side>, 6> serviceColumns{};
 
   int At(int x, int y) const { return code[static_cast<std::size_t>((x - lo) * side + (y - lo))]; }
 };

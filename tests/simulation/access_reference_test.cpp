@@ -1,5 +1,6 @@
-// The full access update skips most tiles and packs the services into bits. Here it is held against a
-// plain reading of the rules, tile by tile and service by service, on many varied maps, including odd
+// The full access update skips most tiles, packs the services into bits and keeps one access value per
+// ordinary residence. Here it is held against a plain reading of the rules, tile by tile and service by
+// service, on many varied maps: towns as play builds them, and noise with odd codes, repeated ids and
 // flag values a damaged file could hold.
 #include <random>
 
@@ -68,12 +69,25 @@ void PlainFullUpdate(core::GameState& s) {
   }
 }
 
-// A map of random codes with long road runs, few building ids (so that ids repeat among neighbours),
-// random effect areas and a sprinkling of old flags, some of them neither 0 nor 1.
-void RandomMap(core::GameState& s, std::mt19937& rng) {
+// Old flags, some of them neither 0 nor 1, and random effect areas (the update does not compute them).
+void RandomFlags(core::GameState& s, std::mt19937& rng) {
+  std::uniform_real_distribution<double> u(0, 1);
+  const double oldFlags = u(rng) < 0.5 ? 0 : 0.05;
+  for (int x = -1; x <= 31; ++x) {
+    for (int y = -1; y <= 31; ++y) {
+      for (int k = 1; k <= 5; ++k) {
+        core::EffectArea(s, k)(x, y) = u(rng) < 0.6 ? 1 : (u(rng) < 0.1 ? 3 : 0);
+        if (u(rng) < oldFlags) s.roadReach[k](x, y) = u(rng) < 0.7 ? 1 : 2;
+        if (u(rng) < oldFlags) s.serviceAccess[k](x, y) = u(rng) < 0.7 ? 1 : 2;
+      }
+    }
+  }
+}
+
+// Random codes tile by tile, with few building ids so that ids repeat among neighbours.
+void NoiseMap(core::GameState& s, std::mt19937& rng) {
   std::uniform_real_distribution<double> u(0, 1);
   const double roads = 0.35 + 0.35 * u(rng);
-  const double oldFlags = u(rng) < 0.5 ? 0 : 0.05;
   const double services[] = {6, 21, 22, 23, 24, 31, 32, 33, 34, 41, 42, 43, 44, 51, 52, 53, 54};
   for (int x = -1; x <= 31; ++x) {
     for (int y = -1; y <= 31; ++y) {
@@ -90,12 +104,53 @@ void RandomMap(core::GameState& s, std::mt19937& rng) {
       }
       s.tileCode(x, y) = code;
       s.buildingId(x, y) = static_cast<std::uint32_t>(u(rng) * 4);
-      for (int k = 1; k <= 5; ++k) {
-        core::EffectArea(s, k)(x, y) = u(rng) < 0.6 ? 1 : (u(rng) < 0.1 ? 3 : 0);
-        if (u(rng) < oldFlags) s.roadReach[k](x, y) = u(rng) < 0.7 ? 1 : 2;
-        if (u(rng) < oldFlags) s.serviceAccess[k](x, y) = u(rng) < 0.7 ? 1 : 2;
+    }
+  }
+}
+
+// A town as play builds it: buildings with their own ids on free tiles, roads of their own ids, a few
+// residences with a tile knocked out (the id stays), and one residence's tiles all sharing id 0.
+void TownMap(core::GameState& s, std::mt19937& rng) {
+  std::uniform_int_distribution<int> pos(0, 30), pick(0, 99);
+  std::uint32_t id = 1;
+  auto free = [&](int x, int y, int side) {
+    for (int dx = 0; dx < side; ++dx) {
+      for (int dy = 0; dy < side; ++dy) {
+        if (x + dx > 30 || y + dy > 30 || s.tileCode(x + dx, y + dy) != 0) return false;
       }
     }
+    return true;
+  };
+  const int roads = 150 + pick(rng) * 3;
+  for (int n = 0; n < roads; ++n) {
+    // Road runs, so that reach has long ways to travel in both directions.
+    int x = pos(rng), y = pos(rng);
+    const bool alongX = pick(rng) < 50;
+    const int length = 2 + pick(rng) / 10;
+    for (int t = 0; t < length && free(x, y, 1); ++t) {
+      s.tileCode(x, y) = 7;
+      s.buildingId(x, y) = id++;
+      (alongX ? x : y) += pick(rng) < 50 ? 1 : -1;
+      if (x < 0 || y < 0) break;
+    }
+    if (n % 8 != 0) continue;
+    const int bx = pos(rng), by = pos(rng);
+    if (pick(rng) < 15) {
+      if (free(bx, by, 1)) s.tileCode(bx, by) = 6, s.buildingId(bx, by) = id++;
+    } else if (free(bx, by, 2)) {
+      const int base = 21 + 10 * (pick(rng) % 4);
+      for (int t = 0; t < 4; ++t)
+        s.tileCode(bx + t % 2, by + t / 2) = base + t, s.buildingId(bx + t % 2, by + t / 2) = id;
+      ++id;
+    }
+  }
+  for (int n = 0; n < 120; ++n) {
+    const int x = pos(rng), y = pos(rng);
+    if (!free(x, y, 2)) continue;
+    const std::uint32_t own = n == 0 ? 0 : id++;
+    for (int t = 0; t < 4; ++t)
+      s.tileCode(x + t % 2, y + t / 2) = 11 + t, s.buildingId(x + t % 2, y + t / 2) = own;
+    if (pick(rng) < 5) s.tileCode(x + pick(rng) % 2, y + pick(rng) % 2) = 0;
   }
 }
 
@@ -104,7 +159,12 @@ TEST(FullAccessUpdate, MatchesThePlainRulesOnVariedMaps) {
   int gained = 0;  // flags the updates set, so that the maps are known to exercise the rules
   for (int map = 0; map < 300; ++map) {
     auto fast = std::make_unique<core::GameState>();
-    RandomMap(*fast, rng);
+    if (map % 2 == 0) {
+      NoiseMap(*fast, rng);
+    } else {
+      TownMap(*fast, rng);
+    }
+    RandomFlags(*fast, rng);
     auto plain = std::make_unique<core::GameState>(*fast);
     const auto before = std::make_unique<core::GameState>(*fast);
     for (int call = 0; call < 2; ++call) {

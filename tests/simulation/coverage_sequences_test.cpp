@@ -69,5 +69,27 @@ TEST_F(Street, HousingAloneLeavesPicturesAlone) {
   EXPECT_EQ(Marked(s.redrawFlag), TileSet{});
 }
 
+// Old housing values inside and around the map are cleared by every sequence (inside 0..31 by the
+// housing step, around it by the effect-area step); beyond -5..35 nothing is touched.
+TEST_F(CoverageTest, EverySequenceClearsOldHousingValues) {
+  const std::vector<std::pair<const char*, void (*)(core::GameState&)>> sequences = {
+      {"full", [](core::GameState& g) { simulation::RecomputeCoverage(g, AccessMode::Full); }},
+      {"quick", [](core::GameState& g) { simulation::RecomputeCoverage(g, AccessMode::Quick); }},
+      {"housingAndLevels", simulation::RecomputeHousingAndLevels},
+      {"housing", simulation::RecomputeHousing}};
+  const Tile cleared[] = {{3, 3}, {31, 31}, {32, 3}, {3, 32}, {-5, 20}, {20, 35}, {35, -5}};
+  for (const auto& [name, run] : sequences) {
+    SCOPED_TRACE(name);
+    for (const Tile& t : cleared) {
+      s.tileHousing(t.first, t.second) = 7;
+      s.tileServiceCount(t.first, t.second) = 3;
+    }
+    s.tileHousing(-6, 0) = 9;
+    run(s);
+    EXPECT_EQ(Marked(s.tileHousing), TileSet({{-6, 0}}));
+    EXPECT_EQ(Marked(s.tileServiceCount), TileSet{});
+  }
+}
+
 }  // namespace
 }  // namespace simulation_test
