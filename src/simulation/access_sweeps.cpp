@@ -5,15 +5,18 @@
 // are visited, in the same order and with the same visibility of earlier updates as a visit of every
 // tile and every service in turn would have. Three things keep the sweeps short without changing what
 // they compute:
-// - A row's tiles read and write only that row and the two beside it. When no visit of these three rows
-//   has changed anything since the row was last visited (its own visit included), a new visit would
-//   change nothing, so the row is passed over; a sweep that changes nothing ends the update.
+// - A tile's visit is decided by its own flags and those of its four side neighbours (and the access
+//   handed to it). A tile none of whose inputs changed since its last visit would change nothing, so
+//   after the first sweep only tiles are visited whose inputs changed: in the same sweep when the change
+//   came from a tile before them in reading order, in the next sweep otherwise. A sweep with nothing to
+//   visit ends the update.
 // - A residence whose four tiles carry an id that no other tile around them carries hands any access of
 //   one tile to all four at the same visit, and access feeds nothing else. Its access is therefore the
 //   union of what its tiles start with and gain, whenever they gain it, and is kept as one value per
 //   building. Residences of any other shape hand their access over tile by tile.
 // - Results are written back only where a flag rose.
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "simulation/coverage_steps.h"
@@ -58,6 +61,7 @@ constexpr SeedTable kSeedBits = [] {
   return t;
 }();
 
+// A residence of another shape than a clean square hands its access over tile by tile.
 enum class Kind : std::uint8_t { Road, Residence, SquareResidence };
 
 // One road or residence tile, in sweep order.
@@ -65,20 +69,34 @@ struct Step {
   std::uint16_t tile;    // index in the reach plane
   std::uint16_t target;  // the flags it may gain: its reach, its access, or its building's access
   std::uint8_t allow;    // services whose flag is still 0 and may become 1 here
-  std::uint8_t sameCount;
-  std::uint8_t sameMask;  // the same tiles as bits, see NeighbourBit
   Kind kind;
-  std::array<std::int8_t, 8> same;  // offsets of the surrounding tiles with the residence's building id
 };
+
+// The surrounding tiles of a residence that carry its building id.
+struct Same {
+  std::uint8_t count;
+  std::uint8_t mask;  // as bits, see NeighbourBit
+  std::array<std::int8_t, 8> offset;
+  std::array<std::int16_t, 8> step;  // their steps, -1 for a tile that is no residence
+};
+
+constexpr int kMaxSteps = 31 * 31;
+constexpr int kWords = (kMaxSteps + 63) / 64;
+using StepSet = std::array<std::uint64_t, kWords>;
 
 struct Work {
   std::array<std::uint8_t, 3 * kN> bits{};   // reach, access, building access: bit k-1 = flag is 1
   std::array<std::uint8_t, 2 * kN> stuck{};  // flags neither 0 nor 1: they never rise by the rules' tests
   std::array<std::uint8_t, kN> area{};       // bit k-1 = area grid of k is 1
   std::array<std::uint8_t, 3 * kN> before;
-  std::array<Step, 31 * 31> steps;  // only the first stepCount are used
+  std::array<std::int16_t, kN> stepAt;        // step of a tile, -1 for none
+  std::array<std::int16_t, kN> squareOrigin;  // of a residence tile's would-be square, -1 for none
+  // Only the first stepCount entries of these are used.
+  std::array<Step, kMaxSteps> steps;
+  std::array<std::array<std::int16_t, 4>, kMaxSteps> readers;  // side-neighbour steps of a road, -1 for none
+  std::array<std::uint8_t, kMaxSteps> sameMask;                // same-id neighbours of a residence
+  std::array<Same, kMaxSteps> same;                            // for residences of other shapes
   int stepCount = 0;
-  std::array<int, 32> rowStart{};  // steps of row y: rowStart[y] .. rowStart[y + 1] - 1
 };
 
 void Load(const core::GameState& s, Work& w) {
@@ -119,17 +137,18 @@ constexpr std::array<int, 256> kSquareOrigin = [] {
   return t;
 }();
 
-// Seeds road reach by side contact and lists the tiles the sweeps visit.
-void Prepare(const core::GameState& s, const TileCodes& codes, Work& w) {
+// Seeds road reach by side contact, lists the tiles the sweeps visit, and notes for each residence
+// tile the origin of the clean square its same-id neighbours would make (kNoSquare if none).
+void ListSteps(const core::GameState& s, const TileCodes& codes, Work& w) {
+  w.stepAt.fill(-1);
+  w.squareOrigin.fill(-1);
   for (int y = 0; y <= 30; ++y) {
-    w.rowStart[static_cast<std::size_t>(y)] = w.stepCount;
     for (int x = 0; x <= 30; ++x) {
       const int code = codes.At(x, y);
       const int i = Idx(x, y);
-      Step& step = w.steps[static_cast<std::size_t>(w.stepCount)];
+      const auto n = static_cast<std::size_t>(w.stepCount);
+      Step& step = w.steps[n];
       step.tile = static_cast<std::uint16_t>(i);
-      step.sameCount = 0;
-      step.sameMask = 0;
       if (code == kRoadCode) {
         const int seed = kSeedBits[0][codes.At(x - 1, y)] | kSeedBits[1][codes.At(x, y - 1)] |
                          kSeedBits[2][codes.At(x + 1, y)] | kSeedBits[3][codes.At(x, y + 1)];
@@ -142,103 +161,140 @@ void Prepare(const core::GameState& s, const TileCodes& codes, Work& w) {
         step.target = static_cast<std::uint16_t>(kAccess + i);
         step.allow = static_cast<std::uint8_t>(w.area[i] & ~w.stuck[kAccess + i] & 0x1F);
         const std::uint32_t id = s.buildingId(x, y);
+        int mask = 0;
         for (int dx = -1; dx <= 1; ++dx) {
           for (int dy = -1; dy <= 1; ++dy) {
-            if ((dx != 0 || dy != 0) && s.buildingId(x + dx, y + dy) == id) {
-              step.same[step.sameCount++] = static_cast<std::int8_t>(dx * kH + dy);
-              step.sameMask = static_cast<std::uint8_t>(step.sameMask | NeighbourBit(dx, dy));
-            }
+            if (dx != 0 || dy != 0) mask |= (s.buildingId(x + dx, y + dy) == id) * NeighbourBit(dx, dy);
           }
         }
+        w.sameMask[n] = static_cast<std::uint8_t>(mask);
+        const int offset = kSquareOrigin[static_cast<std::size_t>(mask)];
+        if (offset != kNoSquare)
+          w.squareOrigin[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + offset);
       } else {
         continue;
       }
-      ++w.stepCount;
+      w.stepAt[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(w.stepCount++);
     }
-  }
-  w.rowStart[31] = w.stepCount;
-
-  // Residences that are clean squares keep one access value for the building: each of the four tiles
-  // must see exactly the other three as its same-id neighbours.
-  std::array<std::int16_t, kN> candidate;  // square origin a residence tile's neighbours point to, or -1
-  candidate.fill(-1);
-  for (int n = 0; n < w.stepCount; ++n) {
-    const Step& step = w.steps[static_cast<std::size_t>(n)];
-    const int offset = kSquareOrigin[step.sameMask];
-    candidate[step.tile] = static_cast<std::int16_t>(
-        step.kind == Kind::Residence && offset != kNoSquare ? step.tile + offset : -1);
-  }
-  std::array<std::int16_t, 31 * 31> squareOrigin;
-  for (int n = 0; n < w.stepCount; ++n) {
-    int origin = candidate[w.steps[static_cast<std::size_t>(n)].tile];
-    if (origin >= 0) {
-      for (int m : {origin, origin + kH, origin + 1, origin + kH + 1}) {
-        if (candidate[static_cast<std::size_t>(m)] != origin) origin = -1;
-      }
-    }
-    squareOrigin[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(origin);
-  }
-  for (int n = 0; n < w.stepCount; ++n) {
-    const int origin = squareOrigin[static_cast<std::size_t>(n)];
-    if (origin < 0) continue;
-    Step& step = w.steps[static_cast<std::size_t>(n)];
-    w.bits[static_cast<std::size_t>(kBuilding + origin)] |= w.bits[static_cast<std::size_t>(step.target)];
-    step.kind = Kind::SquareResidence;
-    step.target = static_cast<std::uint16_t>(kBuilding + origin);
-    step.sameCount = 0;
   }
 }
 
-// Visits the steps of one row; returns whether a flag changed, in the row or by hand-over beside it.
-bool VisitRow(Work& w, int first, int end) {
-  unsigned changed = 0;
-  std::uint8_t* bits = w.bits.data();
-  for (int n = first; n < end; ++n) {
-    const Step& step = w.steps[static_cast<std::size_t>(n)];
-    const int i = step.tile;
-    const unsigned reachAround = bits[i - 1] | bits[i + 1] | bits[i - kH] | bits[i + kH];
-    std::uint8_t& own = bits[step.target];
-    const unsigned gained = reachAround & step.allow & ~own;
-    own = static_cast<std::uint8_t>(own | gained);
-    changed |= gained;
-    // A residence of another shape hands its access to the surrounding tiles of its own building.
-    const std::uint8_t access = own;
-    for (int j = 0; j < step.sameCount; ++j) {
-      std::uint8_t& other = bits[step.target + step.same[static_cast<std::size_t>(j)]];
-      changed |= access & ~other;
-      other |= access;
+// Residences that are clean squares keep one access value for the building: each of the four tiles
+// must see exactly the other three as its same-id neighbours. The others hand access over tile by tile
+// and get the list of their same-id neighbours; roads get the list of the steps that read their reach.
+void LinkSteps(Work& w) {
+  // A square is taken whole or not at all, so its origin is checked before any member is changed.
+  std::array<bool, kN> square{};
+  for (int n = 0; n < w.stepCount; ++n) {
+    const int origin = w.squareOrigin[w.steps[static_cast<std::size_t>(n)].tile];
+    if (origin < 0) continue;
+    bool whole = true;
+    for (int m : {origin, origin + kH, origin + 1, origin + kH + 1})
+      whole = whole && w.squareOrigin[static_cast<std::size_t>(m)] == origin;
+    square[static_cast<std::size_t>(origin)] = whole;
+  }
+  const int sides[4] = {-1, 1, -kH, kH};
+  for (int n = 0; n < w.stepCount; ++n) {
+    Step& step = w.steps[static_cast<std::size_t>(n)];
+    if (step.kind == Kind::Road) {
+      for (int d = 0; d < 4; ++d) {
+        w.readers[static_cast<std::size_t>(n)][static_cast<std::size_t>(d)] =
+            w.stepAt[static_cast<std::size_t>(step.tile + sides[d])];
+      }
+      continue;
+    }
+    const int origin = w.squareOrigin[step.tile];
+    if (origin >= 0 && square[static_cast<std::size_t>(origin)]) {
+      w.bits[static_cast<std::size_t>(kBuilding + origin)] |= w.bits[step.target];
+      step.kind = Kind::SquareResidence;
+      step.target = static_cast<std::uint16_t>(kBuilding + origin);
+      continue;
+    }
+    Same& same = w.same[static_cast<std::size_t>(n)];
+    same.count = 0;
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        if ((dx == 0 && dy == 0) || !(w.sameMask[static_cast<std::size_t>(n)] & NeighbourBit(dx, dy)))
+          continue;
+        const int offset = dx * kH + dy;
+        const int other = w.stepAt[static_cast<std::size_t>(step.tile + offset)];
+        // Only a residence hands on what it receives; another tile with the same id (a damaged file) need not
+        // look again.
+        const bool residence = other >= 0 && w.steps[static_cast<std::size_t>(other)].kind != Kind::Road;
+        same.offset[same.count] = static_cast<std::int8_t>(offset);
+        same.step[same.count++] = static_cast<std::int16_t>(residence ? other : -1);
+      }
     }
   }
-  return changed != 0;
+}
+
+// The steps to visit in the running sweep and in the next one.
+struct Agenda {
+  StepSet now{}, next{};
+  // Step m (-1: none) must look again after a change made by step n of the running sweep.
+  void Mark(int m, int n) {
+    if (m < 0) return;
+    StepSet& set = m > n ? now : next;
+    set[static_cast<std::size_t>(m) / 64] |= std::uint64_t{1} << (m % 64);
+  }
+};
+
+void Visit(Work& w, Agenda& agenda, int n) {
+  const Step& step = w.steps[static_cast<std::size_t>(n)];
+  std::uint8_t* bits = w.bits.data();
+  const int i = step.tile;
+  const unsigned reachAround = bits[i - 1] | bits[i + 1] | bits[i - kH] | bits[i + kH];
+  std::uint8_t& own = bits[step.target];
+  const unsigned gained = reachAround & step.allow & ~own;
+  own = static_cast<std::uint8_t>(own | gained);
+  // Only a road's flags are read by its neighbours.
+  if (gained != 0 && step.kind == Kind::Road) {
+    for (int reader : w.readers[static_cast<std::size_t>(n)]) agenda.Mark(reader, n);
+  }
+  if (step.kind != Kind::Residence) return;
+  const Same& same = w.same[static_cast<std::size_t>(n)];
+  for (int j = 0; j < same.count; ++j) {
+    const auto o = static_cast<std::size_t>(j);
+    std::uint8_t& other = bits[step.target + same.offset[o]];
+    if ((own & ~other) == 0) continue;
+    other |= own;
+    agenda.Mark(same.step[o], n);
+  }
 }
 
 void Sweeps(Work& w) {
-  // Times counted in row visits: when each row (-1..31) last changed and when each row was last visited.
-  std::array<int, 33> changedAt{};
-  std::array<int, 31> visitedAt{};
-  int now = 0;
+  Agenda agenda;
+  // The first sweep visits every step.
+  for (int word = 0; word * 64 < w.stepCount; ++word) {
+    const int left = w.stepCount - word * 64;
+    agenda.next[static_cast<std::size_t>(word)] =
+        left >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
+  }
   for (int sweep = 0; sweep < 12; ++sweep) {
-    bool changed = false;
-    for (int y = 0; y <= 30; ++y) {
-      ++now;
-      const auto row = static_cast<std::size_t>(y);
-      const int visited = visitedAt[row];
-      if (changedAt[row] < visited && changedAt[row + 1] < visited && changedAt[row + 2] < visited) continue;
-      visitedAt[row] = now;
-      if (!VisitRow(w, w.rowStart[row], w.rowStart[row + 1])) continue;
-      // A hand-over into a row beside gives that row's tiles more than they had; the rows next to this
-      // one look at this row's change, and a tile that only receives more can never cause a change.
-      changed = true;
-      changedAt[row + 1] = now;
+    agenda.now = agenda.next;
+    agenda.next = {};
+    bool any = false;
+    for (int word = 0; word < kWords; ++word) {
+      std::uint64_t& due = agenda.now[static_cast<std::size_t>(word)];
+      while (due != 0) {
+        const int n = word * 64 + std::countr_zero(due);
+        due &= due - 1;
+        Visit(w, agenda, n);
+        any = true;
+      }
     }
-    if (!changed) break;
+    if (!any) break;
   }
 }
 
-// Sets to 1 the flags of services whose bit rose at plane index i.
+// Sets to 1 the flags of services whose bit rose at plane index i (also over a stuck value); the others
+// keep their value. Without choices, since which services rose is anyone's guess.
 void Raise(core::ServiceGrids<core::Byte>& grids, int i, unsigned rose) {
+  if (rose == 0) return;
   for (int k = 1; k <= 5; ++k) {
-    if (rose & (1u << (k - 1))) (&grids[k](kX0, Flags::lo))[i] = 1;
+    core::Byte& flag = (&grids[k](kX0, Flags::lo))[i];
+    const auto up = static_cast<core::Byte>((rose >> (k - 1)) & 1);
+    flag = static_cast<core::Byte>((flag & (up - 1)) | up);
   }
 }
 
@@ -253,13 +309,15 @@ void Store(core::GameState& s, const Work& w) {
       case Kind::SquareResidence:
         Raise(s.serviceAccess, i, (w.bits[kAccess + i] | w.bits[step.target]) & ~w.before[kAccess + i]);
         break;
-      case Kind::Residence:
+      case Kind::Residence: {
         Raise(s.serviceAccess, i, w.bits[kAccess + i] & ~w.before[kAccess + i]);
-        for (int j = 0; j < step.sameCount; ++j) {
-          const int o = i + step.same[static_cast<std::size_t>(j)];
-          Raise(s.serviceAccess, o, w.bits[kAccess + o] & ~w.before[kAccess + o]);
+        const Same& same = w.same[static_cast<std::size_t>(n)];
+        for (int j = 0; j < same.count; ++j) {
+          const int o = kAccess + i + same.offset[static_cast<std::size_t>(j)];
+          Raise(s.serviceAccess, o - kAccess, w.bits[o] & ~w.before[o]);
         }
         break;
+      }
     }
   }
 }
@@ -270,7 +328,8 @@ void UpdateServiceAccessFull(core::GameState& s, const TileCodes& codes) {
   Work w;
   Load(s, w);
   w.before = w.bits;
-  Prepare(s, codes, w);
+  ListSteps(s, codes, w);
+  LinkSteps(w);
   Sweeps(w);
   Store(s, w);
 }

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "core/int_math.h"
 #include "simulation/coverage_steps.h"
 
@@ -5,11 +7,14 @@ namespace simulation {
 
 void ComputeHousing(core::GameState& s, const TileCodes& codes) {
   for (int x = 0; x <= 31; ++x) {
+    std::array<int, 32> services{};
+    for (int k = 1; k <= 5; ++k) {
+      const core::Byte* access = &s.serviceAccess[k](x, 0);
+      for (int y = 0; y <= 31; ++y) services[static_cast<std::size_t>(y)] += access[y];
+    }
     for (int y = 0; y <= 31; ++y) {
-      int services = 0;
-      for (int k = 1; k <= 5; ++k) services += s.serviceAccess[k](x, y);
       s.tileHousing(x, y) = 0;
-      s.tileServiceCount(x, y) = services;
+      s.tileServiceCount(x, y) = services[static_cast<std::size_t>(y)];
     }
   }
   // Each 5 points of tax above 15 take a tenth off every residence tile, each 5 below add one.

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "coverage_fixture.h"
 #include "simulation/coverage.h"
 
@@ -80,12 +82,34 @@ TEST_F(CoverageTest, EffectAreaOfABuildingAtTheGridEdgeStaysInsideTheGrid) {
   EXPECT_EQ(Marked(s.tavernArea), TileSet{});
 }
 
-TEST_F(CoverageTest, CodesThatAreNotWholeNumbersMarkNothing) {
-  s.tileCode(10, 10) = 21.5;
-  s.tileCode(12, 12) = 6.0001;
+// Only a value equal to a doctor's code makes a doctor; anything a damaged file could hold near it does not.
+TEST_F(CoverageTest, OnlyTheExactCodeCounts) {
+  const double values[] = {6.5,
+                           6 + 1e-9,
+                           5.999999999999999,
+                           -6,
+                           6 + 128,
+                           6 * 128,
+                           3,
+                           0,
+                           -0.0,
+                           1e300,
+                           std::numeric_limits<double>::quiet_NaN(),
+                           std::numeric_limits<double>::infinity()};
+  for (double v : values) {
+    SCOPED_TRACE(v);
+    s.tileCode(10, 10) = v;
+    ComputeEffectAreas(s);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(Marked(core::EffectArea(s, k)), TileSet{});
+  }
+  s.tileCode(10, 10) = 6;
   ComputeEffectAreas(s);
-  EXPECT_EQ(Marked(s.marketArea), TileSet{});
-  EXPECT_EQ(Marked(s.doctorArea), TileSet{});
+  EXPECT_EQ(Marked(s.doctorArea), Square(6, 6, 14, 14));
+  s.tileCode(10, 10) = 24;  // the largest and smallest codes of their kinds
+  s.tileCode(20, 20) = 51;
+  ComputeEffectAreas(s);
+  EXPECT_EQ(Marked(s.marketArea), Square(5, 5, 15, 15));
+  EXPECT_EQ(Marked(s.churchArea), Square(15, 15, 25, 25));
 }
 
 }  // namespace

@@ -82,13 +82,18 @@ TEST_F(CoverageTest, HousingUsesAccessFlagsLeftByARemovedService) {
 
 TEST_F(CoverageTest, HousingIsCountedUpToTile31) {
   // Beyond the map (only a damaged file puts one there): tiles 31 count, tiles 32 do not.
-  s.tileCode(31, 5) = 11;
-  s.tileCode(32, 5) = 12;
-  s.tileCode(31, 6) = 13;
-  s.tileCode(32, 6) = 14;
+  Residence(31, 5);
+  Residence(5, 31);
+  for (int k = kMarket; k <= kSchool; ++k) {
+    s.serviceAccess[k](31, 5) = 1;
+    s.serviceAccess[k](5, 31) = 1;
+  }
   RecomputeHousing(s);
-  EXPECT_EQ(Marked(s.tileHousing), TileSet({{31, 5}, {31, 6}}));
-  EXPECT_EQ(s.housingCapacity, 4);
+  EXPECT_EQ(Marked(s.tileHousing), TileSet({{31, 5}, {31, 6}, {5, 31}, {6, 31}}));
+  EXPECT_EQ(s.tileServiceCount(31, 5), 2);
+  EXPECT_EQ(s.tileServiceCount(5, 31), 2);
+  EXPECT_EQ(s.tileHousing(5, 31), 6);
+  EXPECT_EQ(s.housingCapacity, 6 + 2 + 6 + 2);
 }
 
 }  // namespace
