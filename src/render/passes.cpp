@@ -112,4 +112,14 @@ void ClearRedrawFlags(core::GameState& state, int last) {
     for (int y = 0; y <= last; ++y) state.redrawFlag(x, y) = 0;
 }
 
+void RedrawFlaggedTiles(setup::Game& game, TallPass pass, int clearLast) {
+  DrawTiles32(game, kFlatLayer.w, kFlatLayer.h, kFlatLayer.o, kFlatLayer.n);
+  if (pass == TallPass::kAfterConstruction) {
+    DrawTiles3(game, kTallLayer.w, kTallLayer.h, kTallLayer.o, kTallLayer.n);
+  } else {
+    DrawTiles2(game, kTallLayer.w, kTallLayer.h, kTallLayer.o, kTallLayer.n);
+  }
+  ClearRedrawFlags(game.state, clearLast);
+}
+
 }  // namespace render

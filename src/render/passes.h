@@ -56,4 +56,11 @@ void RepaintTallTiles(setup::Game& game, int xFirst, int yFirst);
 // The last step of every redraw: `redrawFlag` = 0 for x and y from 0 to `last` (30 or 31).
 void ClearRedrawFlags(core::GameState& state, int last);
 
+// Which tall pass ends a redraw: DrawTiles2, or DrawTiles3 after construction and the earthquake.
+enum class TallPass { kPlain, kAfterConstruction };
+
+// A whole redraw once the caller has written the pictures and flagged the tiles: the flat pass, the tall
+// pass, then `redrawFlag` = 0 on 0..clearLast.
+void RedrawFlaggedTiles(setup::Game& game, TallPass pass, int clearLast);
+
 }  // namespace render

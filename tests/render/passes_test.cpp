@@ -10,8 +10,6 @@
 
 namespace {
 
-using render::kFlatLayer;
-using render::kTallLayer;
 using render::Rect;
 using render::Surface;
 using testing_support::MakeTestGame;
@@ -289,18 +287,26 @@ TEST(RedrawProtocol, ClearsTheFlagsUpToTheGivenTile) {
   }
 }
 
-TEST(RedrawProtocol, FlatThenTallKeepsBuildingsInFront) {
-  auto t = Board();
-  Place(*t, 10, 10, kTall, true, false);
-  Place(*t, 11, 10, kFlat, false, true);  // the tile in front-right, repainted flat
-  render::DrawTiles2(t->game, kTallLayer.w, kTallLayer.h, kTallLayer.o, kTallLayer.n);
-  render::DrawTiles32(t->game, kFlatLayer.w, kFlatLayer.h, kFlatLayer.o, kFlatLayer.n);
-  // The flat repaint covered the lower right of the building ...
-  const int left = 960, top = 320;
-  EXPECT_EQ(t->game.picScroll.At(left + 50, top + 55), kFlatColour);
-  render::DrawTiles2(t->game, kTallLayer.w, kTallLayer.h, kTallLayer.o, kTallLayer.n);
-  // ... and the tall pass puts it back in front.
-  EXPECT_EQ(t->game.picScroll.At(left + 50, top + 55), kTallColour);
+TEST(RedrawProtocol, TheWholeRedrawPaintsFlatThenTallAndClearsTheFlags) {
+  for (render::TallPass pass : {render::TallPass::kPlain, render::TallPass::kAfterConstruction}) {
+    auto t = Board();
+    core::GameState& s = t->game.state;
+    Place(*t, 10, 10, kTall, true, false);
+    Place(*t, 11, 10, kFlat, false, true);  // in front of the building: its repaint covers the lower right
+    Place(*t, 4, 20, kFlat, false, true);
+    s.redrawFlag(31, 31) = 1;
+    s.reserved1 = 3;
+    render::RedrawFlaggedTiles(t->game, pass, 30);
+    const Surface& p = t->game.picScroll;
+    EXPECT_EQ(p.At(960 + 50, 320 + 55), kTallColour) << "the building stays in front";
+    EXPECT_EQ(p.At(960 + 32 + 50, 16 * 21 + 32 + 16), kFlatColour);
+    EXPECT_EQ(p.At(32 * (4 - 20) + 960 + 32, 16 * 24 + 32 + 16), kFlatColour);
+    EXPECT_EQ(s.blitCount, 2 + 2 + 2);
+    EXPECT_EQ(s.redrawFlag(11, 10), 0);
+    EXPECT_EQ(s.redrawFlag(4, 20), 0);
+    EXPECT_EQ(s.redrawFlag(31, 31), 1) << "cleared only up to the given tile";
+    EXPECT_EQ(s.reserved1, pass == render::TallPass::kAfterConstruction ? 0 : 3);
+  }
 }
 
 }  // namespace
