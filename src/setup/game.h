@@ -23,7 +23,7 @@ struct Game {
   shell::Platform& platform;
   core::Random& random;
   render::Surface picScroll;  // the map surface
-  Controls controls;          // the window's named widgets and timers
+  Controls controls{};        // the window's named widgets and timers
 };
 
 }  // namespace setup
