@@ -123,9 +123,9 @@ int main(int argc, char** argv) {
   backend->LoadPictures(*pictures);
   shell::Ui ui;
   shell::TimerSet timers;
-  auto game = std::unique_ptr<setup::Game>(new setup::Game{core::GameState{}, session, ui, timers, *pictures,
-                                                           backend->platform(), random, render::Surface{},
-                                                           dataFolder});
+  auto game = std::unique_ptr<setup::Game>(
+      new setup::Game{core::GameState{}, session, ui, timers, *pictures, backend->platform(), random, {}});
+  game->dataFolder = dataFolder;
   backend->Show(ui, timers, *pictures);
   setup::OpenGameWindow(*game);
 

@@ -1,14 +1,13 @@
 #include "setup/opening.h"
 
+#include "setup/game_window.h"
+
 namespace setup {
 
-// The map surface alone, placed where the window's opening puts it; the panels, timers and the new-game
-// setup are built on top of this.
+// The window's widgets, timers and map surface; the new-game setup, the continuation load and the
+// mission overlays join here as they are written.
 void OpenGameWindow(Game& game) {
-  game.picScroll = render::MakeSurface(1984, 1056, 0);
-  game.ui.map.surface = &game.picScroll;
-  game.ui.map.left = -592;
-  game.ui.map.top = -228;
+  CreateGameWindow(game);
 }
 
 }  // namespace setup
