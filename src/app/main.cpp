@@ -57,6 +57,15 @@ bool ReadFile(const std::string& path, std::string& contents) {
 
 int main(int argc, char** argv) {
   auto started = std::chrono::steady_clock::now();
+  // VARNHOLT_TIMING=1 prints how long each step of the start took, for measuring start-up.
+  const bool timing = std::getenv("VARNHOLT_TIMING") != nullptr;
+  auto mark = [&](const char* step) {
+    if (timing)
+      std::fprintf(stderr, "varnholt: %s after %lld ms\n", step,
+                   static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::steady_clock::now() - started)
+                                              .count()));
+  };
   shell::CommandLine options;
   std::string error;
   if (!shell::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
@@ -119,8 +128,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  mark("window open");
   auto pictures = std::make_unique<render::Pictures>();
   backend->LoadPictures(*pictures);
+  mark("pictures loaded");
   shell::Ui ui;
   shell::TimerSet timers;
   auto game = std::unique_ptr<setup::Game>(
@@ -128,6 +139,7 @@ int main(int argc, char** argv) {
   game->dataFolder = dataFolder;
   backend->Show(ui, timers, *pictures);
   setup::OpenGameWindow(*game);
+  mark("game window opened");
 
   int code = 0;
   if (!options.headless) {
@@ -137,10 +149,8 @@ int main(int argc, char** argv) {
   } else {
     backend->RunVirtual();
   }
-  // For measuring start-up: how long the first frame took from the start of main().
-  if (std::getenv("VARNHOLT_TIMING") != nullptr &&
-      backend->FirstFrameAt() != std::chrono::steady_clock::time_point{})
-    std::fprintf(stderr, "varnholt: first frame %lld ms after start\n",
+  if (timing && backend->FirstFrameAt() != std::chrono::steady_clock::time_point{})
+    std::fprintf(stderr, "varnholt: first frame after %lld ms\n",
                  static_cast<long long>(
                      std::chrono::duration_cast<std::chrono::milliseconds>(backend->FirstFrameAt() - started)
                          .count()));

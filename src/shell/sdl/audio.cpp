@@ -37,6 +37,9 @@ void OpenAudio(Audio& audio, bool headless) {
   Mix_Init(MIX_INIT_MID);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
     ReportOnce("audio", std::string("no sound device, playing silently: ") + Mix_GetError());
+    // Stop SDL's audio side altogether: it would keep a thread looking for sound cards.
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   Mix_AllocateChannels(1);

@@ -79,7 +79,7 @@ void SdlPlatform::DoEvents() {
   // On the virtual clock nothing is pending between two script commands.
   if (impl->options.headless || impl->insideDoEvents) return;
   impl->insideDoEvents = true;
-  impl->RunPending();
+  impl->RunPending(true);
   impl->insideDoEvents = false;
 }
 
@@ -277,12 +277,12 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
   }
 }
 
-void Backend::Impl::RunPending() {
+void Backend::Impl::RunPending(bool pump) {
   std::int64_t now = RealNow();
   // After a stall (a suspended machine, a slow disk) timers that owe several ticks run once, not in a burst.
   timers->now = std::max(timers->now, now);
   SkipMissedTicks(*timers);
-  SDL_PumpEvents();
+  if (pump) SDL_PumpEvents();
   SDL_Event e;
   while (!ui->closeRequested && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     // Timers that fell due before the event arrived run first.
@@ -302,17 +302,24 @@ void Backend::Run() {
   Impl& m = *impl_;
   m.clockBase = static_cast<std::int64_t>(SDL_GetTicks64()) - m.timers->now;
   m.PresentIfChanged();
+  bool waited = false;
   while (!m.ui->closeRequested) {
-    m.RunPending();
+    // A wait has just read the window system's events; reading again would find nothing new.
+    m.RunPending(!waited);
+    waited = false;
     if (m.ui->closeRequested) break;
     m.PresentIfChanged();
     // Sleep until the next timer falls due or input arrives.
     std::int64_t next = NextDueTime(*m.timers);
     if (next < 0) {
       SDL_WaitEvent(nullptr);
+      waited = true;
     } else {
       std::int64_t wait = next - m.RealNow();
-      if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(wait, INT_MAX)));
+      if (wait > 0) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(wait, INT_MAX)));
+        waited = true;
+      }
     }
   }
 }

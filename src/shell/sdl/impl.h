@@ -111,8 +111,9 @@ struct Backend::Impl {
   // Draws and presents when what the window shows changed since the last present.
   void PresentIfChanged();
   void Dispatch(const SDL_Event& event);
-  // Runs pending input events and due timers in time order, on the real clock.
-  void RunPending();
+  // Runs pending input events and due timers in time order, on the real clock; `pump` first reads the
+  // window system's new events into the queue.
+  void RunPending(bool pump);
 };
 
 }  // namespace shell::sdl
