@@ -8,9 +8,11 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "core/random.h"
 #include "core/session.h"
+#include "persistence/game_file.h"
 #include "setup/game.h"
 #include "setup/hand_over.h"
 #include "setup/opening.h"
@@ -122,16 +124,18 @@ int main(int argc, char** argv) {
   if (!fs::is_directory(backendOptions.assetsDir, ec))
     std::fprintf(stderr, "varnholt: no assets folder at %s; pictures and sounds are left out\n",
                  backendOptions.assetsDir.c_str());
+  // The pictures are decoded while SDL opens the window and finds the fonts: the two take about as long.
+  auto pictures = std::make_unique<render::Pictures>();
+  std::thread loader(
+      [&pictures, &backendOptions] { shell::sdl::LoadPictures(backendOptions.assetsDir, *pictures); });
   std::unique_ptr<shell::sdl::Backend> backend = shell::sdl::Backend::Open(backendOptions, error);
+  mark("window open");
+  loader.join();
+  mark("pictures loaded");
   if (!backend) {
     std::fprintf(stderr, "varnholt: %s\n", error.c_str());
     return 1;
   }
-
-  mark("window open");
-  auto pictures = std::make_unique<render::Pictures>();
-  backend->LoadPictures(*pictures);
-  mark("pictures loaded");
   shell::Ui ui;
   shell::TimerSet timers;
   auto game = std::unique_ptr<setup::Game>(
@@ -145,7 +149,12 @@ int main(int argc, char** argv) {
   if (!options.headless) {
     backend->Run();
   } else if (!options.script.empty()) {
-    code = backend->RunScript(script, nullptr, std::cerr);
+    auto save = [&game](const std::string& path, std::string& why) {
+      persistence::FileResult result = persistence::WriteGameFile(game->state, game->session, path);
+      why = result.error;
+      return result.ok();
+    };
+    code = backend->RunScript(script, save, std::cerr);
   } else {
     backend->RunVirtual();
   }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 
 #include "shell/sdl/impl.h"
 #include "shell/toolkit/frame_signature.h"
@@ -21,10 +22,9 @@ constexpr const char* kDisplayError =
     "Varnholt can not change resolution,be sure your system supports 800x600x16 resolution,if it does,change "
     "resolution manually before launching Varnholt ";
 
-std::set<std::string>& Reported() {
-  static std::set<std::string> keys;
-  return keys;
-}
+// Pictures are decoded on a second thread at start-up, so reports may come from two threads.
+std::mutex reportMutex;
+std::set<std::string> reported;
 
 int Clamp(int v, int lo, int hi) {
   return std::max(lo, std::min(hi, v));
@@ -57,7 +57,8 @@ bool DrawsInSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 void ReportOnce(const std::string& key, const std::string& message) {
-  if (Reported().insert(key).second) std::fprintf(stderr, "varnholt: %s\n", message.c_str());
+  std::lock_guard<std::mutex> lock(reportMutex);
+  if (reported.insert(key).second) std::fprintf(stderr, "varnholt: %s\n", message.c_str());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -175,16 +176,24 @@ Platform& Backend::platform() {
   return impl_->platform;
 }
 
-void Backend::LoadPictures(render::Pictures& pictures) {
-  LoadPictureFiles(impl_->options.assetsDir, pictures);
-}
-
 void Backend::Show(Ui& ui, TimerSet& timers, const render::Pictures& pictures) {
   impl_->ui = &ui;
   impl_->timers = &timers;
   impl_->pictures = &pictures;
   impl_->mapStale = true;
   impl_->mustPresent = true;
+  // Until the pointer first moves it is where the system says, or in the middle of the window, where it
+  // scrolls nothing; a headless run starts it in the middle.
+  ui.pointerX = kWindowW / 2;
+  ui.pointerY = kWindowH / 2;
+  int wx = 0, wy = 0;
+  if (!impl_->options.headless && SDL_GetMouseFocus() == impl_->window) {
+    SDL_GetMouseState(&wx, &wy);
+    float lx = 0, ly = 0;
+    SDL_RenderWindowToLogical(impl_->renderer, wx, wy, &lx, &ly);
+    ui.pointerX = Clamp(static_cast<int>(lx), 0, kWindowW - 1);
+    ui.pointerY = Clamp(static_cast<int>(ly), 0, kWindowH - 1);
+  }
 }
 
 std::chrono::steady_clock::time_point Backend::FirstFrameAt() const {

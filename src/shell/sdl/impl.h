@@ -67,7 +67,8 @@ void RunMusicCommand(Audio& audio, const std::string& command);
 void CloseAudio(Audio& audio);
 
 // --- pictures ---
-void LoadPictureFiles(const std::string& assetsDir, render::Pictures& pictures);
+// Decodes a PNG into a surface of the window's pixel format; null when missing or unreadable.
+SDL_Surface* LoadPngSurface(const std::string& path);
 
 // --- the backend itself ---
 struct SdlPlatform : Platform {
