@@ -1,0 +1,32 @@
+#pragma once
+// Values that live for the whole run of the program and carry the hand-over between the front end and the
+// game window in both directions.
+#include <array>
+#include <cstdint>
+
+#include "core/number.h"
+
+namespace core {
+
+struct Session {
+  std::int32_t gameMode = 15;
+  std::int32_t currentYear = 0;
+  std::int32_t campaignProgress = 1;
+  std::array<std::uint8_t, 10> puzzleSolved{};  // index 0 is puzzle mission 1
+  std::int16_t mapSize = 24;
+  Number landFertility = 1;
+  std::int32_t startingMoneyLevel = 2;
+  std::int16_t difficultyPercent = 100;
+  Number soundEffectsOn = 1;
+  std::int16_t newMapPending = 0;
+  std::int16_t loadPending = 0;
+  std::int16_t campaignStartPending = 0;
+  std::int16_t returnToCampaign = 0;
+  std::int16_t returnToPuzzleList = 0;
+  Number missionReplayed;
+};
+
+// What the front end does each time it opens: the defaults of the open-play choices.
+void ResetFrontEndDefaults(Session& session);
+
+}  // namespace core

@@ -1,0 +1,37 @@
+#pragma once
+// The services the game asks of the machine beyond its windows: sounds, the music sequencer, the
+// pointer position and letting pending events run. The SDL backend implements them for play and
+// headless runs; tests use a recording stand-in.
+#include <string>
+#include <vector>
+
+namespace shell {
+
+struct Platform {
+  virtual ~Platform() = default;
+  // Plays a sound effect by file name ("sound1.wav") without waiting; a new effect replaces the old.
+  virtual void PlayEffect(const std::string& file) = 0;
+  // One command for the music sequencer ("play canyon", "close canyon", ...).
+  virtual void MusicCommand(const std::string& command) = 0;
+  // The pointer in window pixels; false when it cannot be read.
+  virtual bool QueryPointer(int& x, int& y) = 0;
+  // Lets pending input and timer events run before the caller goes on.
+  virtual void DoEvents() = 0;
+};
+
+// Remembers what was asked of it; the pointer is wherever the test puts it.
+struct RecordingPlatform : Platform {
+  std::vector<std::string> effects;
+  std::vector<std::string> musicCommands;
+  int pointerX = 0, pointerY = 0;
+  void PlayEffect(const std::string& file) override { effects.push_back(file); }
+  void MusicCommand(const std::string& command) override { musicCommands.push_back(command); }
+  bool QueryPointer(int& x, int& y) override {
+    x = pointerX;
+    y = pointerY;
+    return true;
+  }
+  void DoEvents() override {}
+};
+
+}  // namespace shell

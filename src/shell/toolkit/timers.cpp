@@ -1,0 +1,60 @@
+#include "shell/toolkit/timers.h"
+
+#include <utility>
+
+namespace shell {
+
+Timer::Timer(TimerSet& owner, std::string name, int intervalMs, std::function<void()> h)
+    : handler(std::move(h)), owner_(&owner), name_(std::move(name)), interval_(intervalMs) {}
+
+void Timer::SetEnabled(bool on) {
+  if (on && !enabled_) due_ = owner_->now + interval_;
+  enabled_ = on;
+}
+
+Timer& TimerSet::Add(std::string name, int intervalMs, std::function<void()> handler, bool enabled) {
+  Timer& t = timers.emplace_back(*this, std::move(name), intervalMs, std::move(handler));
+  t.SetEnabled(enabled);
+  return t;
+}
+
+Timer* TimerSet::Find(const std::string& name) {
+  for (Timer& t : timers)
+    if (t.Name() == name) return &t;
+  return nullptr;
+}
+
+std::int64_t NextDueTime(const TimerSet& set) {
+  std::int64_t best = -1;
+  for (const Timer& t : set.timers)
+    if (t.Enabled() && (best < 0 || t.Due() < best)) best = t.Due();
+  return best;
+}
+
+bool RunNextDue(TimerSet& set, std::int64_t until) {
+  Timer* next = nullptr;
+  for (Timer& t : set.timers)
+    if (t.Enabled() && t.due_ <= until && (next == nullptr || t.due_ < next->due_)) next = &t;
+  if (next == nullptr) return false;
+  if (next->due_ > set.now) set.now = next->due_;
+  // A zero interval would never let time move on; treat it as the shortest tick.
+  next->due_ += next->interval_ > 0 ? next->interval_ : 1;
+  if (next->handler) next->handler();
+  return true;
+}
+
+void AdvanceTo(TimerSet& set, std::int64_t until) {
+  while (RunNextDue(set, until)) {
+  }
+  if (until > set.now) set.now = until;
+}
+
+void SkipMissedTicks(TimerSet& set) {
+  for (Timer& t : set.timers) {
+    std::int64_t step = t.interval_ > 0 ? t.interval_ : 1;
+    if (!t.enabled_ || t.due_ + step > set.now) continue;
+    t.due_ += (set.now - t.due_) / step * step;
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,59 @@
+#pragma once
+// Timers with an interval, an enabled flag and a handler. A one-shot delay is a timer whose handler
+// disables it. All timers of a window share one clock reading, `now`, which the event loop advances:
+// from the real clock in play, from a virtual clock in headless runs.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace shell {
+
+struct TimerSet;
+
+class Timer {
+ public:
+  Timer(TimerSet& owner, std::string name, int intervalMs, std::function<void()> handler);
+
+  // Enabling a stopped timer starts a new interval; enabling a running one changes nothing.
+  void SetEnabled(bool on);
+  bool Enabled() const { return enabled_; }
+  // A new interval takes effect from the next start or tick.
+  void SetInterval(int ms) { interval_ = ms; }
+  int Interval() const { return interval_; }
+  std::int64_t Due() const { return due_; }
+  const std::string& Name() const { return name_; }
+
+  std::function<void()> handler;
+
+ private:
+  friend bool RunNextDue(TimerSet&, std::int64_t);
+  friend void SkipMissedTicks(TimerSet&);
+  TimerSet* owner_;
+  std::string name_;
+  int interval_;
+  bool enabled_ = false;
+  std::int64_t due_ = 0;
+};
+
+struct TimerSet {
+  std::int64_t now = 0;  // milliseconds
+  std::deque<Timer> timers;
+
+  Timer& Add(std::string name, int intervalMs, std::function<void()> handler, bool enabled = false);
+  Timer* Find(const std::string& name);
+};
+
+// The earliest due time of the enabled timers, or -1 when none runs.
+std::int64_t NextDueTime(const TimerSet& set);
+// Runs the earliest timer due at or before `until` (ties in creation order), setting `now` to its due
+// time. Returns false when none is due.
+bool RunNextDue(TimerSet& set, std::int64_t until);
+// Runs every timer tick due up to `until` in time order, then sets `now` to `until`.
+void AdvanceTo(TimerSet& set, std::int64_t until);
+// After a stall of the real clock: a timer that owes more than one tick at `now` runs once (its latest
+// missed tick) instead of running every missed tick in a burst, then keeps its rhythm. A timer that owes
+// a single tick is left alone.
+void SkipMissedTicks(TimerSet& set);
+
+}  // namespace shell

@@ -1,0 +1,78 @@
+#pragma once
+// One window of the game: its widgets in drawing order, the map surface it shows, the eight outline
+// lines over the map, a modal message box, and the input handlers. Input is dispatched here so the same
+// rules hold in play, in headless runs and in tests: a hidden widget (or one on a hidden panel) takes no
+// clicks, the topmost shown widget under the pointer takes the click, and the map only gets what no
+// widget took.
+#include <array>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "render/surface.h"
+#include "shell/toolkit/widget.h"
+
+namespace shell {
+
+struct OutlineLine {
+  bool visible = false;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // map-surface pixels
+  Colour colour{0, 255, 0};
+};
+
+struct MapView {
+  render::Surface* surface = nullptr;  // none: the window shows no map
+  int left = 0, top = 0;               // position of the surface in window pixels
+  std::function<void(int x, int y)> onMouseDown;  // surface pixels
+  std::function<void(int x, int y)> onMouseMove;  // surface pixels
+};
+
+// Where the backend draws the message box and its OK button (window pixels).
+inline constexpr int kMessageBoxW = 300, kMessageBoxH = 140;
+inline constexpr int kMessageBoxLeft = (800 - kMessageBoxW) / 2, kMessageBoxTop = (600 - kMessageBoxH) / 2;
+inline constexpr int kMessageOkW = 80, kMessageOkH = 28;
+inline constexpr int kMessageOkLeft = kMessageBoxLeft + kMessageBoxW / 2 - kMessageOkW / 2;
+inline constexpr int kMessageOkTop = kMessageBoxTop + kMessageBoxH - 40;
+
+struct MessageBox {
+  bool visible = false;
+  std::string text;
+  std::string title;
+};
+
+struct Ui {
+  std::string title;
+  std::deque<Widget> widgets;  // drawing order: later widgets are drawn over earlier ones
+  MapView map;
+  std::array<OutlineLine, 8> outline;
+  MessageBox messageBox;
+  Widget* focus = nullptr;       // the text box that receives typed text
+  int pointerX = 0, pointerY = 0;  // last known pointer position in window pixels
+  bool closeRequested = false;     // the window asked to end (no front end to return to yet)
+
+  // Adds a widget; `parent` may be null. The returned reference stays valid for the window's life.
+  Widget& Add(Widget w, Widget* parent = nullptr);
+  Widget* Find(const std::string& name);
+  Widget& Get(const std::string& name);  // aborts with a clear message when missing: a programming error
+};
+
+// Shows the modal message box; until OK is pressed every other click is ignored.
+void ShowMessageBox(Ui& ui, std::string text, std::string title);
+
+// The topmost shown widget under a window pixel, or null.
+Widget* WidgetAt(Ui& ui, int px, int py);
+
+// Input dispatch. Positions are window pixels.
+void PointerMoved(Ui& ui, int px, int py);
+void MouseDown(Ui& ui, int px, int py);
+void TextTyped(Ui& ui, const std::string& text);
+// Keys by SDL name ("Return", "Escape", "Backspace", "Left", ...); returns whether the window used it.
+bool KeyPressed(Ui& ui, const std::string& key);
+
+// List helpers shared by the file list and the drop-down.
+void SelectItem(Widget& list, int index);
+std::string SelectedItem(const Widget& list);
+// Height of one row of a file list, in pixels.
+inline constexpr int kListRowHeight = 18;
+
+}  // namespace shell
