@@ -164,6 +164,7 @@ void LayOutSidePanel(shell::Ui& ui, setup::Controls& c) {
 void LayOutTileInfo(shell::Ui& ui, setup::Controls& c) {
   Widget* t = c.tileinfo =
       Picture(ui, nullptr, "tileinfo", kTileInfoParkedX, kTileInfoParkedY, 141, 157, "tileinfo");
+  t->background = shell::kPanelBlue;  // covers the tool labels even where its picture is see-through
   c.buildsize = Label(ui, t, "buildsize", 16, 4, 121, 17, "Effect area:", kInfoPoints, Align::Left);
 }
 
