@@ -49,10 +49,9 @@ void LoadPictures(const std::string& assetsDir, render::Pictures& pictures) {
     if (!LoadPng(base + "tile/" + name, pictures.tile[static_cast<std::size_t>(n)])) ++missing;
     if (!LoadPng(base + "mask/" + name, pictures.mask[static_cast<std::size_t>(n)])) ++missing;
   }
+  // Some numbers have no picture by design, so only an empty folder is worth a word.
   if (missing == 2 * render::kPictureCount)
     ReportOnce("pictures", "no map pictures in " + base + " (the map is drawn black)");
-  else if (missing > 0)
-    ReportOnce("pictures", std::to_string(missing) + " map pictures missing in " + base);
   // Decoding leaves the heap full of freed buffers; give them back.
   malloc_trim(0);
 }
