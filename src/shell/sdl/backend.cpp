@@ -116,19 +116,17 @@ std::unique_ptr<Backend> Backend::Open(const BackendOptions& options, std::strin
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  // Never let SDL change the screen mode or keep the screen saver away for a menu.
+  // A city left to grow on its own may let the screen saver start.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   bool windowed = options.windowed || options.scale > 0 || options.headless;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, windowed ? "nearest" : "linear");
 
-  Uint32 systems = SDL_INIT_VIDEO | (options.headless ? 0 : SDL_INIT_AUDIO);
-  if (SDL_Init(systems) != 0) {
-    // Without sound the game still runs; without video there is no game.
-    if (!(systems & SDL_INIT_AUDIO) || SDL_Init(SDL_INIT_VIDEO) != 0) {
-      error = std::string("cannot start the display: ") + SDL_GetError();
-      if (!options.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", kDisplayError, nullptr);
-      return nullptr;
-    }
+  // Sound starts after the first frame (see Run): looking for a sound device can take longer than
+  // everything else together.
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot start the display: ") + SDL_GetError();
+    if (!options.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", kDisplayError, nullptr);
+    return nullptr;
   }
 
   int scale = options.scale > 0 ? options.scale : 1;
@@ -164,10 +162,8 @@ std::unique_ptr<Backend> Backend::Open(const BackendOptions& options, std::strin
     ReportOnce("map-texture", std::string("no map texture: ") + SDL_GetError());
 
   if (TTF_Init() != 0) ReportOnce("ttf", std::string("cannot start SDL_ttf: ") + TTF_GetError());
-  IMG_Init(IMG_INIT_PNG);
   impl->text.renderer = impl->renderer;
   FindFonts(impl->text);
-  OpenAudio(impl->audio, options.headless);
   SDL_StartTextInput();
   return std::unique_ptr<Backend>(new Backend(std::move(impl)));
 }
@@ -311,6 +307,8 @@ void Backend::Run() {
   Impl& m = *impl_;
   m.clockBase = static_cast<std::int64_t>(SDL_GetTicks64()) - m.timers->now;
   m.PresentIfChanged();
+  // Effects or music asked for before this moment are not played; the game's first tune starts later.
+  OpenAudio(m.audio, m.options.headless);
   bool waited = false;
   while (!m.ui->closeRequested) {
     // A wait has just read the window system's events; reading again would find nothing new.
