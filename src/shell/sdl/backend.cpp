@@ -130,9 +130,20 @@ std::unique_ptr<Backend> Backend::Open(const BackendOptions& options, std::strin
   }
 
   int scale = options.scale > 0 ? options.scale : 1;
-  Uint32 flags = windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  impl->window = SDL_CreateWindow("Varnholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  kWindowW * scale, kWindowH * scale, flags);
+  int width = kWindowW * scale, height = kWindowH * scale;
+  Uint32 flags = 0;
+  SDL_DisplayMode desktop;
+  if (!windowed) {
+    // Full screen on the desktop's own mode; the window is made that size from the start, so it covers
+    // the screen even where no window manager carries out the full-screen request.
+    flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+      width = desktop.w;
+      height = desktop.h;
+    }
+  }
+  impl->window =
+      SDL_CreateWindow("Varnholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (impl->window != nullptr) {
     // An accelerated renderer when the machine has a graphics device; the software renderer everywhere
     // else (and when the accelerated one turns out to be drawn by the processor anyway).
@@ -271,6 +282,13 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           e.window.event == SDL_WINDOWEVENT_RESTORED)
         mustPresent = true;
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+        // A pointer that left a window (possible only when not full screen) stays where it was last seen,
+        // pulled in from the edges so the map does not scroll on by itself while the player is elsewhere.
+        constexpr int kEdgeMargin = 12;
+        ui->pointerX = Clamp(ui->pointerX, kEdgeMargin, kWindowW - 1 - kEdgeMargin);
+        ui->pointerY = Clamp(ui->pointerY, kEdgeMargin, kWindowH - 1 - kEdgeMargin);
+      }
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
