@@ -1,0 +1,123 @@
+// Redraw cost of the map surface: the flat + tall pair that every change of the map runs, the full pass of
+// a new game or a load, and a single tall-tile copy.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "core/random.h"
+#include "core/session.h"
+#include "render/passes.h"
+#include "render/pictures.h"
+#include "render/raster.h"
+#include "setup/game.h"
+#include "setup/terrain.h"
+#include "shell/platform.h"
+#include "shell/toolkit/timers.h"
+#include "shell/toolkit/ui.h"
+
+namespace {
+
+// A tile picture pair at its real size: a diamond on the lower 32 rows and, for a tall picture, a block
+// rising above it; white/black backgrounds elsewhere.
+void DrawPicture(render::Pictures& p, int n, int height, std::uint32_t colour) {
+  render::Surface tile = render::MakeSurface(64, height, 0xFFFFFF), mask = render::MakeSurface(64, height, 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const int dy = y - (height - 32);  // row within the diamond
+      const bool diamond = dy >= 0 && std::abs(x - 32) * 16 <= std::min(dy + 1, 32 - dy) * 32;
+      const bool block = height == 64 && x >= 12 && x < 52 && y >= 6 && y < 44;
+      if (!diamond && !block) continue;
+      const std::uint32_t c = colour + static_cast<std::uint32_t>(x ^ y);
+      tile.At(x, y) = c;
+      mask.At(x, y) = c;
+    }
+  p.tile[static_cast<std::size_t>(n)] = std::move(tile);
+  p.mask[static_cast<std::size_t>(n)] = std::move(mask);
+}
+
+struct BenchGame {
+  core::Session session;
+  shell::Ui ui;
+  shell::TimerSet timers;
+  render::Pictures pictures;
+  shell::RecordingPlatform platform;
+  core::Random random;
+  setup::Game game{{}, session, ui, timers, pictures, platform, random, {}};
+
+  explicit BenchGame(int gameMode) {
+    session.gameMode = gameMode;
+    session.mapSize = 28;
+    for (int n = 0; n < render::kPictureCount; ++n) {
+      const bool tall = n == 3 || (n >= 8 && n <= 10) || n == 12 || n == 14 || n == 18 || n == 32 ||
+                        n == 25 || n == 26 || n == 31 || (n >= 44 && n <= 46) || (n >= 59 && n <= 61);
+      DrawPicture(pictures, n, tall ? 64 : 32, 0x203040u * static_cast<std::uint32_t>(n + 1));
+    }
+    pictures.mask[48] = render::MakeSurface(1800, 500, 0x304010);
+    core::Seed(random, 42);
+    setup::readmap(game);
+    // A built town: a block of four tiles every four tiles, three tall and one flat, on a road grid.
+    core::GameState& s = game.state;
+    for (int y = 3; y <= 26; ++y)
+      for (int x = 3; x <= 26; ++x) {
+        const int px = x % 4, py = y % 4;
+        if (px == 3 || py == 3) {
+          s.tilePicture(x, y) = px == 3 && py == 3 ? 37 : px == 3 ? 1 : 2;
+        } else if (px < 2 && py < 2) {
+          static constexpr std::int16_t kMarket[2][2] = {{8, 10}, {9, 11}};
+          s.tilePicture(x, y) = kMarket[px][py];
+          s.drawOnTop(x, y) = (px == 1 && py == 1) ? 0 : 1;
+        } else {
+          s.tilePicture(x, y) = 4;  // tents
+        }
+      }
+    for (int y = 0; y <= 31; ++y)
+      for (int x = 0; x <= 31; ++x) s.redrawFlag(x, y) = 1;
+    render::DrawTiles(game, 64, 64, 16, 31);
+  }
+};
+
+void FlatAndTallRedraw(benchmark::State& st, int gameMode) {
+  auto b = std::make_unique<BenchGame>(gameMode);
+  for (auto _ : st) {
+    render::DrawTiles32(b->game, 64, 32, 8, 31);
+    render::DrawTiles2(b->game, 64, 64, 16, 31);
+    benchmark::DoNotOptimize(b->game.picScroll.pixels.data());
+  }
+  st.counters["blits"] = b->game.state.blitCount / static_cast<double>(st.iterations());
+}
+
+void BM_FlatAndTallRedrawWholeBoard(benchmark::State& st) {
+  FlatAndTallRedraw(st, 15);
+}
+BENCHMARK(BM_FlatAndTallRedrawWholeBoard)->Unit(benchmark::kMicrosecond);
+
+// The missions with the hills overlay also OR an 1800 x 500 picture in every tall pass.
+void BM_FlatAndTallRedrawWholeBoardWithHills(benchmark::State& st) {
+  FlatAndTallRedraw(st, 1);
+}
+BENCHMARK(BM_FlatAndTallRedrawWholeBoardWithHills)->Unit(benchmark::kMicrosecond);
+
+void BM_FullPass(benchmark::State& st) {
+  auto b = std::make_unique<BenchGame>(15);
+  for (auto _ : st) {
+    render::DrawTiles(b->game, 64, 64, 16, 31);
+    benchmark::DoNotOptimize(b->game.picScroll.pixels.data());
+  }
+}
+BENCHMARK(BM_FullPass)->Unit(benchmark::kMicrosecond);
+
+void BM_MaskedCopyTallTile(benchmark::State& st) {
+  auto b = std::make_unique<BenchGame>(15);
+  int i = 0;
+  for (auto _ : st) {
+    render::MaskedCopy(b->game.picScroll, 960 + (i & 7) * 32, 320 + (i & 3) * 16, 64, 64, b->pictures.tile[8],
+                       b->pictures.mask[8]);
+    ++i;
+    benchmark::DoNotOptimize(b->game.picScroll.pixels.data());
+  }
+}
+BENCHMARK(BM_MaskedCopyTallTile)->Unit(benchmark::kNanosecond);
+
+}  // namespace
