@@ -31,7 +31,7 @@ void UpdateServiceAccessQuick(core::GameState& s) {
   const int side[8][2] = {{cx - 1, cy}, {cx - 1, cy + 1}, {cx, cy - 1}, {cx + 1, cy - 1},
                           {cx, cy + 2}, {cx + 1, cy + 2}, {cx + 2, cy}, {cx + 2, cy + 1}};
   const int own[4][2] = {{cx, cy}, {cx + 1, cy}, {cx, cy + 1}, {cx + 1, cy + 1}};
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = 1; k <= core::serviceCount; ++k) {
     bool touchesReachedRoad = false;
     for (const auto& p : side) touchesReachedRoad = touchesReachedRoad || IsOne(s.roadReach[k], p[0], p[1]);
     bool inArea = false;

@@ -42,40 +42,39 @@ constexpr int Idx(int x, int y) {
 
 // Services whose building a neighbour tile belongs to, when that tile's side faces the road tile:
 // [0] the neighbour at x - 1, [1] at y - 1, [2] at x + 1, [3] at y + 1, indexed by the neighbour's code.
+// A tile left of the road must lie in the building's last column, one above it in its last row, and so on.
 using SeedTable = std::array<std::array<std::uint8_t, 256>, 4>;
 constexpr SeedTable kSeedBits = [] {
   SeedTable t{};
-  for (int k = 1; k <= 4; ++k) {
-    const int b = ServiceBaseCode(k);
+  for (int k = 1; k <= core::serviceCount; ++k) {
+    const core::Kind kind = core::ServiceKind(k);
+    const int last = core::Footprint(kind) - 1;
     const auto bit = static_cast<std::uint8_t>(1 << (k - 1));
-    t[0][b + 1] |= bit;  // the +x column of the building lies left of the road
-    t[0][b + 3] |= bit;
-    t[1][b + 2] |= bit;  // the +y row lies above
-    t[1][b + 3] |= bit;
-    t[2][b] |= bit;  // the origin column lies right of the road
-    t[2][b + 2] |= bit;
-    t[3][b] |= bit;  // the origin row lies below
-    t[3][b + 1] |= bit;
+    for (int along = 0; along <= last; ++along) {
+      t[0][static_cast<std::size_t>(core::CodeOf(kind, last, along))] |= bit;
+      t[1][static_cast<std::size_t>(core::CodeOf(kind, along, last))] |= bit;
+      t[2][static_cast<std::size_t>(core::CodeOf(kind, 0, along))] |= bit;
+      t[3][static_cast<std::size_t>(core::CodeOf(kind, along, 0))] |= bit;
+    }
   }
-  for (auto& side : t) side[kDoctorCode] |= 1 << 4;
   return t;
 }();
 
-// A residence of another shape than a clean square hands its access over tile by tile.
-enum class Kind : std::uint8_t { Road, Residence, SquareResidence };
+// What a visited tile gains: a road its reach; a residence its access, handed over tile by tile; a
+// residence that is a clean square the one access value of its building.
+enum class StepKind : std::uint8_t { Road, Residence, SquareResidence };
 
 // One road or residence tile, in sweep order.
 struct Step {
   std::uint16_t tile;    // index in the reach plane
   std::uint16_t target;  // the flags it may gain: its reach, its access, or its building's access
   std::uint8_t allow;    // services whose flag is still 0 and may become 1 here
-  Kind kind;
+  StepKind kind;
 };
 
 // The surrounding tiles of a residence that carry its building id.
 struct Same {
   std::uint8_t count;
-  std::uint8_t mask;  // as bits, see NeighbourBit
   std::array<std::int8_t, 8> offset;
   std::array<std::int16_t, 8> step;  // their steps, -1 for a tile that is no residence
 };
@@ -100,7 +99,7 @@ struct Work {
 };
 
 void Load(const core::GameState& s, Work& w) {
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = 1; k <= core::serviceCount; ++k) {
     const auto bit = static_cast<std::uint8_t>(1 << (k - 1));
     const core::Byte* reach = &s.roadReach[k](kX0, Flags::lo);
     const core::Byte* access = &s.serviceAccess[k](kX0, Flags::lo);
@@ -138,7 +137,7 @@ constexpr std::array<int, 256> kSquareOrigin = [] {
 }();
 
 // Seeds road reach by side contact, lists the tiles the sweeps visit, and notes for each residence
-// tile the origin of the clean square its same-id neighbours would make (kNoSquare if none).
+// tile the origin of the clean square its same-id neighbours would make (-1 if none).
 void ListSteps(const core::GameState& s, const TileCodes& codes, Work& w) {
   w.stepAt.fill(-1);
   w.squareOrigin.fill(-1);
@@ -149,15 +148,15 @@ void ListSteps(const core::GameState& s, const TileCodes& codes, Work& w) {
       const auto n = static_cast<std::size_t>(w.stepCount);
       Step& step = w.steps[n];
       step.tile = static_cast<std::uint16_t>(i);
-      if (code == kRoadCode) {
+      if (IsRoadCode(code)) {
         const int seed = kSeedBits[0][codes.At(x - 1, y)] | kSeedBits[1][codes.At(x, y - 1)] |
                          kSeedBits[2][codes.At(x + 1, y)] | kSeedBits[3][codes.At(x, y + 1)];
         w.bits[i] |= static_cast<std::uint8_t>(seed & ~w.stuck[i]);
-        step.kind = Kind::Road;
+        step.kind = StepKind::Road;
         step.target = static_cast<std::uint16_t>(i);
         step.allow = static_cast<std::uint8_t>(~w.stuck[i] & 0x1F);
       } else if (IsResidenceCode(code)) {
-        step.kind = Kind::Residence;
+        step.kind = StepKind::Residence;
         step.target = static_cast<std::uint16_t>(kAccess + i);
         step.allow = static_cast<std::uint8_t>(w.area[i] & ~w.stuck[kAccess + i] & 0x1F);
         const std::uint32_t id = s.buildingId(x, y);
@@ -196,7 +195,7 @@ void LinkSteps(Work& w) {
   const int sides[4] = {-1, 1, -kH, kH};
   for (int n = 0; n < w.stepCount; ++n) {
     Step& step = w.steps[static_cast<std::size_t>(n)];
-    if (step.kind == Kind::Road) {
+    if (step.kind == StepKind::Road) {
       for (int d = 0; d < 4; ++d) {
         w.readers[static_cast<std::size_t>(n)][static_cast<std::size_t>(d)] =
             w.stepAt[static_cast<std::size_t>(step.tile + sides[d])];
@@ -206,7 +205,7 @@ void LinkSteps(Work& w) {
     const int origin = w.squareOrigin[step.tile];
     if (origin >= 0 && square[static_cast<std::size_t>(origin)]) {
       w.bits[static_cast<std::size_t>(kBuilding + origin)] |= w.bits[step.target];
-      step.kind = Kind::SquareResidence;
+      step.kind = StepKind::SquareResidence;
       step.target = static_cast<std::uint16_t>(kBuilding + origin);
       continue;
     }
@@ -218,9 +217,9 @@ void LinkSteps(Work& w) {
           continue;
         const int offset = dx * kH + dy;
         const int other = w.stepAt[static_cast<std::size_t>(step.tile + offset)];
-        // Only a residence hands on what it receives; another tile with the same id (a damaged file) need not
-        // look again.
-        const bool residence = other >= 0 && w.steps[static_cast<std::size_t>(other)].kind != Kind::Road;
+        // Only a residence hands on what it receives; another tile with the same id (a damaged file)
+        // need not look again.
+        const bool residence = other >= 0 && w.steps[static_cast<std::size_t>(other)].kind != StepKind::Road;
         same.offset[same.count] = static_cast<std::int8_t>(offset);
         same.step[same.count++] = static_cast<std::int16_t>(residence ? other : -1);
       }
@@ -248,10 +247,10 @@ void Visit(Work& w, Agenda& agenda, int n) {
   const unsigned gained = reachAround & step.allow & ~own;
   own = static_cast<std::uint8_t>(own | gained);
   // Only a road's flags are read by its neighbours.
-  if (gained != 0 && step.kind == Kind::Road) {
+  if (gained != 0 && step.kind == StepKind::Road) {
     for (int reader : w.readers[static_cast<std::size_t>(n)]) agenda.Mark(reader, n);
   }
-  if (step.kind != Kind::Residence) return;
+  if (step.kind != StepKind::Residence) return;
   const Same& same = w.same[static_cast<std::size_t>(n)];
   for (int j = 0; j < same.count; ++j) {
     const auto o = static_cast<std::size_t>(j);
@@ -291,7 +290,7 @@ void Sweeps(Work& w) {
 // keep their value. Without choices, since which services rose is anyone's guess.
 void Raise(core::ServiceGrids<core::Byte>& grids, int i, unsigned rose) {
   if (rose == 0) return;
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = 1; k <= core::serviceCount; ++k) {
     core::Byte& flag = (&grids[k](kX0, Flags::lo))[i];
     const auto up = static_cast<core::Byte>((rose >> (k - 1)) & 1);
     flag = static_cast<core::Byte>((flag & (up - 1)) | up);
@@ -303,13 +302,13 @@ void Store(core::GameState& s, const Work& w) {
     const Step& step = w.steps[static_cast<std::size_t>(n)];
     const int i = step.tile;
     switch (step.kind) {
-      case Kind::Road:
+      case StepKind::Road:
         Raise(s.roadReach, i, w.bits[i] & ~w.before[i]);
         break;
-      case Kind::SquareResidence:
+      case StepKind::SquareResidence:
         Raise(s.serviceAccess, i, (w.bits[kAccess + i] | w.bits[step.target]) & ~w.before[kAccess + i]);
         break;
-      case Kind::Residence: {
+      case StepKind::Residence: {
         Raise(s.serviceAccess, i, w.bits[kAccess + i] & ~w.before[kAccess + i]);
         const Same& same = w.same[static_cast<std::size_t>(n)];
         for (int j = 0; j < same.count; ++j) {

@@ -75,7 +75,7 @@ void ClearHousing(core::GameState& s, int x, int y0, int y1) {
 
 void ComputeEffectAreas(core::GameState& s, const TileCodes& codes, HousingClear clear) {
   constexpr int lo = TileCodes::lo, hi = TileCodes::hi;
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = 1; k <= core::serviceCount; ++k) {
     Area& area = core::EffectArea(s, k);
     for (int x = lo; x <= hi; ++x) std::fill_n(&area(x, lo), hi - lo + 1, core::Byte{0});
   }
@@ -89,7 +89,7 @@ void ComputeEffectAreas(core::GameState& s, const TileCodes& codes, HousingClear
   }
   s.housingCapacity = 0;
 
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = 1; k <= core::serviceCount; ++k) {
     MarkService(core::EffectArea(s, k), codes.serviceColumns[static_cast<std::size_t>(k)], ServiceRadius(k));
   }
 }

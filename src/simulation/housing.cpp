@@ -8,7 +8,7 @@ namespace simulation {
 void ComputeHousing(core::GameState& s, const TileCodes& codes) {
   for (int x = 0; x <= 31; ++x) {
     std::array<int, 32> services{};
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= core::serviceCount; ++k) {
       const core::Byte* access = &s.serviceAccess[k](x, 0);
       for (int y = 0; y <= 31; ++y) services[static_cast<std::size_t>(y)] += access[y];
     }

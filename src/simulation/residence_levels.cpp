@@ -1,21 +1,10 @@
 #include <algorithm>
-#include <array>
-#include <cstdint>
 
 #include "simulation/coverage_steps.h"
 
 namespace simulation {
 
 namespace {
-
-using Pictures = std::array<std::int16_t, 4>;  // origin, +x, +y, +x+y
-constexpr Pictures kTent = {4, 4, 4, 4};
-constexpr Pictures kHouse = {19, 35, 33, 34};
-constexpr Pictures kApartment = {3, 5, 6, 7};
-
-bool IsOneOf(int picture, const Pictures& set) {
-  return std::find(set.begin(), set.end(), picture) != set.end();
-}
 
 // The tiles whose tall pictures may overlap a residence at (x, y): the five nearest behind it, and three
 // more that an apartment's tall origin picture reaches.
@@ -29,12 +18,14 @@ void FlagFarBehind(core::GameState& s, int x, int y) {
   for (const auto& d : kFarBehind) s.redrawFlag(x + d[0], y + d[1]) = 1;
 }
 
-void SetLevel(core::GameState& s, int x, int y, const Pictures& pictures, core::Byte originOnTop) {
-  const int tiles[4][2] = {{x, y}, {x + 1, y}, {x, y + 1}, {x + 1, y + 1}};
-  for (int t = 0; t < 4; ++t) {
-    s.tilePicture(tiles[t][0], tiles[t][1]) = pictures[static_cast<std::size_t>(t)];
-    s.drawOnTop(tiles[t][0], tiles[t][1]) = t == 0 ? originOnTop : 0;
-    s.redrawFlag(tiles[t][0], tiles[t][1]) = 1;
+void SetLevel(core::GameState& s, int x, int y, core::ResidenceLevel level) {
+  for (int dx = 0; dx <= 1; ++dx) {
+    for (int dy = 0; dy <= 1; ++dy) {
+      const core::TileLook look = core::LevelLook(level, dx, dy);
+      s.tilePicture(x + dx, y + dy) = look.picture;
+      s.drawOnTop(x + dx, y + dy) = look.drawOnTop;
+      s.redrawFlag(x + dx, y + dy) = 1;
+    }
   }
 }
 
@@ -43,7 +34,7 @@ void SetLevel(core::GameState& s, int x, int y, const Pictures& pictures, core::
 void UpdateResidenceLevels(core::GameState& s, const TileCodes& codes) {
   for (int x = 0; x <= 31; ++x) {
     for (int y = 0; y <= 31; ++y) {
-      if (codes.At(x, y) != kResidenceOriginCode) continue;
+      if (codes.At(x, y) != core::OriginCode(core::Kind::residence)) continue;
       const double h[4] = {s.tileHousing(x, y), s.tileHousing(x + 1, y), s.tileHousing(x, y + 1),
                            s.tileHousing(x + 1, y + 1)};
       const bool anyTent = std::any_of(h, h + 4, [](double v) { return v <= 4; });
@@ -51,22 +42,23 @@ void UpdateResidenceLevels(core::GameState& s, const TileCodes& codes) {
       const bool allApartment = std::all_of(h, h + 4, [](double v) { return v > 9; });
 
       const int picture = s.tilePicture(x, y);
-      if (anyTent && picture != kTent[0]) {
-        if (IsOneOf(picture, kHouse)) FlagBehind(s, x, y);
-        if (IsOneOf(picture, kApartment)) {
+      if (anyTent && picture != core::LevelLook(core::ResidenceLevel::tent, 0, 0).picture) {
+        const auto shown = core::LevelOfPicture(picture);
+        if (shown == core::ResidenceLevel::house) FlagBehind(s, x, y);
+        if (shown == core::ResidenceLevel::apartment) {
           FlagBehind(s, x, y);
           FlagFarBehind(s, x, y);
         }
-        SetLevel(s, x, y, kTent, 0);
+        SetLevel(s, x, y, core::ResidenceLevel::tent);
       }
       // Repainted every time, even when already a house: the neighbours' overlaps are redrawn with it.
       if (allHouse) {
         FlagBehind(s, x, y);
         FlagFarBehind(s, x, y);
-        SetLevel(s, x, y, kHouse, 0);
+        SetLevel(s, x, y, core::ResidenceLevel::house);
       }
       if (allApartment) {
-        SetLevel(s, x, y, kApartment, 1);
+        SetLevel(s, x, y, core::ResidenceLevel::apartment);
         FlagBehind(s, x, y);
       }
     }

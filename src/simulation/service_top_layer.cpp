@@ -9,9 +9,12 @@ void MarkServiceTopLayer(core::GameState& s) {
   for (int y = 0; y <= 31; ++y) {
     for (int x = 0; x <= 31; ++x) {
       const int code = codes.At(x, y);
-      const int k = ServiceOfCode(code);
-      // Every service tile has a tall picture except the +x+y tile of a 2 x 2 building.
-      if (k == 5 || (k != 0 && code != ServiceBaseCode(k) + 3)) s.drawOnTop(x, y) = 1;
+      if (ServiceOfCode(code) == 0) continue;
+      // The tiles whose placement pictures are tall: all of a service building but the +x+y tile.
+      const core::Kind kind = core::KindOf(code);
+      const int offset = code - core::OriginCode(kind);
+      const int side = core::Footprint(kind);
+      if (core::PlacementLook(kind, offset % side, offset / side).drawOnTop == 1) s.drawOnTop(x, y) = 1;
     }
   }
 }

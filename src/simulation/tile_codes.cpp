@@ -6,17 +6,6 @@ namespace simulation {
 
 namespace {
 
-using ServiceTable = std::array<std::uint8_t, 256>;
-constexpr ServiceTable kServiceOfCode = [] {
-  ServiceTable t{};
-  for (int k = 1; k <= 4; ++k) {
-    for (int i = 0; i < 4; ++i)
-      t[static_cast<std::size_t>(ServiceBaseCode(k) + i)] = static_cast<std::uint8_t>(k);
-  }
-  t[kDoctorCode] = 5;
-  return t;
-}();
-
 // Whole numbers 1..127 are the doubles whose lower 45 bits are 0; the bits above them (sign, exponent and
 // the top seven bits of the fraction) tell which one. Other patterns with those low bits 0 are fractions
 // such as 1.5, or lie outside 1..127.
@@ -33,7 +22,7 @@ constexpr auto kCodeOfKey = [] {
   return t;
 }();
 
-int CodeOf(double v) {
+int WholeCode(double v) {
   const auto bits = std::bit_cast<std::uint64_t>(v);
   if (bits == 0) return 0;
   const std::uint64_t key = (bits >> kLowBits) - kKeyBase;  // wraps round to a large value below 1.0
@@ -48,26 +37,18 @@ void ReadTileCodes(const core::GameState& s, TileCodes& out) {
   for (int x = TileCodes::lo; x <= TileCodes::hi; ++x) {
     const core::Number* column = &s.tileCode(x, TileCodes::lo);
     std::uint8_t* codes = &out.code[static_cast<std::size_t>((x - TileCodes::lo) * TileCodes::side)];
-    for (int j = 0; j < TileCodes::side; ++j) codes[j] = static_cast<std::uint8_t>(CodeOf(column[j].value));
-    std::array<std::uint64_t, 6> services{};
+    for (int j = 0; j < TileCodes::side; ++j)
+      codes[j] = static_cast<std::uint8_t>(WholeCode(column[j].value));
+    std::array<std::uint64_t, core::serviceCount + 1> services{};
     for (int j = 0; j < TileCodes::side; ++j) {
-      const int k = kServiceOfCode[codes[j]];
+      const int k = ServiceOfCode(codes[j]);
       if (k != 0) services[static_cast<std::size_t>(k)] |= std::uint64_t{1} << j;
     }
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= core::serviceCount; ++k) {
       out.serviceColumns[static_cast<std::size_t>(k)][static_cast<std::size_t>(x - TileCodes::lo)] =
           services[static_cast<std::size_t>(k)];
     }
   }
-}
-
-int ServiceOfCode(int code) {
-  return code >= 0 && code <= 255 ? kServiceOfCode[static_cast<std::size_t>(code)] : 0;
-}
-
-int ServiceRadius(int k) {
-  static constexpr int radius[] = {0, 5, 6, 4, 5, 4};
-  return radius[k];
 }
 
 }  // namespace simulation

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/catalogue.h"
 #include "core/game_state.h"
 
 namespace simulation {
@@ -18,26 +19,40 @@ struct TileCodes {
   static constexpr int kNoCode = 255;
   std::array<std::uint8_t, side * side> code{};
   // Per service k and column x: bit (y - lo) set where the tile holds a code of service k.
-  std::array<std::array<std::uint64_t, side>, 6> serviceColumns{};
+  std::array<std::array<std::uint64_t, side>, core::serviceCount + 1> serviceColumns{};
 
   int At(int x, int y) const { return code[static_cast<std::size_t>((x - lo) * side + (y - lo))]; }
 };
 
 void ReadTileCodes(const core::GameState& s, TileCodes& out);
 
-// Service index k (1 market, 2 school, 3 tavern, 4 church, 5 doctor) of a service tile, 0 for any other.
-int ServiceOfCode(int code);
-// Effect radius of service k.
-int ServiceRadius(int k);
-// Code of the origin tile of a 2 x 2 service k (1..4): 21, 31, 41, 51.
-constexpr int ServiceBaseCode(int k) {
-  return 10 * k + 11;
+// The catalogue's kind of every small code, as the coverage chain asks it.
+struct CodeKind {
+  std::uint8_t service = 0;  // service index k, 0 for none
+  bool residence = false;
+  bool road = false;
+};
+inline constexpr auto kCodeKinds = [] {
+  std::array<CodeKind, 256> t{};
+  for (int c = 0; c < TileCodes::kNoCode; ++c) {
+    const core::Kind kind = core::KindOf(c);
+    t[static_cast<std::size_t>(c)] = {static_cast<std::uint8_t>(core::ServiceOf(kind)),
+                                      kind == core::Kind::residence, kind == core::Kind::road};
+  }
+  return t;
+}();
+
+inline int ServiceOfCode(int code) {
+  return kCodeKinds[static_cast<std::size_t>(code)].service;
 }
-inline constexpr int kDoctorCode = 6;
-inline constexpr int kRoadCode = 7;
-constexpr bool IsResidenceCode(int code) {
-  return code >= 11 && code <= 14;
+inline bool IsResidenceCode(int code) {
+  return kCodeKinds[static_cast<std::size_t>(code)].residence;
 }
-inline constexpr int kResidenceOriginCode = 11;
+inline bool IsRoadCode(int code) {
+  return kCodeKinds[static_cast<std::size_t>(code)].road;
+}
+inline int ServiceRadius(int k) {
+  return core::EffectRadius(core::ServiceKind(k));
+}
 
 }  // namespace simulation
