@@ -245,9 +245,7 @@ bool Backend::Screenshot(const std::string& path, std::string& error) {
     error = std::string("cannot read the window's pixels: ") + SDL_GetError();
   }
   if (shot != nullptr) SDL_FreeSurface(shot);
-  // Drawing into the picture consumed the map's changed area; the next present sends it all again.
-  m.mapStale = true;
-  m.mustPresent = true;
+  // The picture and the screen show the same frame; the map texture was brought up to date on the way.
   return ok;
 }
 
