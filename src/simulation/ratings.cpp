@@ -14,8 +14,9 @@ void ComputeRatings(core::GameState& s) {
   for (int x = 0; x <= 31; ++x) {
     for (int y = 0; y <= 31; ++y) {
       const double code = s.tileCode(x, y);
-      if (code < 11 || code > 14 || core::KindOf(code) != core::Kind::residence)
-        continue;  // cheap test first
+      // The range first: most tiles are no residence, and the kind test is the dearer one.
+      if (code < firstResidence || code > lastResidence || core::KindOf(code) != core::Kind::residence)
+        continue;
       for (int k = 1; k <= core::serviceCount; ++k) {
         const core::Byte access = s.serviceAccess[k](x, y);
         covered[static_cast<std::size_t>(k)] += access == 1;
