@@ -47,6 +47,23 @@ std::string FirstFont(std::initializer_list<std::pair<const char*, const char*>>
 constexpr std::size_t kCacheSoftLimit = 400;
 constexpr std::uint64_t kUnusedFrames = 120;
 
+// Light text (the yellow hover highlight) sits on pale button pictures; a thin dark rim keeps it legible.
+bool NeedsRim(SDL_Color c) { return 299 * c.r + 587 * c.g + 114 * c.b > 160 * 1000; }
+
+SDL_Surface* RenderLine(TTF_Font* font, const std::string& line, SDL_Color colour) {
+  SDL_Surface* fill = TTF_RenderUTF8_Blended(font, line.c_str(), colour);
+  if (fill == nullptr || !NeedsRim(colour)) return fill;
+  TTF_SetFontOutline(font, 1);
+  SDL_Surface* rim = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{70, 60, 20, 255});
+  TTF_SetFontOutline(font, 0);
+  if (rim == nullptr) return fill;
+  SDL_Rect at{1, 1, fill->w, fill->h};
+  SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+  SDL_BlitSurface(fill, nullptr, rim, &at);
+  SDL_FreeSurface(fill);
+  return rim;
+}
+
 }  // namespace
 
 void FindFonts(Text& text) {
@@ -96,7 +113,7 @@ const TextTexture* GetTextTexture(Text& text, TTF_Font* font, const std::string&
   auto it = text.cache.find(key);
   if (it == text.cache.end()) {
     TextTexture entry;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), colour);
+    SDL_Surface* surface = RenderLine(font, line, colour);
     if (surface != nullptr) {
       entry.texture = SDL_CreateTextureFromSurface(text.renderer, surface);
       entry.w = surface->w;
