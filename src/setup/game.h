@@ -1,12 +1,13 @@
 #pragma once
 // Everything a game window's handlers act on: the state record, the process-wide values, the window's
 // widgets and timers, the map surface `picScroll`, the pictures, the platform services and the random
-// source. Procedures of every subsystem take a Game&.
+// source, and the window's named controls. Procedures of every subsystem take a Game&.
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/session.h"
 #include "render/pictures.h"
 #include "render/surface.h"
+#include "setup/controls.h"
 #include "shell/platform.h"
 #include "shell/toolkit/timers.h"
 #include "shell/toolkit/ui.h"
@@ -22,6 +23,7 @@ struct Game {
   shell::Platform& platform;
   core::Random& random;
   render::Surface picScroll;  // the map surface
+  Controls controls{};        // the window's named widgets and timers
 };
 
 }  // namespace setup

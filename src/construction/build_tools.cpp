@@ -1,0 +1,67 @@
+#include "construction/build_tools.h"
+
+#include <string>
+
+#include "core/catalogue.h"
+#include "render/cursor_outline.h"
+#include "render/message_bar.h"
+#include "render/window_layout.h"
+
+namespace construction {
+
+namespace {
+
+void ClickSound(setup::Game& game, const char* file) {
+  if (game.session.soundEffectsOn == 1) game.platform.PlayEffect(file);
+}
+
+}  // namespace
+
+void ChooseTool(setup::Game& game, int index) {
+  const auto tool = core::ToolFromCode(index + 1);
+  if (!tool || *tool == core::Tool::info) return;
+  ClickSound(game, "sound2.wav");
+  setup::Controls& c = game.controls;
+  game.state.currentTool = index + 1;
+  c.buildcurrent->caption = std::string(core::ToolCurrentText(*tool));
+  c.buildprice->caption = std::string(core::ToolPriceText(*tool));
+  game.state.toolFootprint = core::ToolFootprint(*tool);
+}
+
+void ChooseBuildMode(setup::Game& game) {
+  setup::Controls& c = game.controls;
+  ClickSound(game, "sound1.wav");
+  c.tileinfo->visible = false;
+  c.Frame1->visible = true;
+  c.Label4->caption = "BUILD MODE";
+  c.namlbl->caption.clear();
+  render::PostNotice(game, "BUILD MODE SELECTED");
+  game.state.currentTool = static_cast<int>(core::Tool::road);
+  c.buildcurrent->caption = std::string(core::ToolCurrentText(core::Tool::road));
+  c.buildsize->caption = "Effect area:  ";
+  c.buildprice->caption = std::string(core::ToolPriceText(core::Tool::road));
+  game.state.toolFootprint = core::ToolFootprint(core::Tool::road);
+}
+
+void ChooseInfoMode(setup::Game& game) {
+  setup::Controls& c = game.controls;
+  ClickSound(game, "sound1.wav");
+  c.tileinfo->x = render::kTileInfoX;
+  c.tileinfo->y = render::kTileInfoY;
+  c.tileinfo->visible = true;
+  game.state.currentTool = static_cast<int>(core::Tool::info);
+  game.state.toolFootprint = core::ToolFootprint(core::Tool::info);
+  render::PostNotice(game, "INFO MODE SELECTED");
+  c.Label4->caption = "INFO MODE";
+  c.buildcurrent->caption.clear();
+  c.buildprice->caption.clear();
+  // The mouse-move handler leaves the outline alone while the information tool is chosen.
+  render::HideOutline(game.ui);
+}
+
+void HideLockedTools(setup::Game& game) {
+  for (core::Tool t : {core::Tool::school, core::Tool::tavern, core::Tool::church, core::Tool::doctor})
+    game.controls.command1[static_cast<std::size_t>(t) - 1]->visible = false;
+}
+
+}  // namespace construction

@@ -1,0 +1,13 @@
+#include "construction/map_click.h"
+
+#include "render/picking.h"
+
+namespace construction {
+
+void MapMouseDown(setup::Game& game, int x, int y) {
+  // The pointer tick uses cursorTileX/Y as scratch, so the press always picks afresh.
+  render::PickTile(game.state, x, y);
+  render::ClampToPlayableSquare(game.state, game.session.mapSize);
+}
+
+}  // namespace construction

@@ -1,0 +1,11 @@
+#pragma once
+// A press on the map surface.
+#include "setup/game.h"
+
+namespace construction {
+
+// Mouse down at surface pixel (x, y): picks the tile and keeps the current tool's whole footprint inside
+// the playable square, so a press beside the board acts on the nearest allowed tile.
+void MapMouseDown(setup::Game& game, int x, int y);
+
+}  // namespace construction

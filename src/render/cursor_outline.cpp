@@ -1,0 +1,197 @@
+#include "render/cursor_outline.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/int_math.h"
+#include "render/picking.h"
+#include "render/scrolling.h"
+
+namespace render {
+
+namespace {
+
+constexpr int kInfoTool = 10;
+constexpr int kDemolishTool = 7;
+constexpr int kDemonstration = 16;
+
+struct LineOffsets {
+  bool used;
+  int x1, y1, x2, y2;  // from the top vertex
+};
+
+// Per footprint: lines 0..3 the outer diamond, 2 pixels inside the footprint's own diamond on every side;
+// lines 4..7 the division lines between its tiles.
+constexpr std::array<std::array<LineOffsets, 8>, 3> kLines{{
+    {{{true, 0, 0, 30, 15},
+      {true, 0, 0, -30, 15},
+      {true, 0, 30, 30, 15},
+      {true, 0, 30, -30, 15},
+      {false, 0, 0, 0, 0},
+      {false, 0, 0, 0, 0},
+      {false, 0, 0, 0, 0},
+      {false, 0, 0, 0, 0}}},
+    {{{true, 0, 0, 60, 30},
+      {true, 0, 0, -60, 30},
+      {true, 0, 60, 60, 30},
+      {true, 0, 60, -60, 30},
+      {true, 30, 15, -30, 45},
+      {true, 30, 45, -30, 15},
+      {false, 0, 0, 0, 0},
+      {false, 0, 0, 0, 0}}},
+    {{{true, 0, 0, 90, 45},
+      {true, 0, 0, -90, 45},
+      {true, 0, 90, 90, 45},
+      {true, 0, 90, -90, 45},
+      {true, 60, 30, -30, 75},
+      {true, 60, 60, -30, 15},
+      {true, 30, 15, -60, 60},
+      {true, 30, 75, -60, 30}}},
+}};
+
+// The top vertex of the diamond that holds (rx, ry) inside its 64 x 32 cell at (cx, cy).
+void DiamondVertex(double cx, double cy, double rx, double ry, double& vx, double& vy) {
+  if (rx <= 32) {
+    if (ry < (32 - rx) / 2) {
+      vx = cx, vy = cy - 16;
+    } else if (ry > rx / 2 + 16) {
+      vx = cx, vy = cy + 16;
+    } else {
+      vx = cx + 32, vy = cy;
+    }
+  } else {
+    if (ry < (rx - 32) / 2) {
+      vx = cx + 64, vy = cy - 16;
+    } else if (ry > 32 - (rx - 32) / 2) {
+      vx = cx + 64, vy = cy + 16;
+    } else {
+      vx = cx + 32, vy = cy;
+    }
+  }
+}
+
+}  // namespace
+
+void HideOutline(shell::Ui& ui) {
+  for (shell::OutlineLine& l : ui.outline) l.visible = false;
+}
+
+void PaintOutline(shell::Ui& ui, shell::Colour colour) {
+  for (shell::OutlineLine& l : ui.outline) l.colour = colour;
+}
+
+void PlaceOutline(shell::Ui& ui, int footprint, int bx, int by) {
+  const auto& table = kLines[static_cast<std::size_t>(std::clamp(footprint, 1, 3) - 1)];
+  for (std::size_t i = 0; i < ui.outline.size(); ++i) {
+    shell::OutlineLine& l = ui.outline[i];
+    const LineOffsets& o = table[i];
+    l.visible = o.used;
+    if (!o.used) continue;
+    l.x1 = bx + o.x1;
+    l.y1 = by + o.y1;
+    l.x2 = bx + o.x2;
+    l.y2 = by + o.y2;
+  }
+}
+
+void UpdateCursorOutline(setup::Game& game) {
+  core::GameState& s = game.state;
+  shell::Ui& ui = game.ui;
+  if (s.currentTool == kInfoTool || game.session.gameMode == kDemonstration) return;
+
+  // Over the side panel or the top bar.
+  if (s.pointerX > 700 || s.pointerY < 30) {
+    HideOutline(ui);
+    return;
+  }
+  if (s.outlineBlocked == 1) {
+    PaintOutline(ui, kOutlineRed);
+    s.outlineBlocked = 0;
+  }
+  if (s.outlineFree == 1) {
+    PaintOutline(ui, kOutlineGreen);
+    s.outlineFree = 0;
+  }
+
+  if (s.pointerX == s.lastPointerX && s.pointerY == s.lastPointerY) return;
+  s.lastPointerX = s.pointerX;
+  s.lastPointerY = s.pointerY;
+  // cursorTileX/Y double as scratch here; a press picks its tile again before using them.
+  s.cursorTileX = 0;
+  s.cursorTileY = 0;
+  s.hoverRawX = 0;
+  s.hoverRawY = 0;
+  s.hoverCellX = 0;
+  s.hoverCellY = 0;
+  if (s.outlineHidden == 1 || s.pointerX > 622 || s.pointerY < 50) {
+    HideOutline(ui);
+    return;
+  }
+
+  // The pointer shifted into the frame of the diamond cells.
+  int shiftedX = 0, shiftedY = 0;
+  for (int k = 0; k <= 750; ++k) {
+    if (k <= s.pointerX + 48 && s.pointerX + 48 < k + 64) {
+      shiftedX = k;
+      break;
+    }
+  }
+  for (int k = 0; k <= 600; ++k) {
+    if (k <= s.pointerY - 9 && s.pointerY - 9 <= k + 32) {
+      shiftedY = k;
+      break;
+    }
+  }
+  s.cursorTileX = shiftedX;
+  s.hoverRawX = shiftedX;
+  s.cursorTileY = shiftedY;
+  s.hoverRawY = shiftedY;
+
+  const int cellX = 64 * (shiftedX / 64), cellY = 32 * (shiftedY / 32);
+  s.hoverCellX = cellX;
+  s.hoverCellY = cellY;
+  double vx = 0, vy = 0;
+  DiamondVertex(cellX, cellY, shiftedX - cellX, shiftedY - cellY, vx, vy);
+  s.cursorTileX = vx;
+  s.cursorTileY = vy;
+
+  s.outlineAnchorX = vx + 14;
+  s.outlineAnchorY = vy + 44;
+  if (s.outlineAnchorX == s.lastOutlineX && s.outlineAnchorY == s.lastOutlineY) return;
+  const int bx = static_cast<int>(s.scrollOffsetX + 594 + s.outlineAnchorX);
+  const int by = static_cast<int>(s.scrollOffsetY + 228 + s.outlineAnchorY);
+  PlaceOutline(ui, static_cast<int>(s.toolFootprint), bx, by);
+  s.lastOutlineX = s.outlineAnchorX.value;
+  s.lastOutlineY = s.outlineAnchorY.value;
+}
+
+void MapMouseMove(setup::Game& game, int x, int y) {
+  core::GameState& s = game.state;
+  if (s.currentTool == kInfoTool) return;
+  ReadPointer(game);
+  PickTile(s, x, y);
+
+  const double lo = PlayableLo(game.session.mapSize);
+  const double maxOrigin = PlayableHi(game.session.mapSize) - s.toolFootprint + 1;
+  s.outlineHidden = 0;
+  if (s.cursorTileX < lo || s.cursorTileY < lo || s.cursorTileX > maxOrigin || s.cursorTileY > maxOrigin) {
+    s.outlineHidden = 1;
+    return;
+  }
+  // The demolish outline keeps whatever colour it has.
+  if (s.currentTool == kDemolishTool) return;
+
+  // Only what stands on the ground counts; road contact and money are not shown by the colour.
+  const int ox = core::TileIndex(s.cursorTileX), oy = core::TileIndex(s.cursorTileY);
+  const int side = static_cast<int>(s.toolFootprint);
+  bool occupied = false;
+  for (int dx = 0; dx < side; ++dx)
+    for (int dy = 0; dy < side; ++dy)
+      if (core::TileGrid<core::Number>::Contains(ox + dx, oy + dy) && s.tileCode(ox + dx, oy + dy) != 0)
+        occupied = true;
+  const shell::Colour line1 = game.ui.outline[1].colour;
+  if (occupied && line1 != kOutlineRed) s.outlineBlocked = 1;
+  if (!occupied && line1 != kOutlineGreen) s.outlineFree = 1;
+}
+
+}  // namespace render

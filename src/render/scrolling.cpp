@@ -1,0 +1,51 @@
+#include "render/scrolling.h"
+
+#include "render/cursor_outline.h"
+#include "render/panel_hover.h"
+
+namespace render {
+
+namespace {
+// The surface is 1984 x 1056; the limits let it move 9 steps right, 12 left, 8 down and 7 up from the
+// centred position.
+constexpr int kSurfaceWidth = 1984, kSurfaceHeight = 1056;
+}  // namespace
+
+void ReadPointer(setup::Game& game) {
+  int x = 0, y = 0;
+  const bool ok = game.platform.QueryPointer(x, y);
+  game.state.scratchValue = ok ? 1 : 0;
+  if (!ok) return;
+  game.state.pointerX = x;
+  game.state.pointerY = y;
+}
+
+void EdgeScroll(setup::Game& game) {
+  core::GameState& s = game.state;
+  shell::MapView& map = game.ui.map;
+  if (s.pointerX < 10 && map.left <= -22) {
+    map.left += 64;
+    s.scrollOffsetX -= 64;
+  }
+  if (s.pointerX > 795 && map.left >= 800 - (kSurfaceWidth + 160)) {
+    map.left -= 64;
+    s.scrollOffsetX += 64;
+  }
+  if (s.pointerY < 10 && map.top <= 20) {
+    map.top += 32;
+    s.scrollOffsetY -= 32;
+  }
+  if (s.pointerY > 595 && map.top >= 600 - (kSurfaceHeight - 30)) {
+    map.top -= 32;
+    s.scrollOffsetY += 32;
+  }
+}
+
+void PointerTick(setup::Game& game) {
+  ReadPointer(game);
+  UpdatePanelHover(game);
+  EdgeScroll(game);
+  UpdateCursorOutline(game);
+}
+
+}  // namespace render

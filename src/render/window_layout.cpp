@@ -1,0 +1,212 @@
+#include "render/window_layout.h"
+
+#include <string>
+
+namespace render {
+
+namespace {
+
+using shell::Align;
+using shell::Colour;
+using shell::Widget;
+using shell::WidgetKind;
+
+// Font sizes of the window: entries and the top bar, the box titles, the dialog titles, small print.
+constexpr float kEntryPoints = 11.25f;
+constexpr float kBoxTitlePoints = 12.0f;
+constexpr float kDialogTitlePoints = 14.25f;
+constexpr float kSmallPoints = 9.75f;
+constexpr float kInfoPoints = 9.0f;
+
+Widget Make(WidgetKind kind, std::string name, int x, int y, int w, int h, std::string caption = {},
+            float points = kEntryPoints, Align align = Align::Centre) {
+  Widget wd;
+  wd.kind = kind;
+  wd.name = std::move(name);
+  wd.x = x;
+  wd.y = y;
+  wd.w = w;
+  wd.h = h;
+  wd.caption = std::move(caption);
+  wd.fontPoints = points;
+  wd.align = align;
+  return wd;
+}
+
+Widget* Label(shell::Ui& ui, Widget* parent, std::string name, int x, int y, int w, int h,
+              std::string caption, float points = kEntryPoints, Align align = Align::Centre) {
+  return &ui.Add(Make(WidgetKind::Label, std::move(name), x, y, w, h, std::move(caption), points, align),
+                 parent);
+}
+
+Widget* Picture(shell::Ui& ui, Widget* parent, std::string name, int x, int y, int w, int h,
+                std::string picture) {
+  Widget wd = Make(WidgetKind::Picture, std::move(name), x, y, w, h);
+  wd.picture = std::move(picture);
+  return &ui.Add(std::move(wd), parent);
+}
+
+// A side-panel entry: a label drawn on a 145 x 34 button picture. Positions are window pixels.
+Widget* Entry(shell::Ui& ui, Widget* sidePanel, std::string name, int windowX, int windowY,
+              std::string caption) {
+  Widget* w = Label(ui, sidePanel, std::move(name), windowX - sidePanel->x, windowY - sidePanel->y, 145, 34,
+                    std::move(caption));
+  w->picture = "button";
+  return w;
+}
+
+Widget* Button(shell::Ui& ui, Widget* parent, std::string name, int x, int y, int w, int h,
+               std::string caption, float points = kEntryPoints) {
+  return &ui.Add(Make(WidgetKind::Button, std::move(name), x, y, w, h, std::move(caption), points), parent);
+}
+
+// A dialog panel: hidden, its title in the border, on the dialog colour, with a disabled framing box and
+// a disabled flat button a few pixels inside; the contents are added after these so they draw on top.
+Widget* Dialog(shell::Ui& ui, const std::string& name, std::string title, int x, int y, int w, int h) {
+  Widget panel = Make(WidgetKind::Panel, name, x, y, w, h, std::move(title), kDialogTitlePoints, Align::Left);
+  panel.background = shell::kDialogBlue;
+  panel.border = true;
+  panel.visible = false;
+  Widget* p = &ui.Add(std::move(panel), nullptr);
+  Widget box = Make(WidgetKind::Panel, name + "box", 4, 18, w - 8, h - 22);
+  box.border = true;
+  box.enabled = false;
+  ui.Add(std::move(box), p);
+  Widget face = Make(WidgetKind::Button, name + "face", 8, 22, w - 16, h - 30);
+  face.background = shell::kDialogBlue;
+  face.enabled = false;
+  ui.Add(std::move(face), p);
+  return p;
+}
+
+// A bar without a title (legend, goal bar, demonstration banner): hidden, framed, on the dialog colour.
+Widget* Bar(shell::Ui& ui, const std::string& name, int x, int y, int w, int h) {
+  Widget bar = Make(WidgetKind::Panel, name, x, y, w, h);
+  bar.background = shell::kDialogBlue;
+  bar.border = true;
+  bar.visible = false;
+  return &ui.Add(std::move(bar), nullptr);
+}
+
+void LayOutTopBar(shell::Ui& ui, setup::Controls& c) {
+  c.topbar = Picture(ui, nullptr, "topbar", 0, 0, 623, 37, "topbar");
+  c.pop1 = Label(ui, c.topbar, "pop1", 8, 6, 145, 25, "Population:");
+  c.pop1->tooltip = "The population of your settlement";
+  c.para1 = Label(ui, c.topbar, "para1", 168, 6, 137, 25, "Gold:");
+  c.para1->tooltip = "The amount of gold in the treasury";
+  c.FoodS = Label(ui, c.topbar, "FoodS", 320, 6, 137, 25, "Food:");
+  c.FoodS->tooltip = "The amount of food stored";
+  c.tarih = Label(ui, c.topbar, "tarih", 472, 6, 145, 25, "Date:");
+}
+
+void LayOutMessageBar(shell::Ui& ui, setup::Controls& c) {
+  c.haber = Button(ui, nullptr, "haber", 168, 48, 329, 33, "");
+  c.haber->background = shell::kPanelBlue;
+  c.haber->visible = false;
+}
+
+// The BUILD MODE box; positions from its own top-left corner.
+void LayOutBuildMode(shell::Ui& ui, setup::Controls& c) {
+  Widget* f = c.Frame1 = Picture(ui, c.sidePanel, "Frame1", 16, 264, 145, 258, "buildmode");
+  c.inform = Label(ui, f, "inform", 8, 4, 57, 19, "INFO");
+  c.building = Label(ui, f, "building", 80, 4, 57, 19, "BUILD");
+  c.Label4 = Label(ui, f, "Label4", 8, 32, 129, 25, "BUILD MODE", kBoxTitlePoints);
+  c.buildcurrent =
+      Label(ui, f, "buildcurrent", 16, 56, 113, 17, "Current:Road    ", kSmallPoints, Align::Left);
+  c.namlbl = Label(ui, f, "namlbl", 8, 64, 129, 25, "");
+  c.buildprice = Label(ui, f, "buildprice", 16, 72, 113, 17, "Price:5", kSmallPoints, Align::Left);
+
+  struct ToolLabel {
+    int index, x, y, w;
+    const char* caption;
+  };
+  // Two columns, four rows, then Demolish over the whole width; the order is the drawing order.
+  constexpr ToolLabel kTools[] = {
+      {7, 8, 102, 57, "Road"},    {0, 77, 103, 65, "Residence"}, {8, 8, 134, 57, "Farm"},
+      {1, 80, 134, 57, "Market"}, {4, 9, 166, 57, "Church"},     {2, 80, 166, 57, "School"},
+      {5, 9, 198, 57, "Doctor"},  {3, 80, 198, 57, "Tavern"},    {6, 8, 229, 129, "Demolish"},
+  };
+  for (const ToolLabel& t : kTools) {
+    float points = t.index == 0 ? kSmallPoints : kEntryPoints;  // "Residence" needs the smaller face
+    c.command1[static_cast<std::size_t>(t.index)] =
+        Label(ui, f, "command1(" + std::to_string(t.index) + ")", t.x, t.y, t.w, 21, t.caption, points);
+  }
+}
+
+void LayOutSidePanel(shell::Ui& ui, setup::Controls& c) {
+  Widget side = Make(WidgetKind::Panel, "sidepanel", 624, -16, 177, 618);
+  side.background = shell::kPanelBlue;
+  Widget* s = c.sidePanel = &ui.Add(std::move(side), nullptr);
+
+  Widget frame = Make(WidgetKind::Panel, "sideframe", 632 - s->x, 8 - s->y, 161, 585);
+  frame.border = true;
+  frame.enabled = false;
+  c.sideFrame = &ui.Add(std::move(frame), s);
+
+  c.logo = Picture(ui, s, "logo", 640 - s->x, 16 - s->y, 145, 55, "logo");
+  c.logo->tooltip = "The maker of this game";
+
+  Widget* v = c.viewModeBox = Picture(ui, s, "viewmode", 640 - s->x, 80 - s->y, 145, 80, "viewmode");
+  c.viewModeTitle = Label(ui, v, "viewtitle", 8, 4, 129, 25, "VIEW MODE", kBoxTitlePoints);
+  c.currentview = Label(ui, v, "currentview", 8, 30, 129, 21, "Normal view", kSmallPoints);
+  constexpr const char* kLetters[] = {"N", "M", "S", "T", "C", "D"};
+  for (int i = 0; i < 6; ++i)
+    c.seer[static_cast<std::size_t>(i)] =
+        Label(ui, v, "seer(" + std::to_string(i) + ")", 24 * i, 136 - 80, 25, 25, kLetters[i]);
+
+  c.Statusreport = Entry(ui, s, "Statusreport", 640, 168, "STATUS");
+  c.Command5 = Entry(ui, s, "Command5", 640, 208, "PREFERENCES");
+  LayOutBuildMode(ui, c);
+  c.gmmenu = Entry(ui, s, "gmmenu", 640, 512, "GAME MENU");
+  c.Label3 = Entry(ui, s, "Label3", 640, 552, "GOALS");
+}
+
+void LayOutTileInfo(shell::Ui& ui, setup::Controls& c) {
+  Widget* t = c.tileinfo =
+      Picture(ui, nullptr, "tileinfo", kTileInfoParkedX, kTileInfoParkedY, 141, 157, "tileinfo");
+  c.buildsize = Label(ui, t, "buildsize", 16, 4, 121, 17, "Effect area:", kInfoPoints, Align::Left);
+}
+
+void LayOutDialogs(shell::Ui& ui, setup::Controls& c) {
+  Widget* g = c.gamemenu = Dialog(ui, "gamemenu", "GAME MENU", 250, 210, 217, 185);
+  c.gmSave = Button(ui, g, "gmsave", 30, 40, 157, 33, "SAVE GAME");
+  c.gmLoad = Button(ui, g, "gmload", 30, 84, 157, 33, "LOAD GAME");
+  c.gmQuit = Button(ui, g, "gmquit", 30, 128, 157, 33, "QUIT GAME");
+  c.gmClose = Button(ui, g, "gmclose", 190, 2, 23, 21, "X");
+
+  c.showpref = Dialog(ui, "showpref", "PREFERENCES", 200, 200, 265, 241);
+  c.statusframe = Dialog(ui, "statusframe", "STATUS REPORT", 75, 85, 489, 473);
+
+  Widget* b = c.bilgi = Dialog(ui, "bilgi", "GAME MENU", 200, 200, 297, 153);
+  c.bilgilabel = Label(ui, b, "bilgilabel", 16, 28, 265, 80, "", kSmallPoints, Align::Left);
+  c.bilgiOk = Button(ui, b, "bilgiok", 108, 114, 81, 27, "OK");
+
+  Widget* m = c.mscompfrm = Dialog(ui, "mscompfrm", "", 200, 200, 257, 121);
+  c.mscompCaption = Label(ui, m, "mscomplbl", 8, 44, 241, 33, "MISSION COMPLETED", kDialogTitlePoints);
+
+  c.framesave = Dialog(ui, "framesave", "SAVE GAME", (700 - 241) / 2, (700 - 369) / 2, 241, 369);
+  c.frameload = Dialog(ui, "frameload", "LOAD GAME", (700 - 241) / 2, (700 - 345) / 2, 241, 345);
+  Widget* l = c.Frametoload = Dialog(ui, "Frametoload", "", (800 - 249) / 2, (600 - 73) / 2, 249, 73);
+  Label(ui, l, "loadinglbl", 8, 26, 233, 33, "Loading game..", kDialogTitlePoints);
+
+  c.Frame13 = Bar(ui, "Frame13", 100, 520, 433, 65);
+  Widget* goal = c.Frame21 = Bar(ui, "Frame21", 100, 560, 409, 25);
+  c.goalCaption = Label(ui, goal, "goallbl", 0, 2, 409, 21, "");
+  Widget* banner = c.Frame20 = Bar(ui, "Frame20", 623, 0, 178, 37);
+  c.bannerEnd = Label(ui, banner, "demoend", 0, 1, 178, 17, "CLICK HERE TO END", kSmallPoints);
+  c.bannerTitle = Label(ui, banner, "demotitle", 0, 18, 178, 18, "THE DEMONSTRATION", kSmallPoints);
+}
+
+}  // namespace
+
+void LayOutGameWindow(setup::Game& game) {
+  shell::Ui& ui = game.ui;
+  setup::Controls& c = game.controls;
+  LayOutTopBar(ui, c);
+  LayOutMessageBar(ui, c);
+  LayOutSidePanel(ui, c);
+  LayOutTileInfo(ui, c);
+  LayOutDialogs(ui, c);
+}
+
+}  // namespace render

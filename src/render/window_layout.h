@@ -1,0 +1,18 @@
+#pragma once
+// The widget tree of the game window: top bar, message bar, side panel with the BUILD MODE box, the tile
+// information panel and the dialog panels, with their names, positions, captions, colours and fonts.
+// Handlers are connected by the window's opening, not here.
+#include "setup/game.h"
+
+namespace render {
+
+// Where the tile information panel waits while the information tool is not in use: just outside the
+// window, so that a shown panel never covers the tool labels before INFO places it.
+inline constexpr int kTileInfoParkedX = 800, kTileInfoParkedY = 347;
+// Where INFO shows it, over the lower half of the BUILD MODE box.
+inline constexpr int kTileInfoX = 642, kTileInfoY = 347;
+
+// Creates every widget of the game window in drawing order and fills `game.controls` with them.
+void LayOutGameWindow(setup::Game& game);
+
+}  // namespace render

@@ -1,0 +1,91 @@
+#pragma once
+// The named controls and timers of the game window. The widgets and timers themselves live in the
+// window's Ui and TimerSet (whose storage never moves), so handlers reach them through these pointers
+// without looking names up on every tick.
+#include <array>
+
+#include "shell/toolkit/timers.h"
+#include "shell/toolkit/widget.h"
+
+namespace setup {
+
+struct Controls {
+  // Top bar.
+  shell::Widget* topbar = nullptr;
+  shell::Widget* pop1 = nullptr;
+  shell::Widget* para1 = nullptr;
+  shell::Widget* FoodS = nullptr;
+  shell::Widget* tarih = nullptr;
+
+  // Message bar.
+  shell::Widget* haber = nullptr;
+
+  // Side panel.
+  shell::Widget* sidePanel = nullptr;
+  shell::Widget* sideFrame = nullptr;
+  shell::Widget* logo = nullptr;
+  shell::Widget* viewModeBox = nullptr;
+  shell::Widget* viewModeTitle = nullptr;
+  shell::Widget* currentview = nullptr;
+  std::array<shell::Widget*, 6> seer{};
+  shell::Widget* Statusreport = nullptr;
+  shell::Widget* Command5 = nullptr;
+  shell::Widget* gmmenu = nullptr;
+  shell::Widget* Label3 = nullptr;
+
+  // BUILD MODE box.
+  shell::Widget* Frame1 = nullptr;
+  shell::Widget* inform = nullptr;
+  shell::Widget* building = nullptr;
+  shell::Widget* Label4 = nullptr;
+  shell::Widget* buildcurrent = nullptr;
+  shell::Widget* namlbl = nullptr;
+  shell::Widget* buildprice = nullptr;
+  std::array<shell::Widget*, 9> command1{};  // label i chooses tool i + 1
+
+  // Tile information panel.
+  shell::Widget* tileinfo = nullptr;
+  shell::Widget* buildsize = nullptr;
+
+  // Dialog panels, hidden until opened.
+  shell::Widget* gamemenu = nullptr;
+  shell::Widget* gmSave = nullptr;
+  shell::Widget* gmLoad = nullptr;
+  shell::Widget* gmQuit = nullptr;
+  shell::Widget* gmClose = nullptr;
+  shell::Widget* bilgi = nullptr;
+  shell::Widget* bilgilabel = nullptr;
+  shell::Widget* bilgiOk = nullptr;
+  shell::Widget* showpref = nullptr;
+  shell::Widget* statusframe = nullptr;
+  shell::Widget* mscompfrm = nullptr;
+  shell::Widget* mscompCaption = nullptr;
+  shell::Widget* framesave = nullptr;
+  shell::Widget* frameload = nullptr;
+  shell::Widget* Frametoload = nullptr;
+  shell::Widget* Frame13 = nullptr;
+  shell::Widget* Frame21 = nullptr;
+  shell::Widget* goalCaption = nullptr;
+  shell::Widget* Frame20 = nullptr;
+  shell::Widget* bannerEnd = nullptr;    // "CLICK HERE TO END"
+  shell::Widget* bannerTitle = nullptr;  // "THE DEMONSTRATION"
+
+  // Timers.
+  shell::Timer* Timer1 = nullptr;            // top bar, 200 ms
+  shell::Timer* Timer2 = nullptr;            // simulation tick, 1000 ms
+  shell::Timer* Timer4 = nullptr;            // message bar, 250 ms
+  shell::Timer* Timer5 = nullptr;            // pointer, scrolling, hover and outline, 25 ms
+  shell::Timer* Timer6 = nullptr;            // walker movement, 150 ms
+  shell::Timer* Timer7 = nullptr;            // walker spawning, 3000 ms
+  shell::Timer* Timer8 = nullptr;            // removal of buildings cut off from the roads, 7500 ms one-shot
+  shell::Timer* Timer12 = nullptr;           // earthquake shaking, 30 ms
+  shell::Timer* Timer100 = nullptr;          // music schedule, 1000 ms
+  shell::Timer* demoTimer = nullptr;         // demonstration script, 1000 ms
+  shell::Timer* puzzleGoalTimer = nullptr;   // puzzle goal check, 1000 ms
+  shell::Timer* delayedLoadTimer = nullptr;  // load of a chosen saved game, 500 ms one-shot
+  shell::Timer* missionReturnTimer = nullptr;  // back to the front end after a result, 1000 ms one-shot
+  shell::Timer* cancelledLoadReturnTimer =
+      nullptr;  // back after a load cancelled at opening, 500 ms one-shot
+};
+
+}  // namespace setup

@@ -1,0 +1,53 @@
+#include "setup/game_menu.h"
+
+namespace setup {
+
+namespace {
+
+void ClickSound(Game& game) {
+  if (game.session.soundEffectsOn == 1) game.platform.PlayEffect("sound1.wav");
+}
+
+void StopWindowTimers(Controls& c) {
+  for (shell::Timer* t :
+       {c.Timer1, c.Timer2, c.Timer4, c.Timer5, c.Timer6, c.Timer7, c.Timer8, c.Timer12, c.Timer100,
+        c.demoTimer, c.puzzleGoalTimer, c.delayedLoadTimer, c.missionReturnTimer, c.cancelledLoadReturnTimer})
+    if (t != nullptr) t->SetEnabled(false);
+}
+
+}  // namespace
+
+void OpenGameMenu(Game& game) {
+  ClickSound(game);
+  shell::Widget& menu = *game.controls.gamemenu;
+  menu.x = 250;
+  menu.y = 210;
+  menu.visible = true;
+}
+
+void CloseGameMenu(Game& game) {
+  ClickSound(game);
+  game.controls.gamemenu->visible = false;
+}
+
+void QuitGame(Game& game) {
+  ClickSound(game);
+  ReturnToFrontEnd(game);
+}
+
+void CloseInformationBox(Game& game) {
+  game.controls.bilgi->visible = false;
+}
+
+void EndDemonstrationByBanner(Game& game) {
+  game.controls.demoTimer->SetEnabled(false);
+  ReturnToFrontEnd(game);
+}
+
+void ReturnToFrontEnd(Game& game) {
+  game.platform.MusicCommand("close canyon");
+  StopWindowTimers(game.controls);
+  game.ui.closeRequested = true;
+}
+
+}  // namespace setup

@@ -1,0 +1,73 @@
+#include "setup/game_window.h"
+
+#include "construction/build_tools.h"
+#include "construction/map_click.h"
+#include "render/cursor_outline.h"
+#include "render/message_bar.h"
+#include "render/scrolling.h"
+#include "render/top_bar.h"
+#include "render/window_layout.h"
+#include "setup/game_menu.h"
+
+namespace setup {
+
+namespace {
+
+// The map surface: 1984 x 1056 pixels, larger than the window; the full pass sizes it again.
+constexpr int kSurfaceWidth = 1984, kSurfaceHeight = 1056;
+
+void CreateTimers(Game& game) {
+  shell::TimerSet& t = game.timers;
+  Controls& c = game.controls;
+  c.Timer1 = &t.Add(
+      "Timer1", 200, [&game] { render::TopBarTick(game); }, true);
+  c.Timer5 = &t.Add(
+      "Timer5", 25, [&game] { render::PointerTick(game); }, true);
+  c.Timer4 = &t.Add("Timer4", 250, [&game] { render::MessageTick(game); });
+  // The rest run the simulation, walkers, road check, earthquake, music, demonstration, goal checks and
+  // delayed loads and returns; each is started by the code that owns it.
+  c.Timer2 = &t.Add("Timer2", 1000, nullptr);
+  c.Timer7 = &t.Add("Timer7", 3000, nullptr);
+  c.Timer6 = &t.Add("Timer6", 150, nullptr);
+  c.Timer8 = &t.Add("Timer8", 7500, nullptr);
+  c.Timer12 = &t.Add("Timer12", 30, nullptr);
+  c.demoTimer = &t.Add("demoTimer", 1000, nullptr);
+  c.puzzleGoalTimer = &t.Add("puzzleGoalTimer", 1000, nullptr);
+  c.delayedLoadTimer = &t.Add("delayedLoadTimer", 500, nullptr);
+  c.missionReturnTimer = &t.Add("missionReturnTimer", 1000, nullptr);
+  c.cancelledLoadReturnTimer = &t.Add("cancelledLoadReturnTimer", 500, nullptr);
+  c.Timer100 = &t.Add("Timer100", 1000, nullptr);
+}
+
+void ConnectHandlers(Game& game) {
+  Controls& c = game.controls;
+  for (int i = 0; i < static_cast<int>(c.command1.size()); ++i)
+    c.command1[static_cast<std::size_t>(i)]->onClick = [&game, i] { construction::ChooseTool(game, i); };
+  c.building->onClick = [&game] { construction::ChooseBuildMode(game); };
+  c.inform->onClick = [&game] { construction::ChooseInfoMode(game); };
+  c.gmmenu->onClick = [&game] { OpenGameMenu(game); };
+  c.gmClose->onClick = [&game] { CloseGameMenu(game); };
+  c.gmQuit->onClick = [&game] { QuitGame(game); };
+  c.bilgiOk->onClick = [&game] { CloseInformationBox(game); };
+  c.bannerEnd->onClick = [&game] { EndDemonstrationByBanner(game); };
+  c.bannerTitle->onClick = [&game] { EndDemonstrationByBanner(game); };
+
+  shell::MapView& map = game.ui.map;
+  map.onMouseDown = [&game](int x, int y) { construction::MapMouseDown(game, x, y); };
+  map.onMouseMove = [&game](int x, int y) { render::MapMouseMove(game, x, y); };
+}
+
+}  // namespace
+
+void CreateGameWindow(Game& game) {
+  game.ui.title = "Varnholt";
+  if (game.picScroll.width == 0) game.picScroll = render::MakeSurface(kSurfaceWidth, kSurfaceHeight, 0);
+  game.ui.map.surface = &game.picScroll;
+  game.ui.map.left = render::kMapLeft;
+  game.ui.map.top = render::kMapTop;
+  render::LayOutGameWindow(game);
+  CreateTimers(game);
+  ConnectHandlers(game);
+}
+
+}  // namespace setup

@@ -1,0 +1,56 @@
+#include "setup/opening.h"
+
+#include "render/scrolling.h"
+#include "setup/game_window.h"
+#include "setup/mission_overlays.h"
+#include "setup/new_game.h"
+
+namespace setup {
+
+namespace {
+bool ContinuesPreviousCity(int gameMode) {
+  return gameMode == 2 || gameMode == 3 || gameMode == 5 || gameMode == 6 || gameMode == 8 || gameMode == 10;
+}
+}  // namespace
+
+void LoadMissionContinuation(Game& game) {
+  if (game.session.campaignStartPending != 1 || !ContinuesPreviousCity(game.session.gameMode)) return;
+  // Reading the continuation file arrives with the saved-game reader.
+}
+
+void ShowLoadDialogOnOpen(Game& game) {
+  if (game.session.loadPending != 1) return;
+  // The load dialog arrives with the save and load dialogs.
+}
+
+void OpenGameWindow(Game& game) {
+  CreateGameWindow(game);
+  core::GameState& s = game.state;
+
+  // The geometry of the local redraws of the tall layer.
+  s.tallTileWidth = 64;
+  s.tallTileHeight = 64;
+  s.boardSize = 31;
+  s.tallOffsetY = 16;
+
+  game.ui.map.left = render::kMapLeft;
+  game.ui.map.top = render::kMapTop;
+  s.scrollOffsetX = 0;
+  s.scrollOffsetY = 0;
+
+  game.controls.puzzleGoalTimer->SetEnabled(false);
+  game.controls.Frame21->visible = false;
+
+  // A load brings its own music state.
+  if (game.session.loadPending != 1) {
+    s.musicTicks = 0;
+    s.musicTrack = 0;
+  }
+
+  LoadMissionContinuation(game);
+  SetUpNewGame(game);
+  ShowLoadDialogOnOpen(game);
+  PaintMissionOverlays(game);
+}
+
+}  // namespace setup

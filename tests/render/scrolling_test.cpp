@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "support/game_window_fixture.h"
+
+namespace {
+
+struct EdgeCase {
+  const char* edge;
+  int pointerX, pointerY;
+  int steps;              // steps from the centred position to the limit
+  int stepLeft, stepTop;  // how one step moves the surface
+  int finalLeft, finalTop;
+  int finalOffsetX, finalOffsetY;
+};
+
+TEST(EdgeScrolling, StopsAtEachEdgeLimit) {
+  const EdgeCase cases[] = {
+      {"left", 0, 300, 9, 64, 0, -16, -228, -576, 0},
+      {"right", 799, 300, 12, -64, 0, -1360, -228, 768, 0},
+      {"top", 300, 0, 8, 0, 32, -592, 28, 0, -256},
+      {"bottom", 300, 599, 7, 0, -32, -592, -452, 0, 224},
+  };
+  for (const EdgeCase& c : cases) {
+    SCOPED_TRACE(c.edge);
+    auto w = test_support::MakeGameWindow();
+    w->PointerAt(c.pointerX, c.pointerY);
+    // One step per 25 ms tick: one tick short of the limit the map is still one step away.
+    w->Run(25 * (c.steps - 1));
+    EXPECT_EQ(w->ui.map.left, c.finalLeft - c.stepLeft);
+    EXPECT_EQ(w->ui.map.top, c.finalTop - c.stepTop);
+    w->Run(25);
+    EXPECT_EQ(w->ui.map.left, c.finalLeft);
+    EXPECT_EQ(w->ui.map.top, c.finalTop);
+    // Held much longer, it stays there.
+    w->Run(25 * 40);
+    EXPECT_EQ(w->ui.map.left, c.finalLeft);
+    EXPECT_EQ(w->ui.map.top, c.finalTop);
+    EXPECT_EQ(w->game.state.scrollOffsetX, c.finalOffsetX);
+    EXPECT_EQ(w->game.state.scrollOffsetY, c.finalOffsetY);
+  }
+}
+
+TEST(EdgeScrolling, PointerAwayFromTheEdgesMovesNothing) {
+  auto w = test_support::MakeGameWindow();
+  for (auto [x, y] : {std::pair{10, 300}, {795, 300}, {300, 10}, {300, 595}}) {
+    w->PointerAt(x, y);
+    w->Run(250);
+    EXPECT_EQ(w->ui.map.left, -592) << x << "," << y;
+    EXPECT_EQ(w->ui.map.top, -228) << x << "," << y;
+  }
+}
+
+TEST(EdgeScrolling, CornerScrollsBothWays) {
+  auto w = test_support::MakeGameWindow();
+  w->PointerAt(0, 0);
+  w->Run(25);
+  EXPECT_EQ(w->ui.map.left, -528);
+  EXPECT_EQ(w->ui.map.top, -196);
+}
+
+TEST(PointerTick, StoresThePointerAndTheQueryResult) {
+  auto w = test_support::MakeGameWindow();
+  w->PointerAt(123, 456);
+  w->Run(25);
+  EXPECT_EQ(w->game.state.pointerX, 123);
+  EXPECT_EQ(w->game.state.pointerY, 456);
+  EXPECT_EQ(w->game.state.scratchValue, 1);
+  EXPECT_TRUE(w->game.state.scratchValue.isSet);
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// A game window for tests: the shared test context with the window's controls and timers created as its
+// opening creates them, and a pointer the test places.
+#include <memory>
+
+#include "setup/game_window.h"
+#include "support/test_game.h"
+
+namespace test_support {
+
+struct GameWindow : testing_support::TestGame {
+  GameWindow() { setup::CreateGameWindow(game); }
+
+  // Puts the pointer at a window pixel, as the pointer query will report it.
+  void PointerAt(int x, int y) {
+    platform.pointerX = x;
+    platform.pointerY = y;
+  }
+  // Lets `ms` milliseconds of the window's timers run.
+  void Run(int ms) { shell::AdvanceTo(timers, timers.now + ms); }
+};
+
+inline std::unique_ptr<GameWindow> MakeGameWindow() {
+  return std::make_unique<GameWindow>();
+}
+
+}  // namespace test_support
