@@ -45,7 +45,7 @@ double HousingOfBuilding(core::GameState& s, int x, int y) {
 
 std::string_view Verdict(int areas) {
   constexpr std::array<std::string_view, 6> verdicts{"Total:Very bad", "Total:Bad",       "Total:Neutral",
-                                                      "Total:Good",     "Total:Very good", "Total:Perfect"};
+                                                     "Total:Good",     "Total:Very good", "Total:Perfect"};
   return verdicts[static_cast<std::size_t>(areas)];
 }
 
@@ -69,10 +69,10 @@ void ShowTileInfo(setup::Game& game, int x, int y) {
   c.buildsize->caption = std::string(core::EffectAreaLabel(kind));
 
   // Access lines in the service order k = 1 market, 2 school, 3 tavern, 4 church, 5 doctor.
-  const std::array<shell::Widget*, core::serviceCount> lines{c.marlbl, c.schlbl, c.tavlbl, c.chulbl, c.doclbl};
-  constexpr std::array<std::string_view, core::serviceCount> titles{"Market access:", "School access:",
-                                                                    "Tavern access:", "Church access:",
-                                                                    "Doctor access:"};
+  const std::array<shell::Widget*, core::serviceCount> lines{c.marlbl, c.schlbl, c.tavlbl, c.chulbl,
+                                                             c.doclbl};
+  constexpr std::array<std::string_view, core::serviceCount> titles{
+      "Market access:", "School access:", "Tavern access:", "Church access:", "Doctor access:"};
   if (residence) {
     const core::ResidenceLevel level = LevelAt(s, x, y);
     // A tent shows its own tile; a house or apartment the sum over its four tiles.
@@ -80,8 +80,7 @@ void ShowTileInfo(setup::Game& game, int x, int y) {
         level == core::ResidenceLevel::tent ? double{s.tileHousing(x, y)} : HousingOfBuilding(s, x, y);
     c.poplbl->caption = "Max. housing:" + Floor(housing);
     for (int k = 1; k <= core::serviceCount; ++k)
-      lines[k - 1]->caption =
-          std::string(titles[k - 1]) + (s.serviceAccess[k](x, y) == 1 ? "Yes" : "No");
+      lines[k - 1]->caption = std::string(titles[k - 1]) + (s.serviceAccess[k](x, y) == 1 ? "Yes" : "No");
     int areas = 0;
     for (int k = 1; k <= core::serviceCount; ++k) areas += core::EffectArea(s, k)(x, y) == 1 ? 1 : 0;
     c.totlbl->caption = std::string(Verdict(areas));

@@ -39,9 +39,9 @@ void RemoveAllWalkers(setup::Game& game) {
     MaskedCopy(game, at.left, at.top, kSpriteWidth, kSpriteHeight,
                MovesAlongY(s.walkerDirection[i]) ? kPatchAlongY : kPatchAlongX);
   }
-  for (core::WalkerTable* table : {&s.walkerStartX, &s.walkerStartY, &s.walkerDirection, &s.walkerFrame,
-                                   &s.walkerOffsetX, &s.walkerOffsetY, &s.walkerStepsX, &s.walkerStepsY,
-                                   &s.walkerActive, &s.walkerEnding})
+  for (core::WalkerTable* table :
+       {&s.walkerStartX, &s.walkerStartY, &s.walkerDirection, &s.walkerFrame, &s.walkerOffsetX,
+        &s.walkerOffsetY, &s.walkerStepsX, &s.walkerStepsY, &s.walkerActive, &s.walkerEnding})
     table->Fill(0);
   RepaintTallTiles(game, 0, 0);
 }
