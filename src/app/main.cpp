@@ -1,8 +1,148 @@
+// The program: reads the command line, makes the front end's choice when --new-game skips it, opens the
+// game window on the SDL backend and runs it on the real clock, or headless on the virtual clock.
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "core/random.h"
+#include "core/session.h"
+#include "setup/game.h"
+#include "setup/hand_over.h"
+#include "setup/opening.h"
+#include "shell/command_line.h"
+#include "shell/script.h"
+#include "shell/sdl/backend.h"
+#include "shell/sdl/sdl_version.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// $XDG_DATA_HOME/varnholt, or ~/.local/share/varnholt; empty when neither can be known.
+std::string DefaultDataFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/varnholt";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/varnholt";
+  return {};
+}
+
+// The assets of an installed game lie next to the binary; a build tree uses the source folder's.
+std::string DefaultAssetsFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    for (const fs::path& candidate :
+         {exe.parent_path() / "assets", exe.parent_path() / "../share/varnholt/assets"})
+      if (fs::is_directory(candidate, ec)) return candidate.lexically_normal().string();
+  }
+  return VARNHOLT_SOURCE_ASSETS;
+}
+
+bool ReadFile(const std::string& path, std::string& contents) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  contents = text.str();
+  return !in.bad();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
-  std::puts("varnholt " VARNHOLT_VERSION);
-  return 0;
+  auto started = std::chrono::steady_clock::now();
+  shell::CommandLine options;
+  std::string error;
+  if (!shell::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    std::fprintf(stderr, "varnholt: %s\n%s", error.c_str(), shell::UsageText());
+    return shell::kBadCommandLineExit;
+  }
+  if (options.help) {
+    std::fputs(shell::UsageText(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("varnholt %s (%s)\n", VARNHOLT_VERSION, shell::sdl::LinkedSdlVersion().c_str());
+    return 0;
+  }
+
+  std::string dataFolder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
+  std::error_code ec;
+  if (dataFolder.empty() || (fs::create_directories(dataFolder, ec), ec) ||
+      !fs::is_directory(dataFolder, ec)) {
+    std::fprintf(stderr, "varnholt: cannot use the data folder '%s'%s%s\n", dataFolder.c_str(),
+                 ec ? ": " : "", ec ? ec.message().c_str() : "");
+    return 1;
+  }
+
+  // A headless script is read and checked before anything opens, so a typo fails at once.
+  std::vector<shell::ScriptCommand> script;
+  if (!options.script.empty()) {
+    std::string text;
+    if (!ReadFile(options.script, text)) {
+      std::fprintf(stderr, "script:0: cannot read %s\n", options.script.c_str());
+      return 1;
+    }
+    shell::ScriptError scriptError;
+    if (!shell::ParseScript(text, script, scriptError)) {
+      std::fprintf(stderr, "script:%d: %s\n", scriptError.line, scriptError.reason.c_str());
+      return 1;
+    }
+  }
+
+  core::Session session;
+  // Until the front end is in place, a start without --new-game makes its default choice: open play.
+  setup::HandOverNewGame(session, options.newGame.value_or(setup::NewGameChoice{}));
+
+  core::Random random;
+  core::Seed(random, options.seed ? *options.seed
+                                  : static_cast<std::uint64_t>(
+                                        std::chrono::system_clock::now().time_since_epoch().count()));
+
+  shell::sdl::BackendOptions backendOptions;
+  backendOptions.headless = options.headless;
+  backendOptions.windowed = options.windowed;
+  backendOptions.scale = options.scale;
+  backendOptions.assetsDir = options.assetsDir.empty() ? DefaultAssetsFolder() : options.assetsDir;
+  if (!fs::is_directory(backendOptions.assetsDir, ec))
+    std::fprintf(stderr, "varnholt: no assets folder at %s; pictures and sounds are left out\n",
+                 backendOptions.assetsDir.c_str());
+  std::unique_ptr<shell::sdl::Backend> backend = shell::sdl::Backend::Open(backendOptions, error);
+  if (!backend) {
+    std::fprintf(stderr, "varnholt: %s\n", error.c_str());
+    return 1;
+  }
+
+  auto pictures = std::make_unique<render::Pictures>();
+  backend->LoadPictures(*pictures);
+  shell::Ui ui;
+  shell::TimerSet timers;
+  auto game = std::unique_ptr<setup::Game>(
+      new setup::Game{core::GameState{}, session, ui, timers, *pictures, backend->platform(), random, {}});
+  game->dataFolder = dataFolder;
+  backend->Show(ui, timers, *pictures);
+  setup::OpenGameWindow(*game);
+
+  int code = 0;
+  if (!options.headless) {
+    backend->Run();
+  } else if (!options.script.empty()) {
+    code = backend->RunScript(script, nullptr, std::cerr);
+  } else {
+    backend->RunVirtual();
+  }
+  // For measuring start-up: how long the first frame took from the start of main().
+  if (std::getenv("VARNHOLT_TIMING") != nullptr &&
+      backend->FirstFrameAt() != std::chrono::steady_clock::time_point{})
+    std::fprintf(stderr, "varnholt: first frame %lld ms after start\n",
+                 static_cast<long long>(
+                     std::chrono::duration_cast<std::chrono::milliseconds>(backend->FirstFrameAt() - started)
+                         .count()));
+  return code;
 }

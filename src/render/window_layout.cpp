@@ -164,6 +164,7 @@ void LayOutSidePanel(shell::Ui& ui, setup::Controls& c) {
 void LayOutTileInfo(shell::Ui& ui, setup::Controls& c) {
   Widget* t = c.tileinfo =
       Picture(ui, nullptr, "tileinfo", kTileInfoParkedX, kTileInfoParkedY, 141, 157, "tileinfo");
+  t->background = shell::kPanelBlue;  // covers the tool labels even where its picture is see-through
   // One line every 16 pixels, 17 high, from the effect area down to the verdict.
   auto line = [&ui, t](const char* name, int y, const char* text) {
     return Label(ui, t, name, 16, y, 121, 17, text, kInfoPoints, Align::Left);

@@ -2,6 +2,8 @@
 // Everything a game window's handlers act on: the state record, the process-wide values, the window's
 // widgets and timers, the map surface `picScroll`, the pictures, the platform services and the random
 // source, and the window's named controls. Procedures of every subsystem take a Game&.
+#include <string>
+
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/session.h"
@@ -24,6 +26,7 @@ struct Game {
   core::Random& random;
   render::Surface picScroll;  // the map surface
   Controls controls{};        // the window's named widgets and timers
+  std::string dataFolder{};   // the program folder: progress, saved games, continuation files
 };
 
 }  // namespace setup

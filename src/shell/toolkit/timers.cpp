@@ -51,9 +51,9 @@ void AdvanceTo(TimerSet& set, std::int64_t until) {
 
 void SkipMissedTicks(TimerSet& set) {
   for (Timer& t : set.timers) {
-    if (!t.enabled_ || t.due_ > set.now) continue;
     std::int64_t step = t.interval_ > 0 ? t.interval_ : 1;
-    t.due_ += ((set.now - t.due_) / step + 1) * step;
+    if (!t.enabled_ || t.due_ + step > set.now) continue;
+    t.due_ += (set.now - t.due_) / step * step;
   }
 }
 

@@ -51,8 +51,9 @@ std::int64_t NextDueTime(const TimerSet& set);
 bool RunNextDue(TimerSet& set, std::int64_t until);
 // Runs every timer tick due up to `until` in time order, then sets `now` to `until`.
 void AdvanceTo(TimerSet& set, std::int64_t until);
-// After a stall of the real clock, moves timers that fell behind to their next tick after `now`
-// instead of running every missed tick in a burst.
+// After a stall of the real clock: a timer that owes more than one tick at `now` runs once (its latest
+// missed tick) instead of running every missed tick in a burst, then keeps its rhythm. A timer that owes
+// a single tick is left alone.
 void SkipMissedTicks(TimerSet& set);
 
 }  // namespace shell

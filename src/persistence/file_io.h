@@ -1,0 +1,16 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes for the game's own files.
+#include <filesystem>
+#include <string>
+
+namespace persistence {
+
+// Writes `contents` to a temporary file beside `path`, flushes it to the disk and renames it over `path`,
+// so that a failure at any point leaves the old file as it was. Returns an error text, empty on success.
+std::string ReplaceFile(const std::filesystem::path& path, const std::string& contents);
+
+// Reads the whole file into `contents`; a file larger than `maxBytes` is refused rather than read into
+// memory. Returns an error text, empty on success.
+std::string ReadWholeFile(const std::filesystem::path& path, std::string& contents, std::size_t maxBytes);
+
+}  // namespace persistence

@@ -1,0 +1,121 @@
+#include "shell/command_line.h"
+
+#include <charconv>
+
+namespace shell {
+
+namespace {
+
+template <typename T>
+bool ParseWhole(const std::string& text, T& value) {
+  if (text.empty() || text[0] == '+' || text[0] == '-') return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseNewGame(const std::string& text, setup::NewGameChoice& choice, std::string& error) {
+  if (text == "open") {
+    choice = {setup::NewGameKind::Open, 0};
+    return true;
+  }
+  if (text == "demo") {
+    choice = {setup::NewGameKind::Demo, 0};
+    return true;
+  }
+  std::size_t colon = text.find(':');
+  std::string kind = text.substr(0, colon);
+  if (colon != std::string::npos && (kind == "puzzle" || kind == "campaign")) {
+    int n = 0;
+    if (!ParseWhole(text.substr(colon + 1), n) || n < 1 || n > setup::kMissionCount) {
+      error = "--new-game " + kind + ":N needs a mission number from 1 to 10, not '" +
+              text.substr(colon + 1) + "'";
+      return false;
+    }
+    choice = {kind == "puzzle" ? setup::NewGameKind::Puzzle : setup::NewGameKind::Campaign, n};
+    return true;
+  }
+  error = "--new-game takes open, demo, puzzle:N or campaign:N, not '" + text + "'";
+  return false;
+}
+
+}  // namespace
+
+bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
+  out = CommandLine{};
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        error = arg + " needs a value";
+        return false;
+      }
+      into = args[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--data-dir") {
+      if (!value(out.dataDir)) return false;
+    } else if (arg == "--assets") {
+      if (!value(out.assetsDir)) return false;
+    } else if (arg == "--windowed") {
+      out.windowed = true;
+    } else if (arg == "--scale") {
+      if (!value(v)) return false;
+      if (!ParseWhole(v, out.scale) || out.scale < 1 || out.scale > kMaxScale) {
+        error = "--scale needs a whole number from 1 to " + std::to_string(kMaxScale) + ", not '" + v + "'";
+        return false;
+      }
+    } else if (arg == "--seed") {
+      if (!value(v)) return false;
+      std::uint64_t seed = 0;
+      if (!ParseWhole(v, seed)) {
+        error = "--seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'";
+        return false;
+      }
+      out.seed = seed;
+    } else if (arg == "--new-game") {
+      if (!value(v)) return false;
+      setup::NewGameChoice choice;
+      if (!ParseNewGame(v, choice, error)) return false;
+      out.newGame = choice;
+    } else if (arg == "--headless") {
+      out.headless = true;
+    } else if (arg == "--script") {
+      if (!value(out.script)) return false;
+    } else if (arg == "--version") {
+      out.version = true;
+    } else if (arg == "--help" || arg == "-h") {
+      out.help = true;
+    } else if (!arg.empty() && arg[0] == '-') {
+      error = "unknown option '" + arg + "'";
+      return false;
+    } else {
+      error = "unexpected argument '" + arg + "'";
+      return false;
+    }
+  }
+  if (!out.script.empty() && !out.headless) {
+    error = "--script runs only with --headless";
+    return false;
+  }
+  return true;
+}
+
+const char* UsageText() {
+  return "usage: varnholt [--data-dir DIR] [--assets DIR] [--windowed] [--scale N] [--seed N]\n"
+         "                [--new-game open|demo|puzzle:N|campaign:N] [--headless --script FILE]\n"
+         "                [--version] [--help]\n"
+         "  --data-dir DIR   folder of saved games and progress (default $XDG_DATA_HOME/varnholt)\n"
+         "  --assets DIR     folder of pictures, sounds and music\n"
+         "  --windowed       an 800 x 600 window instead of full screen\n"
+         "  --scale N        window of 800N x 600N pixels (1 to 8)\n"
+         "  --seed N         seed of the random source, for a reproducible run\n"
+         "  --new-game MODE  skip the front end: open, demo, puzzle:N or campaign:N (N = 1..10)\n"
+         "  --headless       run without a display or sound, on a virtual clock\n"
+         "  --script FILE    commands for a headless run (wait, move, click, type, key, save,\n"
+         "                   screenshot, dump-ui, quit)\n"
+         "  --version        print the version\n"
+         "  --help           print this text\n";
+}
+
+}  // namespace shell

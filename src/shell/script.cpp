@@ -1,0 +1,234 @@
+#include "shell/script.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+
+namespace shell {
+
+namespace {
+
+constexpr int kWindowW = 800, kWindowH = 600;
+// A single wait longer than this is surely a typo (about 31 years of game clock).
+constexpr std::int64_t kLongestWait = 1'000'000'000'000;
+
+bool ParseInt(std::string_view s, std::int64_t& v) {
+  if (s.empty()) return false;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+  std::vector<std::string_view> words;
+  while (true) {
+    s = Trim(s);
+    if (s.empty()) return words;
+    std::size_t end = s.find_first_of(" \t");
+    words.push_back(s.substr(0, end));
+    if (end == std::string_view::npos) return words;
+    s.remove_prefix(end);
+  }
+}
+
+// Parses one non-blank, non-comment line. Returns an empty string on success, else the reason.
+std::string ParseLine(std::string_view line, ScriptCommand& c) {
+  std::size_t split = line.find_first_of(" \t");
+  std::string_view name = line.substr(0, split);
+  std::string_view rest = split == std::string_view::npos ? std::string_view{} : line.substr(split + 1);
+  std::vector<std::string_view> args = Words(rest);
+  std::string n(name);
+
+  if (name == "wait") {
+    c.op = ScriptOp::Wait;
+    if (args.size() != 1) return "wait takes one number of milliseconds";
+    if (!ParseInt(args[0], c.ms) || c.ms < 0 || c.ms > kLongestWait)
+      return "wait needs a whole number of milliseconds from 0 to " + std::to_string(kLongestWait) +
+             ", not '" + std::string(args[0]) + "'";
+    return {};
+  }
+  if (name == "move" || name == "click") {
+    c.op = name == "move" ? ScriptOp::Move : ScriptOp::Click;
+    if (args.size() != 2) return n + " takes two numbers: X Y";
+    std::int64_t x = 0, y = 0;
+    if (!ParseInt(args[0], x) || !ParseInt(args[1], y))
+      return n + " needs whole numbers, not '" + std::string(args[0]) + " " + std::string(args[1]) + "'";
+    if (x < 0 || x >= kWindowW || y < 0 || y >= kWindowH)
+      return n + " " + std::to_string(x) + " " + std::to_string(y) + " is outside the 800 x 600 window";
+    c.x = static_cast<int>(x);
+    c.y = static_cast<int>(y);
+    return {};
+  }
+  if (name == "type") {
+    c.op = ScriptOp::Type;
+    // The text is the rest of the line as written, inner and trailing spaces included.
+    if (split == std::string_view::npos) return "type needs the text to type";
+    rest = line.substr(split + 1);
+    if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
+    if (rest.empty()) return "type needs the text to type";
+    c.text = std::string(rest);
+    return {};
+  }
+  if (name == "key") {
+    c.op = ScriptOp::Key;
+    if (args.size() != 1) return "key takes one key name (Return, Escape, F12 ...)";
+    c.text = std::string(args[0]);
+    return {};
+  }
+  if (name == "save" || name == "screenshot" || name == "dump-ui") {
+    c.op = name == "save" ? ScriptOp::Save : name == "screenshot" ? ScriptOp::Screenshot : ScriptOp::DumpUi;
+    std::string_view path = Trim(rest);
+    if (path.empty()) return n + " needs a file path";
+    c.text = std::string(path);
+    return {};
+  }
+  if (name == "quit") {
+    c.op = ScriptOp::Quit;
+    if (!args.empty()) return "quit takes no arguments";
+    return {};
+  }
+  return "unknown command '" + n + "'";
+}
+
+bool WriteFile(const std::string& path, const std::string& contents, std::string& error) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (out) out << contents;
+  if (out) out.flush();
+  if (!out) {
+    error = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+std::string Hex(Colour c) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+  return buf;
+}
+
+}  // namespace
+
+bool ParseScript(std::string_view text, std::vector<ScriptCommand>& out, ScriptError& error) {
+  out.clear();
+  int number = 0;
+  while (!text.empty()) {
+    std::size_t end = text.find('\n');
+    std::string_view raw = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++number;
+    // Leading blanks are not part of the command; trailing ones matter only to `type`.
+    std::string_view line = raw;
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    if (Trim(line).empty() || line.front() == '#') continue;
+    ScriptCommand c;
+    c.line = number;
+    std::string reason = ParseLine(line, c);
+    if (!reason.empty()) {
+      error = {number, reason};
+      return false;
+    }
+    out.push_back(std::move(c));
+  }
+  return true;
+}
+
+void AdvanceClock(Ui& ui, TimerSet& timers, std::int64_t ms) {
+  std::int64_t until = timers.now + ms;
+  while (!ui.closeRequested && RunNextDue(timers, until)) {
+  }
+  if (until > timers.now) timers.now = until;
+}
+
+int RunScript(const std::vector<ScriptCommand>& commands, ScriptTarget& target, std::ostream& errors) {
+  Ui& ui = target.ui;
+  for (const ScriptCommand& c : commands) {
+    std::string error;
+    auto fail = [&](const std::string& reason) {
+      errors << "script:" << c.line << ": " << reason << "\n";
+      return 1;
+    };
+    if (c.op == ScriptOp::Quit) return 0;
+    if (ui.closeRequested) return fail("the game window has closed; nothing is left to act on");
+    switch (c.op) {
+      case ScriptOp::Wait:
+        AdvanceClock(ui, target.timers, c.ms);
+        break;
+      case ScriptOp::Move:
+        PointerMoved(ui, c.x, c.y);
+        break;
+      case ScriptOp::Click:
+        PointerMoved(ui, c.x, c.y);
+        if (!ui.closeRequested) MouseDown(ui, c.x, c.y);
+        break;
+      case ScriptOp::Type:
+        TextTyped(ui, c.text);
+        break;
+      case ScriptOp::Key:
+        if (target.knownKey && !target.knownKey(c.text)) return fail("unknown key name '" + c.text + "'");
+        KeyPressed(ui, c.text);
+        break;
+      case ScriptOp::Save:
+        if (!target.save) return fail("saved-game writer not available");
+        if (!target.save(c.text, error)) return fail(error);
+        break;
+      case ScriptOp::Screenshot:
+        if (!target.screenshot) return fail("screenshots not available");
+        if (!target.screenshot(c.text, error)) return fail(error);
+        break;
+      case ScriptOp::DumpUi:
+        if (!WriteFile(c.text, DumpUi(ui), error)) return fail(error);
+        break;
+      case ScriptOp::Quit:
+        break;
+    }
+  }
+  return 0;
+}
+
+std::string EscapeField(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    switch (ch) {
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      default:
+        out += ch;
+    }
+  }
+  return out;
+}
+
+std::string DumpUi(const Ui& ui) {
+  std::string out;
+  auto line = [&out](const std::string& name, bool shown, int x, int y, int w, int h,
+                     std::string_view caption, Colour colour) {
+    out += EscapeField(name) + '\t' + (shown ? "1" : "0") + '\t' + std::to_string(x) + '\t' +
+           std::to_string(y) + '\t' + std::to_string(w) + '\t' + std::to_string(h) + '\t' +
+           EscapeField(caption) + '\t' + Hex(colour) + '\n';
+  };
+  for (const Widget& w : ui.widgets)
+    line(w.name, IsShown(w), WindowX(w), WindowY(w), w.w, w.h, w.caption, w.textColour);
+  if (ui.messageBox.visible)
+    line("(message box)", true, kMessageBoxLeft, kMessageBoxTop, kMessageBoxW, kMessageBoxH,
+         ui.messageBox.text, kBlack);
+  return out;
+}
+
+}  // namespace shell

@@ -1,0 +1,62 @@
+#pragma once
+// Scripts for headless runs: one command a line, driving the game window as a player would, on the
+// virtual clock. Parsing and running are plain logic so tests can drive a window without a display; the
+// backend supplies what needs pixels (the screenshot) and the saved-game writer.
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/toolkit/timers.h"
+#include "shell/toolkit/ui.h"
+
+namespace shell {
+
+enum class ScriptOp { Wait, Move, Click, Type, Key, Save, Screenshot, DumpUi, Quit };
+
+struct ScriptCommand {
+  int line = 0;  // 1-based line in the script file
+  ScriptOp op = ScriptOp::Quit;
+  std::int64_t ms = 0;  // wait
+  int x = 0, y = 0;     // move, click
+  std::string text;     // type: the text; key: the key name; save, screenshot, dump-ui: the path
+};
+
+struct ScriptError {
+  int line = 0;
+  std::string reason;
+};
+
+// Parses a whole script. Blank lines and lines starting with '#' are skipped. Returns false with the
+// first malformed line's number and reason.
+bool ParseScript(std::string_view text, std::vector<ScriptCommand>& out, ScriptError& error);
+
+// What a running script acts on. The callbacks return false with a reason when they fail; a missing
+// callback fails with "not available".
+struct ScriptTarget {
+  Ui& ui;
+  TimerSet& timers;
+  std::function<bool(const std::string& path, std::string& error)> screenshot;
+  std::function<bool(const std::string& path, std::string& error)> save;
+  std::function<bool(const std::string& key)> knownKey;  // null: every name is accepted
+};
+
+// Runs the commands in order. Returns 0 when the script ends (or reaches quit) and 1 after printing
+// "script:LINE: reason" to `errors` for the first failed command. Commands after the game window closed
+// fail: the run has nothing left to act on.
+int RunScript(const std::vector<ScriptCommand>& commands, ScriptTarget& target, std::ostream& errors);
+
+// Advances the shared clock of the timers by `ms`, running every tick that falls due in time order; stops
+// early when a handler asks the window to close.
+void AdvanceClock(Ui& ui, TimerSet& timers, std::int64_t ms);
+
+// The widget table of dump-ui: one line per widget, tab-separated: name, shown (1/0, counting its
+// panels), x, y, w, h in window pixels, caption (tab, newline, carriage return and backslash escaped),
+// text colour as #rrggbb. A shown message box adds a last line named "(message box)".
+std::string DumpUi(const Ui& ui);
+// Escapes a caption for one field of dump-ui.
+std::string EscapeField(std::string_view text);
+
+}  // namespace shell

@@ -1,0 +1,107 @@
+// Sound effects on one mixer channel and the music sequencer's commands on SDL_mixer. Nothing here is
+// ever reported to the player: a missing device or file leaves the game silent.
+#include <filesystem>
+
+#include "shell/music_command.h"
+#include "shell/sdl/impl.h"
+
+namespace shell::sdl {
+
+namespace {
+
+// Debian's link to the installed General MIDI sound font; SDL_mixer's own default path does not exist.
+constexpr const char* kSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+constexpr int kEffectChannel = 0;
+
+bool SafeFileName(const std::string& file) {
+  return !file.empty() && file != "." && file != ".." && file.find('/') == std::string::npos &&
+         file.find('\\') == std::string::npos;
+}
+
+void FreeMusic(Audio& audio) {
+  if (audio.music == nullptr) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(audio.music);
+  audio.music = nullptr;
+  audio.musicFile.clear();
+}
+
+}  // namespace
+
+void OpenAudio(Audio& audio, bool headless) {
+  // Headless runs keep the game's sound calls but play nothing: a run must not depend on a sound device
+  // or spend its time synthesising music no one hears.
+  if (headless) return;
+  std::error_code ec;
+  if (std::filesystem::exists(kSoundFont, ec)) Mix_SetSoundFonts(kSoundFont);
+  Mix_Init(MIX_INIT_MID);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    ReportOnce("audio", std::string("no sound device, playing silently: ") + Mix_GetError());
+    return;
+  }
+  Mix_AllocateChannels(1);
+  audio.open = true;
+}
+
+void PlayEffectFile(Audio& audio, const std::string& file) {
+  if (!audio.open || !SafeFileName(file)) return;
+  auto it = audio.effects.find(file);
+  if (it == audio.effects.end()) {
+    std::string path = audio.soundDir + "/" + file;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (chunk == nullptr) ReportOnce("sound:" + file, "cannot play " + path + ": " + Mix_GetError());
+    it = audio.effects.emplace(file, chunk).first;
+  }
+  // Playing on the one channel cuts off the effect that is still sounding.
+  if (it->second != nullptr) Mix_PlayChannel(kEffectChannel, it->second, 0);
+}
+
+void RunMusicCommand(Audio& audio, const std::string& command) {
+  MusicRequest request = ReadMusicCommand(command);
+  if (!audio.open) return;
+  switch (request.action) {
+    case MusicAction::None:
+      ReportOnce("music:" + command, "music command not understood: " + command);
+      break;
+    case MusicAction::Open: {
+      FreeMusic(audio);
+      std::string path = audio.musicDir + "/" + request.file;
+      audio.music = Mix_LoadMUS(path.c_str());
+      if (audio.music == nullptr)
+        ReportOnce("music:" + request.file, "cannot play " + path + ": " + Mix_GetError());
+      else
+        audio.musicFile = request.file;
+      break;
+    }
+    case MusicAction::Play:
+      // Each start plays the tune once; the music timer decides when it starts again.
+      if (audio.music != nullptr) Mix_PlayMusic(audio.music, 1);
+      break;
+    case MusicAction::Stop:
+      Mix_HaltMusic();
+      break;
+    case MusicAction::Close:
+      FreeMusic(audio);
+      break;
+    case MusicAction::Pause:
+      Mix_PauseMusic();
+      break;
+    case MusicAction::Resume:
+      Mix_ResumeMusic();
+      break;
+  }
+}
+
+void CloseAudio(Audio& audio) {
+  if (!audio.open) return;
+  FreeMusic(audio);
+  Mix_HaltChannel(-1);
+  for (auto& [name, chunk] : audio.effects)
+    if (chunk != nullptr) Mix_FreeChunk(chunk);
+  audio.effects.clear();
+  Mix_CloseAudio();
+  Mix_Quit();
+  audio.open = false;
+}
+
+}  // namespace shell::sdl

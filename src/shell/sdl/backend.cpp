@@ -1,0 +1,339 @@
+// The window, the renderer and the event loop. The loop runs input events and due timers one at a time in
+// time order, sleeps in SDL_WaitEventTimeout until the next of them, and presents a frame only when what
+// the window shows has changed: an idle window costs next to nothing.
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+
+#include "shell/sdl/impl.h"
+#include "shell/toolkit/frame_signature.h"
+
+namespace shell::sdl {
+
+namespace {
+
+constexpr const char* kDisplayError =
+    "Varnholt can not change resolution,be sure your system supports 800x600x16 resolution,if it does,change "
+    "resolution manually before launching Varnholt ";
+
+std::set<std::string>& Reported() {
+  static std::set<std::string> keys;
+  return keys;
+}
+
+int Clamp(int v, int lo, int hi) {
+  return std::max(lo, std::min(hi, v));
+}
+
+// Whether a GPU render node exists; without one, "accelerated" OpenGL would be a software rasteriser that
+// costs more memory and start-up time than SDL's own software renderer.
+bool HasGraphicsDevice() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+}
+
+// Whether an OpenGL renderer runs on a software rasteriser (llvmpipe, softpipe, swrast).
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return true;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+  if (name == nullptr) return false;
+  std::string n(reinterpret_cast<const char*>(name));
+  return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+         n.find("Software") != std::string::npos || n.find("swrast") != std::string::npos;
+}
+
+}  // namespace
+
+void ReportOnce(const std::string& key, const std::string& message) {
+  if (Reported().insert(key).second) std::fprintf(stderr, "varnholt: %s\n", message.c_str());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Platform services
+
+void SdlPlatform::PlayEffect(const std::string& file) {
+  PlayEffectFile(impl->audio, file);
+}
+void SdlPlatform::MusicCommand(const std::string& command) {
+  RunMusicCommand(impl->audio, command);
+}
+bool SdlPlatform::QueryPointer(int& x, int& y) {
+  if (impl->ui == nullptr) return false;
+  x = impl->ui->pointerX;
+  y = impl->ui->pointerY;
+  return true;
+}
+void SdlPlatform::DoEvents() {
+  // On the virtual clock nothing is pending between two script commands.
+  if (impl->options.headless || impl->insideDoEvents) return;
+  impl->insideDoEvents = true;
+  impl->RunPending();
+  impl->insideDoEvents = false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Opening and closing
+
+Backend::Backend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+  impl_->platform.impl = impl_.get();
+}
+Backend::~Backend() = default;
+
+Backend::Impl::~Impl() {
+  CloseAudio(audio);
+  FreeText(text);
+  for (auto& [name, tex] : pictureTextures)
+    if (tex != nullptr) SDL_DestroyTexture(tex);
+  if (mapTexture != nullptr) SDL_DestroyTexture(mapTexture);
+  if (captureTexture != nullptr) SDL_DestroyTexture(captureTexture);
+  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+  if (window != nullptr) SDL_DestroyWindow(window);
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+}
+
+std::unique_ptr<Backend> Backend::Open(const BackendOptions& options, std::string& error) {
+  auto impl = std::make_unique<Impl>();
+  impl->options = options;
+  impl->audio.soundDir = options.assetsDir + "/sound";
+  impl->audio.musicDir = options.assetsDir + "/music";
+
+  if (options.headless) {
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  // Never let SDL change the screen mode or keep the screen saver away for a menu.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  bool windowed = options.windowed || options.scale > 0 || options.headless;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, windowed ? "nearest" : "linear");
+
+  Uint32 systems = SDL_INIT_VIDEO | (options.headless ? 0 : SDL_INIT_AUDIO);
+  if (SDL_Init(systems) != 0) {
+    // Without sound the game still runs; without video there is no game.
+    if (!(systems & SDL_INIT_AUDIO) || SDL_Init(SDL_INIT_VIDEO) != 0) {
+      error = std::string("cannot start the display: ") + SDL_GetError();
+      if (!options.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", kDisplayError, nullptr);
+      return nullptr;
+    }
+  }
+
+  int scale = options.scale > 0 ? options.scale : 1;
+  Uint32 flags = windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+  impl->window = SDL_CreateWindow("Varnholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  kWindowW * scale, kWindowH * scale, flags);
+  if (impl->window != nullptr) {
+    // An accelerated renderer when the machine has a graphics device; the software renderer everywhere
+    // else (and when the accelerated one turns out to be drawn by the processor anyway).
+    if (!options.headless && HasGraphicsDevice()) {
+      impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+      if (impl->renderer != nullptr && DrawsInSoftware(impl->renderer)) {
+        SDL_DestroyRenderer(impl->renderer);
+        impl->renderer = nullptr;
+      }
+    }
+    if (impl->renderer == nullptr) {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+  }
+  if (impl->window == nullptr || impl->renderer == nullptr) {
+    error = std::string("cannot open the game window: ") + SDL_GetError();
+    if (!options.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", kDisplayError, nullptr);
+    return nullptr;
+  }
+  // The game lays out 800 x 600; a larger window or screen scales it, with black bars where the shapes
+  // differ.
+  SDL_RenderSetLogicalSize(impl->renderer, kWindowW, kWindowH);
+  impl->mapTexture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                       kWindowW, kWindowH);
+  if (impl->mapTexture == nullptr)
+    ReportOnce("map-texture", std::string("no map texture: ") + SDL_GetError());
+
+  if (TTF_Init() != 0) ReportOnce("ttf", std::string("cannot start SDL_ttf: ") + TTF_GetError());
+  IMG_Init(IMG_INIT_PNG);
+  impl->text.renderer = impl->renderer;
+  FindFonts(impl->text);
+  OpenAudio(impl->audio, options.headless);
+  SDL_StartTextInput();
+  return std::unique_ptr<Backend>(new Backend(std::move(impl)));
+}
+
+Platform& Backend::platform() {
+  return impl_->platform;
+}
+
+void Backend::LoadPictures(render::Pictures& pictures) {
+  LoadPictureFiles(impl_->options.assetsDir, pictures);
+}
+
+void Backend::Show(Ui& ui, TimerSet& timers, const render::Pictures& pictures) {
+  impl_->ui = &ui;
+  impl_->timers = &timers;
+  impl_->pictures = &pictures;
+  impl_->mapStale = true;
+  impl_->mustPresent = true;
+}
+
+std::chrono::steady_clock::time_point Backend::FirstFrameAt() const {
+  return impl_->firstFrame;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Frames
+
+void Backend::Impl::PresentIfChanged() {
+  if (ui == nullptr) return;
+  std::uint64_t signature = FrameSignature(*ui);
+  if (!mustPresent && signature == presentedSignature) return;
+  DrawFrame();
+  SDL_RenderPresent(renderer);
+  presentedSignature = signature;
+  mustPresent = false;
+  if (firstFrame == std::chrono::steady_clock::time_point{}) firstFrame = std::chrono::steady_clock::now();
+}
+
+bool Backend::Screenshot(const std::string& path, std::string& error) {
+  Impl& m = *impl_;
+  // The window as presented: bring the screen up to date, then draw the same frame into an 800 x 600
+  // picture, whatever the window's own size.
+  m.PresentIfChanged();
+  if (m.captureTexture == nullptr)
+    m.captureTexture =
+        SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, kWindowW, kWindowH);
+  if (m.captureTexture == nullptr || SDL_SetRenderTarget(m.renderer, m.captureTexture) != 0) {
+    error = std::string("cannot draw the screenshot: ") + SDL_GetError();
+    return false;
+  }
+  m.DrawFrame();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kWindowW, kWindowH, 24, SDL_PIXELFORMAT_RGB24);
+  bool ok = shot != nullptr &&
+            SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
+  SDL_SetRenderTarget(m.renderer, nullptr);
+  if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
+    error = "cannot write " + path + ": " + IMG_GetError();
+    ok = false;
+  } else if (!ok) {
+    error = std::string("cannot read the window's pixels: ") + SDL_GetError();
+  }
+  if (shot != nullptr) SDL_FreeSurface(shot);
+  // Drawing into the picture consumed the map's changed area; the next present sends it all again.
+  m.mapStale = true;
+  m.mustPresent = true;
+  return ok;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Input and the real clock
+
+std::int64_t Backend::Impl::RealNow() const {
+  return static_cast<std::int64_t>(SDL_GetTicks64()) - clockBase;
+}
+
+void Backend::Impl::Dispatch(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      ui->closeRequested = true;
+      break;
+    case SDL_MOUSEMOTION:
+      // Positions arrive in the 800 x 600 layout; over the black bars they count as the nearest edge.
+      PointerMoved(*ui, Clamp(e.motion.x, 0, kWindowW - 1), Clamp(e.motion.y, 0, kWindowH - 1));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.x >= 0 && e.button.x < kWindowW && e.button.y >= 0 &&
+          e.button.y < kWindowH)
+        MouseDown(*ui, e.button.x, e.button.y);
+      break;
+    case SDL_TEXTINPUT:
+      TextTyped(*ui, e.text.text);
+      break;
+    case SDL_KEYDOWN:
+      KeyPressed(*ui, SDL_GetKeyName(e.key.keysym.sym));
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED)
+        mustPresent = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      mapStale = true;
+      mustPresent = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void Backend::Impl::RunPending() {
+  std::int64_t now = RealNow();
+  // After a stall (a suspended machine, a slow disk) timers that owe several ticks run once, not in a burst.
+  timers->now = std::max(timers->now, now);
+  SkipMissedTicks(*timers);
+  SDL_PumpEvents();
+  SDL_Event e;
+  while (!ui->closeRequested && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    // Timers that fell due before the event arrived run first.
+    Uint32 age = SDL_GetTicks() - e.common.timestamp;
+    std::int64_t at = std::min(now, RealNow() - static_cast<std::int64_t>(age));
+    while (!ui->closeRequested && RunNextDue(*timers, at)) {
+    }
+    timers->now = std::max(timers->now, at);
+    Dispatch(e);
+  }
+  while (!ui->closeRequested && RunNextDue(*timers, now)) {
+  }
+  timers->now = std::max(timers->now, now);
+}
+
+void Backend::Run() {
+  Impl& m = *impl_;
+  m.clockBase = static_cast<std::int64_t>(SDL_GetTicks64()) - m.timers->now;
+  m.PresentIfChanged();
+  while (!m.ui->closeRequested) {
+    m.RunPending();
+    if (m.ui->closeRequested) break;
+    m.PresentIfChanged();
+    // Sleep until the next timer falls due or input arrives.
+    std::int64_t next = NextDueTime(*m.timers);
+    if (next < 0) {
+      SDL_WaitEvent(nullptr);
+    } else {
+      std::int64_t wait = next - m.RealNow();
+      if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(wait, INT_MAX)));
+    }
+  }
+}
+
+void Backend::RunVirtual() {
+  Impl& m = *impl_;
+  while (!m.ui->closeRequested) {
+    std::int64_t next = NextDueTime(*m.timers);
+    if (next < 0) return;  // nothing will ever happen again
+    RunNextDue(*m.timers, next);
+  }
+}
+
+int Backend::RunScript(const std::vector<ScriptCommand>& commands,
+                       std::function<bool(const std::string&, std::string&)> save, std::ostream& errors) {
+  Impl& m = *impl_;
+  m.PresentIfChanged();
+  ScriptTarget target{*m.ui, *m.timers, nullptr, std::move(save), nullptr};
+  target.screenshot = [this](const std::string& path, std::string& error) { return Screenshot(path, error); };
+  target.knownKey = [](const std::string& key) { return SDL_GetKeyFromName(key.c_str()) != SDLK_UNKNOWN; };
+  return shell::RunScript(commands, target, errors);
+}
+
+}  // namespace shell::sdl

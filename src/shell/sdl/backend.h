@@ -1,0 +1,63 @@
+#pragma once
+// The SDL2 backend of the game's windows: the window and renderer, drawing a Ui, fonts, pictures,
+// sound and music, input, the real clock and the headless runs. Its header keeps SDL out of the callers.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "render/pictures.h"
+#include "shell/platform.h"
+#include "shell/script.h"
+#include "shell/toolkit/timers.h"
+#include "shell/toolkit/ui.h"
+
+namespace shell::sdl {
+
+struct BackendOptions {
+  bool headless = false;  // offscreen video, dummy audio, virtual clock
+  bool windowed = false;  // a window instead of full screen on the desktop's own mode
+  int scale = 0;          // window of 800N x 600N; implies windowed
+  std::string assetsDir;  // pictures/, sound/, music/
+};
+
+class Backend {
+ public:
+  // Starts SDL, opens the window, renderer, fonts and audio. Returns null with a reason when no window can
+  // be opened (after showing the display error to the player when not headless).
+  static std::unique_ptr<Backend> Open(const BackendOptions& options, std::string& error);
+  ~Backend();
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+
+  // Sound, music, the pointer and DoEvents for the game's handlers.
+  Platform& platform();
+  // Loads every picture of the assets folder; missing ones stay empty (reported once on stderr).
+  void LoadPictures(render::Pictures& pictures);
+  // The window whose Ui and timers the loop runs and draws.
+  void Show(Ui& ui, TimerSet& timers, const render::Pictures& pictures);
+
+  // Play: runs input and timers on the real clock until the window asks to close.
+  void Run();
+  // Headless without a script: runs every timer as fast as the virtual clock allows until the window asks
+  // to close (or no timer is left running).
+  void RunVirtual();
+  // Headless with a script; returns the exit code (0 done, 1 a failed command).
+  int RunScript(const std::vector<ScriptCommand>& commands,
+                std::function<bool(const std::string&, std::string&)> save, std::ostream& errors);
+
+  // Draws the window as it stands and writes it as an 800 x 600 PNG.
+  bool Screenshot(const std::string& path, std::string& error);
+  // When the first frame was presented (the clock's epoch before that).
+  std::chrono::steady_clock::time_point FirstFrameAt() const;
+
+  struct Impl;
+
+ private:
+  explicit Backend(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace shell::sdl

@@ -1,0 +1,321 @@
+// Drawing a window: black background, the visible part of the map surface, the cursor outline, the
+// widgets in order, then the message box on top.
+#include <algorithm>
+
+#include "shell/sdl/impl.h"
+#include "shell/toolkit/text_layout.h"
+
+namespace shell::sdl {
+
+namespace {
+
+constexpr Colour kFace{212, 208, 200};  // buttons and the message box
+constexpr Colour kShadow{128, 128, 128};
+constexpr Colour kDarkShadow{64, 64, 64};
+constexpr Colour kDisabledText{128, 128, 128};
+constexpr Colour kSelection{0, 0, 128};
+constexpr int kTitleBarH = 22;
+
+SDL_Color Sdl(Colour c) {
+  return {c.r, c.g, c.b, 255};
+}
+
+struct Painter {
+  Backend::Impl& impl;
+  SDL_Renderer* r;
+
+  void Colour(shell::Colour c) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255); }
+  void Fill(SDL_Rect rect, shell::Colour c) {
+    Colour(c);
+    SDL_RenderFillRect(r, &rect);
+  }
+  void Frame(SDL_Rect rect, shell::Colour c) {
+    Colour(c);
+    SDL_RenderDrawRect(r, &rect);
+  }
+  // A raised (buttons) or sunken (text boxes, lists) edge of two lines.
+  void Edge(SDL_Rect b, bool raised) {
+    shell::Colour light = raised ? kWhite : kShadow;
+    shell::Colour dark = raised ? kDarkShadow : kWhite;
+    int x1 = b.x + b.w - 1, y1 = b.y + b.h - 1;
+    Colour(light);
+    SDL_RenderDrawLine(r, b.x, b.y, x1, b.y);
+    SDL_RenderDrawLine(r, b.x, b.y, b.x, y1);
+    Colour(dark);
+    SDL_RenderDrawLine(r, b.x, y1, x1, y1);
+    SDL_RenderDrawLine(r, x1, b.y, x1, y1);
+    if (!raised) {
+      Colour(kDarkShadow);
+      SDL_RenderDrawLine(r, b.x + 1, b.y + 1, x1 - 1, b.y + 1);
+      SDL_RenderDrawLine(r, b.x + 1, b.y + 1, b.x + 1, y1 - 1);
+    } else {
+      Colour(kShadow);
+      SDL_RenderDrawLine(r, b.x + 1, y1 - 1, x1 - 1, y1 - 1);
+      SDL_RenderDrawLine(r, x1 - 1, b.y + 1, x1 - 1, y1 - 1);
+    }
+  }
+
+  void Picture(const std::string& name, SDL_Rect at) {
+    if (name.empty() || impl.pictures == nullptr) return;
+    auto found = impl.pictureTextures.find(name);
+    if (found == impl.pictureTextures.end()) {
+      SDL_Texture* tex = nullptr;
+      auto pic = impl.pictures->panels.find(name);
+      if (pic != impl.pictures->panels.end() && pic->second.width > 0) {
+        const render::Surface& s = pic->second;
+        tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, s.width, s.height);
+        if (tex != nullptr) SDL_UpdateTexture(tex, nullptr, s.pixels.data(), s.width * 4);
+      } else {
+        ReportOnce("panel-picture:" + name, "no panel picture named " + name);
+      }
+      found = impl.pictureTextures.emplace(name, tex).first;
+    }
+    if (found->second == nullptr) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(found->second, nullptr, nullptr, &w, &h);
+    // Drawn at its own size from the widget's corner; the widget's clip cuts what lies outside.
+    SDL_Rect dst{at.x, at.y, w, h};
+    SDL_RenderCopy(r, found->second, nullptr, &dst);
+  }
+
+  TTF_Font* Font(const Widget& w) { return GetFont(impl.text, w.fontFace, w.fontPoints, w.bold); }
+
+  // Draws text in a box: wrapped to its width, aligned, vertically centred when it fits (from the top
+  // when it does not).
+  void TextIn(TTF_Font* font, const std::string& caption, SDL_Rect box, shell::Colour colour, Align align,
+              bool wrap = true) {
+    if (font == nullptr || caption.empty()) return;
+    std::vector<std::string> lines =
+        wrap ? WrapText(caption, box.w, [font](const std::string& s) { return MeasureText(font, s); })
+             : std::vector<std::string>{caption};
+    int lineH = TTF_FontLineSkip(font);
+    int total = lineH * static_cast<int>(lines.size());
+    int y = total <= box.h ? box.y + (box.h - total) / 2 : box.y;
+    for (const std::string& line : lines) {
+      const TextTexture* t = GetTextTexture(impl.text, font, line, Sdl(colour));
+      if (t != nullptr) {
+        int x = align == Align::Left    ? box.x
+                : align == Align::Right ? box.x + box.w - t->w
+                                        : box.x + (box.w - t->w) / 2;
+        SDL_Rect dst{x, y, t->w, t->h};
+        SDL_RenderCopy(r, t->texture, nullptr, &dst);
+      }
+      y += lineH;
+    }
+  }
+
+  void Clip(const SDL_Rect& rect) { SDL_RenderSetClipRect(r, &rect); }
+  void NoClip() { SDL_RenderSetClipRect(r, nullptr); }
+};
+
+SDL_Rect Intersect(SDL_Rect a, SDL_Rect b) {
+  SDL_Rect out{0, 0, 0, 0};
+  SDL_IntersectRect(&a, &b, &out);
+  return out;
+}
+
+// What a widget may paint: its own rectangle inside every panel it sits on.
+SDL_Rect ClipOf(const Widget& w) {
+  SDL_Rect clip{WindowX(w), WindowY(w), w.w, w.h};
+  for (const Widget* p = w.parent; p != nullptr; p = p->parent)
+    clip = Intersect(clip, {WindowX(*p), WindowY(*p), p->w, p->h});
+  return Intersect(clip, {0, 0, kWindowW, kWindowH});
+}
+
+void DrawPanel(Painter& p, const Widget& w, SDL_Rect b) {
+  if (w.background) p.Fill(b, *w.background);
+  p.Picture(w.picture, b);
+  TTF_Font* font = p.Font(w);
+  int titleH = (!w.caption.empty() && font != nullptr) ? TTF_FontHeight(font) : 0;
+  if (w.border) {
+    // An etched frame; with a title its top line runs through the middle of the title.
+    SDL_Rect frame{b.x + 1, b.y + titleH / 2 + 1, b.w - 2, b.h - titleH / 2 - 2};
+    p.Frame(frame, kShadow);
+    p.Frame({frame.x + 1, frame.y + 1, frame.w, frame.h}, kWhite);
+  }
+  if (titleH > 0) {
+    int textW = MeasureText(font, w.caption);
+    SDL_Rect title{b.x + 8, b.y, textW + 4, titleH};
+    if (w.background) p.Fill(title, *w.background);
+    p.TextIn(font, w.caption, title, w.enabled ? w.textColour : kDisabledText, Align::Centre, false);
+  }
+}
+
+void DrawLabel(Painter& p, const Widget& w, SDL_Rect b) {
+  if (w.background) p.Fill(b, *w.background);
+  p.Picture(w.picture, b);
+  if (w.border) p.Frame(b, kBlack);
+  SDL_Rect inner{b.x + 1, b.y + 1, b.w - 2, b.h - 2};
+  p.TextIn(p.Font(w), w.caption, inner, w.enabled ? w.textColour : kDisabledText, w.align);
+}
+
+void DrawButton(Painter& p, const Widget& w, SDL_Rect b) {
+  p.Fill(b, w.background.value_or(kFace));
+  p.Picture(w.picture, b);
+  p.Edge(b, true);
+  if (w.border) p.Frame(b, kBlack);
+  SDL_Rect inner{b.x + 3, b.y + 2, b.w - 6, b.h - 4};
+  p.TextIn(p.Font(w), w.caption, inner, w.enabled ? w.textColour : kDisabledText, Align::Centre);
+}
+
+void DrawFileList(Painter& p, const Widget& w, SDL_Rect b) {
+  p.Fill(b, w.background.value_or(kWhite));
+  TTF_Font* font = p.Font(w);
+  int rows = std::max(0, (b.h - 4) / kListRowHeight);
+  for (int i = 0; i < rows; ++i) {
+    int index = w.firstVisible + i;
+    if (index < 0 || index >= static_cast<int>(w.items.size())) break;
+    SDL_Rect row{b.x + 2, b.y + 2 + i * kListRowHeight, b.w - 4, kListRowHeight};
+    bool selected = index == w.selected;
+    if (selected) p.Fill(row, kSelection);
+    SDL_Rect text{row.x + 2, row.y, row.w - 4, row.h};
+    p.TextIn(font, w.items[static_cast<std::size_t>(index)], text, selected ? kWhite : w.textColour,
+             Align::Left, false);
+  }
+  p.Edge(b, false);
+}
+
+void DrawTextBox(Painter& p, const Widget& w, SDL_Rect b, bool focused) {
+  p.Fill(b, w.background.value_or(kWhite));
+  TTF_Font* font = p.Font(w);
+  SDL_Rect inner{b.x + 4, b.y + 2, b.w - 8, b.h - 4};
+  int textW = MeasureText(font, w.caption);
+  // A text longer than the box shows its end, where the caret is.
+  int shift = std::max(0, textW + 2 - inner.w);
+  SDL_Rect box{inner.x - shift, inner.y, textW + 1, inner.h};
+  p.TextIn(font, w.caption, box, w.enabled ? w.textColour : kDisabledText, Align::Left, false);
+  if (focused && font != nullptr) {
+    int h = TTF_FontHeight(font);
+    int x = inner.x - shift + textW + 1;
+    int y = inner.y + (inner.h - h) / 2;
+    p.Colour(w.textColour);
+    SDL_RenderDrawLine(p.r, x, y, x, y + h - 1);
+  }
+  p.Edge(b, false);
+}
+
+void DrawDropDown(Painter& p, const Widget& w, SDL_Rect b) {
+  p.Fill(b, w.background.value_or(kWhite));
+  constexpr int kArrowW = 17;
+  SDL_Rect inner{b.x + 4, b.y + 2, b.w - 8 - kArrowW, b.h - 4};
+  std::string shown = w.selected >= 0 ? SelectedItem(w) : w.caption;
+  p.TextIn(p.Font(w), shown, inner, w.enabled ? w.textColour : kDisabledText, Align::Left, false);
+  SDL_Rect button{b.x + b.w - kArrowW - 2, b.y + 2, kArrowW, b.h - 4};
+  p.Fill(button, kFace);
+  p.Edge(button, true);
+  // The arrow: a small downward triangle of shrinking lines.
+  p.Colour(w.enabled ? kBlack : kDisabledText);
+  int cx = button.x + button.w / 2, cy = button.y + button.h / 2 - 2;
+  for (int i = 0; i < 4; ++i) SDL_RenderDrawLine(p.r, cx - 3 + i, cy + i, cx + 3 - i, cy + i);
+  p.Edge(b, false);
+}
+
+void DrawMessageBox(Painter& p, const MessageBox& box) {
+  SDL_Rect b{kMessageBoxLeft, kMessageBoxTop, kMessageBoxW, kMessageBoxH};
+  p.Fill(b, kFace);
+  p.Edge(b, true);
+  SDL_Rect bar{b.x + 3, b.y + 3, b.w - 6, kTitleBarH - 4};
+  p.Fill(bar, kSelection);
+  TTF_Font* titleFont = GetFont(p.impl.text, "", 11.25f, true);
+  TTF_Font* textFont = GetFont(p.impl.text, "", 11.25f, false);
+  p.Clip(bar);
+  p.TextIn(titleFont, box.title, {bar.x + 4, bar.y, bar.w - 8, bar.h}, kWhite, Align::Left, false);
+  SDL_Rect text{b.x + 14, b.y + kTitleBarH + 6, b.w - 28, kMessageOkTop - 8 - (b.y + kTitleBarH + 6)};
+  p.Clip(text);
+  p.TextIn(textFont, box.text, text, kBlack, Align::Left);
+  p.NoClip();
+  SDL_Rect ok{kMessageOkLeft, kMessageOkTop, kMessageOkW, kMessageOkH};
+  p.Fill(ok, kFace);
+  p.Edge(ok, true);
+  p.Frame(ok, kBlack);
+  p.TextIn(titleFont, "OK", ok, kBlack, Align::Centre, false);
+}
+
+// Sends the map surface's visible part to its texture: everything after a move or a reset, otherwise
+// only what was painted since the last upload.
+void UploadMap(Backend::Impl& impl, render::Surface& s, int left, int top) {
+  SDL_Rect visible = Intersect({left, top, s.width, s.height}, {0, 0, kWindowW, kWindowH});
+  render::Rect changed = render::TakeChanged(s);
+  SDL_Rect area{0, 0, 0, 0};
+  if (impl.mapStale || impl.uploadedSurface != &s || impl.uploadedLeft != left || impl.uploadedTop != top) {
+    area = visible;
+    impl.uploadedSurface = &s;
+    impl.uploadedLeft = left;
+    impl.uploadedTop = top;
+    impl.mapStale = false;
+  } else if (!changed.Empty()) {
+    area = Intersect({changed.x + left, changed.y + top, changed.w, changed.h}, visible);
+  }
+  if (area.w <= 0 || area.h <= 0) return;
+  const std::uint32_t* first =
+      &s.pixels[static_cast<std::size_t>(area.y - top) * static_cast<std::size_t>(s.width) + (area.x - left)];
+  SDL_UpdateTexture(impl.mapTexture, &area, first, s.width * 4);
+}
+
+}  // namespace
+
+void Backend::Impl::DrawFrame() {
+  Painter p{*this, renderer};
+  ++text.frame;
+  p.NoClip();
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  if (ui == nullptr) return;
+
+  if (ui->map.surface != nullptr && mapTexture != nullptr) {
+    render::Surface& s = *ui->map.surface;
+    UploadMap(*this, s, ui->map.left, ui->map.top);
+    SDL_Rect visible = Intersect({ui->map.left, ui->map.top, s.width, s.height}, {0, 0, kWindowW, kWindowH});
+    if (visible.w > 0 && visible.h > 0) SDL_RenderCopy(renderer, mapTexture, &visible, &visible);
+    p.Clip({0, 0, kWindowW, kWindowH});
+    for (const OutlineLine& l : ui->outline) {
+      if (!l.visible) continue;
+      p.Colour(l.colour);
+      int x1 = l.x1 + ui->map.left, y1 = l.y1 + ui->map.top, x2 = l.x2 + ui->map.left,
+          y2 = l.y2 + ui->map.top;
+      // Two pixels wide: a second line beside the first, across its main direction.
+      bool flat = std::abs(x2 - x1) >= std::abs(y2 - y1);
+      SDL_RenderDrawLine(renderer, x1, y1, x2, y2);
+      SDL_RenderDrawLine(renderer, x1 + (flat ? 0 : 1), y1 + (flat ? 1 : 0), x2 + (flat ? 0 : 1),
+                         y2 + (flat ? 1 : 0));
+    }
+  }
+
+  for (const Widget& w : ui->widgets) {
+    if (!IsShown(w)) continue;
+    SDL_Rect clip = ClipOf(w);
+    if (clip.w <= 0 || clip.h <= 0) continue;
+    p.Clip(clip);
+    SDL_Rect b{WindowX(w), WindowY(w), w.w, w.h};
+    switch (w.kind) {
+      case WidgetKind::Panel:
+        DrawPanel(p, w, b);
+        break;
+      case WidgetKind::Label:
+        DrawLabel(p, w, b);
+        break;
+      case WidgetKind::Button:
+        DrawButton(p, w, b);
+        break;
+      case WidgetKind::Picture:
+        if (w.background) p.Fill(b, *w.background);
+        p.Picture(w.picture, b);
+        if (w.border) p.Frame(b, kBlack);
+        break;
+      case WidgetKind::FileList:
+        DrawFileList(p, w, b);
+        break;
+      case WidgetKind::TextBox:
+        DrawTextBox(p, w, b, ui->focus == &w);
+        break;
+      case WidgetKind::DropDown:
+        DrawDropDown(p, w, b);
+        break;
+    }
+  }
+  p.NoClip();
+  if (ui->messageBox.visible) DrawMessageBox(p, ui->messageBox);
+  TrimTextCache(text);
+}
+
+}  // namespace shell::sdl

@@ -1,0 +1,118 @@
+#pragma once
+// Inside the SDL backend: the records its files share. Only files of this folder include this header.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "render/pictures.h"
+#include "shell/sdl/backend.h"
+#include "shell/toolkit/ui.h"
+
+namespace shell::sdl {
+
+inline constexpr int kWindowW = 800, kWindowH = 600;
+
+// Reports a problem with the machine or the assets once per key, so a missing file does not flood stderr.
+void ReportOnce(const std::string& key, const std::string& message);
+
+// --- fonts and text ---
+struct TextTexture {
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;
+  std::uint64_t lastUse = 0;
+};
+
+struct Text {
+  SDL_Renderer* renderer = nullptr;
+  std::string panelBold, panelRegular, serifBold, serifRegular;  // font files
+  std::map<std::string, TTF_Font*> fonts;                        // by face/size/weight
+  std::unordered_map<std::string, TextTexture> cache;            // by font, colour and text
+  std::uint64_t frame = 0;
+};
+
+// Finds the font files through fontconfig.
+void FindFonts(Text& text);
+// The font for a widget's face ("" = the panels' rounded face, "serif"), size in points and weight;
+// null when no font file was found.
+TTF_Font* GetFont(Text& text, const std::string& face, float points, bool bold);
+// Width in pixels of a line of text.
+int MeasureText(TTF_Font* font, const std::string& line);
+// The texture of one line of text, rendered once and kept while it is used; null for an empty line.
+const TextTexture* GetTextTexture(Text& text, TTF_Font* font, const std::string& line, SDL_Color colour);
+// Forgets texts not drawn for a while, so changing captions do not pile up textures.
+void TrimTextCache(Text& text);
+void FreeText(Text& text);
+
+// --- sound and music ---
+struct Audio {
+  bool open = false;
+  std::string soundDir, musicDir;
+  std::map<std::string, Mix_Chunk*> effects;  // loaded once; null when the file is missing
+  Mix_Music* music = nullptr;                 // the tune opened under the alias
+  std::string musicFile;
+};
+
+// Opens the mixer; without a device the game runs silent.
+void OpenAudio(Audio& audio, bool headless);
+void PlayEffectFile(Audio& audio, const std::string& file);
+void RunMusicCommand(Audio& audio, const std::string& command);
+void CloseAudio(Audio& audio);
+
+// --- pictures ---
+void LoadPictureFiles(const std::string& assetsDir, render::Pictures& pictures);
+
+// --- the backend itself ---
+struct SdlPlatform : Platform {
+  Backend::Impl* impl = nullptr;
+  void PlayEffect(const std::string& file) override;
+  void MusicCommand(const std::string& command) override;
+  bool QueryPointer(int& x, int& y) override;
+  void DoEvents() override;
+};
+
+struct Backend::Impl {
+  BackendOptions options;
+  std::chrono::steady_clock::time_point firstFrame{};
+
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* mapTexture = nullptr;      // the visible part of the map surface, in window pixels
+  SDL_Texture* captureTexture = nullptr;  // screenshots are drawn here
+  const render::Surface* uploadedSurface = nullptr;
+  int uploadedLeft = 0, uploadedTop = 0;
+  bool mapStale = true;  // the whole visible map must be uploaded again
+  std::map<std::string, SDL_Texture*> pictureTextures;
+
+  Text text;
+  Audio audio;
+  SdlPlatform platform;
+
+  Ui* ui = nullptr;
+  TimerSet* timers = nullptr;
+  const render::Pictures* pictures = nullptr;
+
+  std::int64_t clockBase = 0;  // real milliseconds at timers' time 0
+  std::uint64_t presentedSignature = 0;
+  bool mustPresent = true;
+  bool insideDoEvents = false;
+
+  ~Impl();
+  std::int64_t RealNow() const;
+  // Draws the whole window into the current render target.
+  void DrawFrame();
+  // Draws and presents when what the window shows changed since the last present.
+  void PresentIfChanged();
+  void Dispatch(const SDL_Event& event);
+  // Runs pending input events and due timers in time order, on the real clock.
+  void RunPending();
+};
+
+}  // namespace shell::sdl

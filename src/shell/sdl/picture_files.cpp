@@ -1,0 +1,66 @@
+// The pictures of the assets folder, decoded once with SDL_image into 0x00RRGGBB pixel buffers.
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "shell/sdl/impl.h"
+
+namespace shell::sdl {
+
+namespace {
+
+// Decodes one PNG; false when the file is missing or unreadable.
+bool LoadPng(const std::string& path, render::Surface& out) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (loaded == nullptr) return false;
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+  SDL_FreeSurface(loaded);
+  if (rgb == nullptr) return false;
+  out = render::MakeSurface(rgb->w, rgb->h);
+  out.changed = {};
+  SDL_LockSurface(rgb);
+  for (int y = 0; y < rgb->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgb->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * rgb->pitch);
+    std::uint32_t* dst = &out.pixels[static_cast<std::size_t>(y) * rgb->w];
+    for (int x = 0; x < rgb->w; ++x) dst[x] = row[x] & 0x00FFFFFFu;
+  }
+  SDL_UnlockSurface(rgb);
+  SDL_FreeSurface(rgb);
+  return true;
+}
+
+}  // namespace
+
+void LoadPictureFiles(const std::string& assetsDir, render::Pictures& pictures) {
+  namespace fs = std::filesystem;
+  const std::string base = assetsDir + "/pictures/";
+  int missing = 0;
+  for (int n = 0; n < render::kPictureCount; ++n) {
+    char name[8];
+    std::snprintf(name, sizeof name, "%02d.png", n);
+    // Not every number has a picture; a slot whose file is absent stays empty.
+    if (!LoadPng(base + "tile/" + name, pictures.tile[static_cast<std::size_t>(n)])) ++missing;
+    if (!LoadPng(base + "mask/" + name, pictures.mask[static_cast<std::size_t>(n)])) ++missing;
+  }
+  if (missing == 2 * render::kPictureCount)
+    ReportOnce("pictures", "no map pictures in " + base + " (the map is drawn black)");
+  else if (missing > 0)
+    ReportOnce("pictures", std::to_string(missing) + " map pictures missing in " + base);
+
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(base + "panel", ec)) {
+    if (entry.path().extension() != ".png") continue;
+    render::Surface s;
+    if (LoadPng(entry.path().string(), s))
+      pictures.panels[entry.path().stem().string()] = std::move(s);
+    else
+      ReportOnce("panel:" + entry.path().string(),
+                 "cannot read " + entry.path().string() + ": " + IMG_GetError());
+  }
+  if (ec) ReportOnce("panels", "no panel pictures in " + base + "panel");
+}
+
+}  // namespace shell::sdl

@@ -1,0 +1,86 @@
+#include "shell/toolkit/frame_signature.h"
+
+#include <cstring>
+#include <string>
+
+namespace shell {
+
+namespace {
+
+// FNV-1a: fast on the few kilobytes a window holds, and any change of a byte changes the result.
+struct Hasher {
+  std::uint64_t h = 14695981039346656037ull;
+  void Bytes(const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) {
+      h ^= p[i];
+      h *= 1099511628211ull;
+    }
+  }
+  void Int(std::int64_t v) { Bytes(&v, sizeof v); }
+  void Text(const std::string& s) {
+    Int(static_cast<std::int64_t>(s.size()));
+    Bytes(s.data(), s.size());
+  }
+  void Col(Colour c) { Int(c.r << 16 | c.g << 8 | c.b); }
+};
+
+}  // namespace
+
+std::uint64_t FrameSignature(const Ui& ui) {
+  Hasher s;
+  s.Int(static_cast<std::int64_t>(ui.widgets.size()));
+  for (const Widget& w : ui.widgets) {
+    s.Int(static_cast<int>(w.kind));
+    s.Int(IsShown(w));
+    if (!IsShown(w)) continue;  // hidden widgets draw nothing, whatever they hold
+    s.Int(WindowX(w));
+    s.Int(WindowY(w));
+    s.Int(w.w);
+    s.Int(w.h);
+    s.Text(w.caption);
+    s.Col(w.textColour);
+    s.Int(w.background.has_value());
+    if (w.background) s.Col(*w.background);
+    s.Text(w.picture);
+    s.Int(w.border);
+    s.Int(w.enabled);
+    std::uint32_t points = 0;
+    std::memcpy(&points, &w.fontPoints, sizeof points);
+    s.Int(points);
+    s.Int(w.bold);
+    s.Text(w.fontFace);
+    s.Int(static_cast<int>(w.align));
+    if (w.kind == WidgetKind::FileList || w.kind == WidgetKind::DropDown) {
+      s.Int(static_cast<std::int64_t>(w.items.size()));
+      for (const std::string& item : w.items) s.Text(item);
+      s.Int(w.selected);
+      s.Int(w.firstVisible);
+    }
+    s.Int(ui.focus == &w);
+  }
+  for (const OutlineLine& l : ui.outline) {
+    s.Int(l.visible);
+    if (!l.visible) continue;
+    s.Int(l.x1);
+    s.Int(l.y1);
+    s.Int(l.x2);
+    s.Int(l.y2);
+    s.Col(l.colour);
+  }
+  s.Int(ui.map.surface != nullptr);
+  if (ui.map.surface != nullptr) {
+    s.Int(ui.map.left);
+    s.Int(ui.map.top);
+    s.Int(reinterpret_cast<std::intptr_t>(ui.map.surface));
+    s.Int(static_cast<std::int64_t>(ui.map.surface->version));
+  }
+  s.Int(ui.messageBox.visible);
+  if (ui.messageBox.visible) {
+    s.Text(ui.messageBox.title);
+    s.Text(ui.messageBox.text);
+  }
+  return s.h;
+}
+
+}  // namespace shell

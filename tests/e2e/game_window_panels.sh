@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The game window's panels in a headless run: the top bar after the new-game setup, the hover highlight,
+# INFO and BUILD, the message bar, the game menu's QUIT GAME and the demonstration banner.
+# Arguments: the game binary, the source folder.
+set -u
+game=$1
+source_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+run() {  # run MODE SCRIPT: a headless game from the given script, in the work folder
+  (cd "$work" && "$game" --headless --new-game "$1" --seed 1 --data-dir "$work/data" --assets "$source_dir/assets" \
+    --script "$2") 2>"$work/err.txt"
+}
+# field FILE NAME COLUMN: one field of a widget's line in a widget table.
+field() { awk -F'\t' -v n="$2" -v c="$3" '$1 == n { print $c }' "$1"; }
+expect() {  # expect FILE NAME COLUMN VALUE
+  local got
+  got=$(field "$1" "$2" "$3")
+  [ "$got" = "$4" ] || fail "$1: $2 column $3 is '$got', not '$4'"
+}
+
+cat >"$work/open.txt" <<'SCRIPT'
+wait 250
+move 660 360
+wait 25
+dump-ui start.txt
+click 676 261
+wait 250
+dump-ui info.txt
+click 748 261
+wait 4000
+dump-ui build.txt
+click 712 529
+dump-ui menu.txt
+click 358 354
+wait 10
+SCRIPT
+# QUIT GAME closes the window: the last line finds nothing left to act on.
+run open open.txt
+code=$?
+[ $code -eq 1 ] || { cat "$work/err.txt" >&2; fail "open play run exited $code, not 1"; }
+grep -q '^script:14: the game window has closed' "$work/err.txt" || { cat "$work/err.txt" >&2; fail "quit did not close"; }
+expect "$work/start.txt" para1 7 "Gold:600"
+expect "$work/start.txt" tarih 7 "Date: 1 / 1715"
+expect "$work/start.txt" "command1(7)" 8 "#ffff00"
+for locked in "command1(2)" "command1(3)" "command1(4)" "command1(5)"; do
+  expect "$work/start.txt" "$locked" 2 0
+done
+expect "$work/info.txt" tileinfo 2 1
+expect "$work/info.txt" tileinfo 3 642
+expect "$work/info.txt" tileinfo 4 347
+expect "$work/info.txt" Label4 7 "INFO MODE"
+expect "$work/info.txt" haber 2 1
+expect "$work/info.txt" haber 7 "INFO MODE SELECTED"
+expect "$work/build.txt" tileinfo 2 0
+expect "$work/build.txt" Label4 7 "BUILD MODE"
+expect "$work/build.txt" buildcurrent 7 "Current:Road"
+expect "$work/build.txt" haber 2 0
+expect "$work/menu.txt" gamemenu 2 1
+expect "$work/menu.txt" gmquit 2 1
+
+# The banner ends the demonstration: the window closes, so a later command has nothing to act on.
+cat >"$work/demo.txt" <<'SCRIPT'
+wait 250
+dump-ui demo_ui.txt
+click 712 10
+wait 100
+SCRIPT
+run demo demo.txt
+code=$?
+[ $code -eq 1 ] || fail "demonstration run exited $code, not 1"
+grep -q '^script:4: the game window has closed' "$work/err.txt" || { cat "$work/err.txt" >&2; fail "banner did not close"; }
+expect "$work/demo_ui.txt" Frame20 2 1
+expect "$work/demo_ui.txt" Frame20 3 623
+expect "$work/demo_ui.txt" sidepanel 2 0
+expect "$work/demo_ui.txt" para1 7 "Gold:1000"
+echo "game window panels: ok"

@@ -1,0 +1,98 @@
+// The command line: every valid form, and the bad arguments that end the program with exit code 2.
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace shell {
+namespace {
+
+CommandLine Parse(std::vector<std::string> args) {
+  CommandLine out;
+  std::string error;
+  EXPECT_TRUE(ParseCommandLine(args, out, error)) << error;
+  return out;
+}
+
+TEST(CommandLineParse, ValidArguments) {
+  CommandLine all =
+      Parse({"--data-dir", "/tmp/d", "--assets", "/opt/a", "--windowed", "--scale", "2", "--seed",
+             "18446744073709551615", "--new-game", "campaign:10", "--headless", "--script", "s.txt"});
+  EXPECT_EQ(all.dataDir, "/tmp/d");
+  EXPECT_EQ(all.assetsDir, "/opt/a");
+  EXPECT_TRUE(all.windowed);
+  EXPECT_EQ(all.scale, 2);
+  ASSERT_TRUE(all.seed.has_value());
+  EXPECT_EQ(*all.seed, 18446744073709551615ull);
+  ASSERT_TRUE(all.newGame.has_value());
+  EXPECT_EQ(all.newGame->kind, setup::NewGameKind::Campaign);
+  EXPECT_EQ(all.newGame->mission, 10);
+  EXPECT_TRUE(all.headless);
+  EXPECT_EQ(all.script, "s.txt");
+
+  CommandLine none = Parse({});
+  EXPECT_FALSE(none.windowed);
+  EXPECT_EQ(none.scale, 0);
+  EXPECT_FALSE(none.seed.has_value());
+  EXPECT_FALSE(none.newGame.has_value());
+  EXPECT_FALSE(none.headless);
+
+  struct Mode {
+    const char* text;
+    setup::NewGameKind kind;
+    int mission;
+  } modes[] = {{"open", setup::NewGameKind::Open, 0},
+               {"demo", setup::NewGameKind::Demo, 0},
+               {"puzzle:1", setup::NewGameKind::Puzzle, 1},
+               {"puzzle:10", setup::NewGameKind::Puzzle, 10},
+               {"campaign:1", setup::NewGameKind::Campaign, 1}};
+  for (const Mode& m : modes) {
+    CommandLine c = Parse({"--new-game", m.text});
+    ASSERT_TRUE(c.newGame.has_value()) << m.text;
+    EXPECT_EQ(c.newGame->kind, m.kind) << m.text;
+    EXPECT_EQ(c.newGame->mission, m.mission) << m.text;
+  }
+  EXPECT_TRUE(Parse({"--help"}).help);
+  EXPECT_TRUE(Parse({"--version"}).version);
+  EXPECT_TRUE(Parse({"--headless"}).headless);  // without a script it runs until the window closes
+  EXPECT_EQ(Parse({"--seed", "0"}).seed, 0u);
+  EXPECT_EQ(Parse({"--scale", "8"}).scale, 8);
+}
+
+TEST(CommandLineParse, BadArgumentsGiveAOneLineReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"--fullscreen"}, "unknown option '--fullscreen'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"game.sav"}, "unexpected argument 'game.sav'"},
+      {{"--data-dir"}, "--data-dir needs a value"},
+      {{"--assets", ""}, "--assets needs a value"},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--scale", "0"}, "--scale needs a whole number from 1 to 8, not '0'"},
+      {{"--scale", "abc"}, "--scale needs a whole number from 1 to 8, not 'abc'"},
+      {{"--scale", "9"}, "--scale needs a whole number from 1 to 8, not '9'"},
+      {{"--scale", "-1"}, "--scale needs a whole number from 1 to 8, not '-1'"},
+      {{"--scale", "2x"}, "--scale needs a whole number from 1 to 8, not '2x'"},
+      {{"--seed", "-3"}, "--seed needs a whole number from 0 to 18446744073709551615, not '-3'"},
+      {{"--seed", "18446744073709551616"},
+       "--seed needs a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
+      {{"--new-game", "puzzle:11"}, "--new-game puzzle:N needs a mission number from 1 to 10, not '11'"},
+      {{"--new-game", "campaign:0"}, "--new-game campaign:N needs a mission number from 1 to 10, not '0'"},
+      {{"--new-game", "campaign:"}, "--new-game campaign:N needs a mission number from 1 to 10, not ''"},
+      {{"--new-game", "puzzle"}, "--new-game takes open, demo, puzzle:N or campaign:N, not 'puzzle'"},
+      {{"--new-game", "Open"}, "--new-game takes open, demo, puzzle:N or campaign:N, not 'Open'"},
+      {{"--new-game"}, "--new-game needs a value"},
+      {{"--script", "s.txt"}, "--script runs only with --headless"},
+      {{"--headless", "--script"}, "--script needs a value"},
+  };
+  for (const Case& c : cases) {
+    CommandLine out;
+    std::string error;
+    EXPECT_FALSE(ParseCommandLine(c.args, out, error)) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+}  // namespace
+}  // namespace shell

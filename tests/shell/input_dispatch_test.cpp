@@ -1,0 +1,129 @@
+// Who gets a click: hidden widgets and widgets on hidden panels take none, the map gets only what no
+// shown widget took, and the message box takes every click until its OK button is pressed.
+#include <gtest/gtest.h>
+
+#include "render/surface.h"
+#include "shell/toolkit/ui.h"
+
+namespace shell {
+namespace {
+
+struct Window {
+  Ui ui;
+  render::Surface map = render::MakeSurface(100, 100);
+  std::vector<std::string> clicks;  // what was clicked, in order
+  Window() {
+    ui.map.surface = &map;
+    ui.map.left = -10;
+    ui.map.top = -20;
+    ui.map.onMouseDown = [this](int x, int y) {
+      clicks.push_back("map " + std::to_string(x) + "," + std::to_string(y));
+    };
+  }
+  Widget& Add(const std::string& name, WidgetKind kind, int x, int y, int w, int h,
+              Widget* parent = nullptr) {
+    Widget wd;
+    wd.name = name;
+    wd.kind = kind;
+    wd.x = x;
+    wd.y = y;
+    wd.w = w;
+    wd.h = h;
+    Widget& added = ui.Add(wd, parent);
+    added.onClick = [this, name] { clicks.push_back(name); };
+    return added;
+  }
+};
+
+TEST(InputDispatch, HiddenLabelTakesNoClickAndTheMapGetsIt) {
+  Window win;
+  Widget& label = win.Add("command1(3)", WidgetKind::Label, 10, 10, 50, 20);
+  label.visible = false;
+  MouseDown(win.ui, 15, 15);
+  EXPECT_EQ(win.clicks, (std::vector<std::string>{"map 25,35"}));
+  label.visible = true;
+  MouseDown(win.ui, 15, 15);
+  EXPECT_EQ(win.clicks.back(), "command1(3)");
+}
+
+TEST(InputDispatch, LabelOnAHiddenPanelTakesNoClick) {
+  Window win;
+  Widget& panel = win.Add("gamemenu", WidgetKind::Panel, 100, 100, 200, 100);
+  win.Add("quit", WidgetKind::Button, 10, 10, 80, 20, &panel);  // window pixels 110..189, 110..129
+  panel.visible = false;
+  MouseDown(win.ui, 120, 115);
+  ASSERT_EQ(win.clicks.size(), 1u);
+  EXPECT_EQ(win.clicks[0], "map 130,135");
+  panel.visible = true;
+  MouseDown(win.ui, 120, 115);
+  EXPECT_EQ(win.clicks.back(), "quit");
+}
+
+TEST(InputDispatch, TopmostShownWidgetTakesTheClickAndTheMapOnlyWhatIsLeft) {
+  Window win;
+  win.Add("under", WidgetKind::Label, 0, 0, 100, 100);
+  win.Add("over", WidgetKind::Label, 50, 50, 100, 100);
+  struct Case {
+    int x, y;
+    const char* expected;
+  } cases[] = {{60, 60, "over"},          {10, 10, "under"}, {149, 149, "over"},
+               {150, 150, "map 160,170"}, {99, 10, "under"}, {100, 10, "map 110,30"}};
+  for (const Case& c : cases) {
+    win.clicks.clear();
+    MouseDown(win.ui, c.x, c.y);
+    ASSERT_EQ(win.clicks.size(), 1u) << c.x << "," << c.y;
+    EXPECT_EQ(win.clicks[0], c.expected) << c.x << "," << c.y;
+  }
+}
+
+TEST(InputDispatch, DisabledWidgetSwallowsTheClickWithoutHandler) {
+  Window win;
+  win.Add("box", WidgetKind::Panel, 0, 0, 100, 100).enabled = false;
+  MouseDown(win.ui, 10, 10);
+  EXPECT_TRUE(win.clicks.empty());
+}
+
+TEST(InputDispatch, MessageBoxSwallowsClicksUntilOk) {
+  Window win;
+  win.Add("label", WidgetKind::Label, 0, 0, 800, 600);
+  ShowMessageBox(win.ui, "Game saved", "SAVE GAME");
+  MouseDown(win.ui, 5, 5);                                     // on the label, outside the box
+  MouseDown(win.ui, kMessageBoxLeft + 5, kMessageBoxTop + 5);  // inside the box, not on OK
+  MouseDown(win.ui, kMessageOkLeft - 1, kMessageOkTop);        // just left of OK
+  EXPECT_TRUE(win.clicks.empty());
+  EXPECT_TRUE(win.ui.messageBox.visible);
+  MouseDown(win.ui, kMessageOkLeft, kMessageOkTop);
+  EXPECT_FALSE(win.ui.messageBox.visible);
+  EXPECT_TRUE(win.clicks.empty());  // the OK click itself goes nowhere else
+  MouseDown(win.ui, 5, 5);
+  EXPECT_EQ(win.clicks, (std::vector<std::string>{"label"}));
+}
+
+TEST(InputDispatch, MessageBoxClosesWithReturnAndHidesPointerMovesFromTheMap) {
+  Window win;
+  int moves = 0;
+  win.ui.map.onMouseMove = [&moves](int, int) { ++moves; };
+  ShowMessageBox(win.ui, "text", "title");
+  PointerMoved(win.ui, 300, 20);
+  EXPECT_EQ(moves, 0);
+  EXPECT_EQ(win.ui.pointerX, 300);  // the pointer query still follows
+  EXPECT_TRUE(KeyPressed(win.ui, "Return"));
+  EXPECT_FALSE(win.ui.messageBox.visible);
+  PointerMoved(win.ui, 300, 20);
+  EXPECT_EQ(moves, 1);
+}
+
+TEST(InputDispatch, TypedTextGoesToTheFocusedTextBoxOnly) {
+  Window win;
+  Widget& box = win.Add("Text1", WidgetKind::TextBox, 0, 0, 100, 20);
+  TextTyped(win.ui, "lost");
+  EXPECT_EQ(box.caption, "");
+  MouseDown(win.ui, 5, 5);
+  TextTyped(win.ui, "town\t1");
+  EXPECT_EQ(box.caption, "town1");
+  KeyPressed(win.ui, "Backspace");
+  EXPECT_EQ(box.caption, "town");
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,210 @@
+// Headless scripts: every command parses, bad lines name their line and reason, and a run drives the
+// window and its timers as a player would.
+#include "shell/script.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace shell {
+namespace {
+
+TEST(ScriptParse, EveryCommandParses) {
+  const char* text =
+      "# a comment\n"
+      "\n"
+      "wait 1500\n"
+      "  move 10 20\n"
+      "click 799 599\n"
+      "type My  town \n"
+      "key Return\n"
+      "save /tmp/a b.sav\n"
+      "screenshot shot.png\r\n"
+      "dump-ui ui.txt\n"
+      "quit\n";
+  std::vector<ScriptCommand> cmds;
+  ScriptError error;
+  ASSERT_TRUE(ParseScript(text, cmds, error)) << error.line << ": " << error.reason;
+  ASSERT_EQ(cmds.size(), 9u);
+  EXPECT_EQ(cmds[0].op, ScriptOp::Wait);
+  EXPECT_EQ(cmds[0].ms, 1500);
+  EXPECT_EQ(cmds[0].line, 3);
+  EXPECT_EQ(cmds[1].op, ScriptOp::Move);
+  EXPECT_EQ(cmds[1].x, 10);
+  EXPECT_EQ(cmds[1].y, 20);
+  EXPECT_EQ(cmds[2].op, ScriptOp::Click);
+  EXPECT_EQ(cmds[2].x, 799);
+  EXPECT_EQ(cmds[3].op, ScriptOp::Type);
+  EXPECT_EQ(cmds[3].text, "My  town ");  // the rest of the line as written
+  EXPECT_EQ(cmds[4].op, ScriptOp::Key);
+  EXPECT_EQ(cmds[4].text, "Return");
+  EXPECT_EQ(cmds[5].op, ScriptOp::Save);
+  EXPECT_EQ(cmds[5].text, "/tmp/a b.sav");
+  EXPECT_EQ(cmds[6].op, ScriptOp::Screenshot);
+  EXPECT_EQ(cmds[6].text, "shot.png");
+  EXPECT_EQ(cmds[7].op, ScriptOp::DumpUi);
+  EXPECT_EQ(cmds[8].op, ScriptOp::Quit);
+  EXPECT_EQ(cmds[8].line, 11);
+}
+
+TEST(ScriptParse, BadLinesReportTheirNumberAndReason) {
+  struct Case {
+    const char* line;
+    const char* reason;
+  } cases[] = {
+      {"jump 3", "unknown command 'jump'"},
+      {"wait", "wait takes one number of milliseconds"},
+      {"wait -5", "wait needs a whole number of milliseconds from 0 to 1000000000000, not '-5'"},
+      {"wait 1.5", "wait needs a whole number of milliseconds from 0 to 1000000000000, not '1.5'"},
+      {"wait 10 20", "wait takes one number of milliseconds"},
+      {"move 10", "move takes two numbers: X Y"},
+      {"click a b", "click needs whole numbers, not 'a b'"},
+      {"click 800 10", "click 800 10 is outside the 800 x 600 window"},
+      {"move 0 -1", "move 0 -1 is outside the 800 x 600 window"},
+      {"type", "type needs the text to type"},
+      {"type ", "type needs the text to type"},
+      {"key", "key takes one key name (Return, Escape, F12 ...)"},
+      {"key Left Shift", "key takes one key name (Return, Escape, F12 ...)"},
+      {"save", "save needs a file path"},
+      {"screenshot   ", "screenshot needs a file path"},
+      {"dump-ui", "dump-ui needs a file path"},
+      {"quit now", "quit takes no arguments"},
+      {"Wait 5", "unknown command 'Wait'"},
+  };
+  for (const Case& c : cases) {
+    std::string text = "# header\nwait 1\n" + std::string(c.line) + "\nquit\n";
+    std::vector<ScriptCommand> cmds;
+    ScriptError error;
+    EXPECT_FALSE(ParseScript(text, cmds, error)) << c.line;
+    EXPECT_EQ(error.line, 3) << c.line;
+    EXPECT_EQ(error.reason, c.reason) << c.line;
+  }
+}
+
+struct ScriptedWindow {
+  Ui ui;
+  TimerSet timers;
+  std::vector<std::string> log;
+  std::ostringstream errors;
+  ScriptTarget target{ui, timers, nullptr, nullptr, nullptr};
+
+  int Run(const std::string& text) {
+    std::vector<ScriptCommand> cmds;
+    ScriptError error;
+    if (!ParseScript(text, cmds, error)) {
+      ADD_FAILURE() << error.line << ": " << error.reason;
+      return -1;
+    }
+    return RunScript(cmds, target, errors);
+  }
+};
+
+TEST(ScriptRun, WaitRunsTimersAndClicksReachWidgetsInOrder) {
+  ScriptedWindow w;
+  w.timers.Add(
+      "Timer2", 1000, [&] { w.log.push_back("tick " + std::to_string(w.timers.now)); }, true);
+  Widget button;
+  button.name = "gmmenu";
+  button.x = 640;
+  button.y = 512;
+  button.w = 145;
+  button.h = 34;
+  w.ui.Add(button).onClick = [&] { w.log.push_back("gmmenu at " + std::to_string(w.timers.now)); };
+  EXPECT_EQ(w.Run("wait 2500\nclick 650 520\nwait 500\n"), 0);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"tick 1000", "tick 2000", "gmmenu at 2500", "tick 3000"}));
+  EXPECT_EQ(w.ui.pointerX, 650);
+  EXPECT_EQ(w.ui.pointerY, 520);
+}
+
+TEST(ScriptRun, FailedCommandStopsWithItsLineNumber) {
+  ScriptedWindow w;
+  int ticks = 0;
+  w.timers.Add(
+      "Timer2", 1000, [&] { ++ticks; }, true);
+  EXPECT_EQ(w.Run("wait 1000\n\nsave game.sav\nwait 5000\n"), 1);
+  EXPECT_EQ(w.errors.str(), "script:3: saved-game writer not available\n");
+  EXPECT_EQ(ticks, 1);  // nothing after the failed line ran
+}
+
+TEST(ScriptRun, CallbacksReportTheirOwnFailures) {
+  ScriptedWindow w;
+  std::string written;
+  w.target.screenshot = [&](const std::string& path, std::string& error) {
+    if (path == "bad.png") {
+      error = "cannot write bad.png";
+      return false;
+    }
+    written = path;
+    return true;
+  };
+  w.target.knownKey = [](const std::string& key) { return key == "Escape"; };
+  EXPECT_EQ(w.Run("screenshot a.png\nkey Escape\nscreenshot bad.png\n"), 1);
+  EXPECT_EQ(written, "a.png");
+  EXPECT_EQ(w.errors.str(), "script:3: cannot write bad.png\n");
+  ScriptedWindow k;
+  k.target.knownKey = w.target.knownKey;
+  EXPECT_EQ(k.Run("key Escpae\n"), 1);
+  EXPECT_EQ(k.errors.str(), "script:1: unknown key name 'Escpae'\n");
+}
+
+TEST(ScriptRun, QuitEndsTheRunAndCommandsAfterTheWindowClosedFail) {
+  ScriptedWindow a;
+  int ticks = 0;
+  a.timers.Add(
+      "Timer2", 1000, [&] { ++ticks; }, true);
+  EXPECT_EQ(a.Run("wait 1000\nquit\nwait 5000\n"), 0);
+  EXPECT_EQ(ticks, 1);
+
+  ScriptedWindow b;
+  b.timers.Add(
+      "end", 1000, [&] { b.ui.closeRequested = true; }, true);
+  EXPECT_EQ(b.Run("wait 3000\nquit\n"), 0);
+  ScriptedWindow c;
+  c.timers.Add(
+      "end", 1000, [&] { c.ui.closeRequested = true; }, true);
+  EXPECT_EQ(c.Run("wait 3000\nmove 1 1\n"), 1);
+  EXPECT_EQ(c.errors.str(), "script:2: the game window has closed; nothing is left to act on\n");
+}
+
+TEST(ScriptRun, DumpUiWritesOneLinePerWidgetInWindowPixels) {
+  ScriptedWindow w;
+  Widget panel;
+  panel.name = "bilgi";
+  panel.kind = WidgetKind::Panel;
+  panel.x = 200;
+  panel.y = 200;
+  panel.w = 297;
+  panel.h = 153;
+  panel.visible = false;
+  panel.caption = "GAME MENU";
+  Widget& p = w.ui.Add(panel);
+  Widget label;
+  label.name = "command1(4)";
+  label.x = 8;
+  label.y = 30;
+  label.w = 100;
+  label.h = 20;
+  label.caption = "a\tb\nc\\d";
+  label.textColour = kYellow;
+  w.ui.Add(label, &p);
+  std::string path = ::testing::TempDir() + "/dump_ui_test.txt";
+  EXPECT_EQ(w.Run("dump-ui " + path + "\n"), 0);
+  std::ifstream in(path);
+  std::stringstream got;
+  got << in.rdbuf();
+  EXPECT_EQ(got.str(),
+            "bilgi\t0\t200\t200\t297\t153\tGAME MENU\t#000000\n"
+            "command1(4)\t0\t208\t230\t100\t20\ta\\tb\\nc\\\\d\t#ffff00\n");
+  std::remove(path.c_str());
+
+  ShowMessageBox(w.ui, "Game saved", "SAVE GAME");
+  std::string dump = DumpUi(w.ui);
+  EXPECT_NE(dump.find("(message box)\t1\t" + std::to_string(kMessageBoxLeft) + "\t"), std::string::npos);
+  EXPECT_EQ(w.Run("dump-ui /nonexistent-folder/ui.txt\n"), 1);
+  EXPECT_EQ(w.errors.str(), "script:1: cannot write /nonexistent-folder/ui.txt\n");
+}
+
+}  // namespace
+}  // namespace shell

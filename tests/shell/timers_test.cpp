@@ -1,0 +1,99 @@
+// Timers on the shared clock: one-shot delays, time order, intervals started inside handlers, and stalls.
+#include "shell/toolkit/timers.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/script.h"
+
+namespace shell {
+namespace {
+
+using Log = std::vector<std::pair<std::string, std::int64_t>>;
+
+TEST(Timers, OneShotDelayFiresOnce) {
+  TimerSet set;
+  Log log;
+  Timer& delay = set.Add("Timer8", 7500, nullptr, true);
+  delay.handler = [&] {
+    log.emplace_back("Timer8", set.now);
+    delay.SetEnabled(false);
+  };
+  AdvanceTo(set, 30000);
+  EXPECT_EQ(log, (Log{{"Timer8", 7500}}));
+  EXPECT_EQ(set.now, 30000);
+}
+
+TEST(Timers, TwoTimersRunInTimeOrderOnTheVirtualClock) {
+  TimerSet set;
+  Log log;
+  set.Add(
+      "Timer4", 250, [&] { log.emplace_back("Timer4", set.now); }, true);
+  set.Add(
+      "Timer2", 1000, [&] { log.emplace_back("Timer2", set.now); }, true);
+  AdvanceTo(set, 2000);
+  // At a shared due time the timer created first runs first.
+  Log expected{{"Timer4", 250},  {"Timer4", 500},  {"Timer4", 750},  {"Timer4", 1000}, {"Timer2", 1000},
+               {"Timer4", 1250}, {"Timer4", 1500}, {"Timer4", 1750}, {"Timer4", 2000}, {"Timer2", 2000}};
+  EXPECT_EQ(log, expected);
+}
+
+TEST(Timers, TimerEnabledInsideAHandlerStartsItsIntervalThen) {
+  TimerSet set;
+  Log log;
+  Timer& first = set.Add("Timer1", 200, nullptr, true);
+  Timer& later = set.Add("Timer8", 300, [&] { log.emplace_back("Timer8", set.now); });
+  first.handler = [&] {
+    log.emplace_back("Timer1", set.now);
+    later.SetEnabled(true);  // running already from the second tick on: no restart
+  };
+  AdvanceTo(set, 1000);
+  Log expected{{"Timer1", 200}, {"Timer1", 400}, {"Timer8", 500}, {"Timer1", 600},
+               {"Timer1", 800}, {"Timer8", 800}, {"Timer1", 1000}};
+  EXPECT_EQ(log, expected);
+}
+
+TEST(Timers, DisabledInsideAnotherHandlerDoesNotRunAtTheSameTime) {
+  TimerSet set;
+  Log log;
+  Timer& a = set.Add("a", 100, nullptr, true);
+  Timer& b = set.Add(
+      "b", 100, [&] { log.emplace_back("b", set.now); }, true);
+  a.handler = [&] {
+    log.emplace_back("a", set.now);
+    b.SetEnabled(false);
+  };
+  AdvanceTo(set, 100);
+  EXPECT_EQ(log, (Log{{"a", 100}}));
+}
+
+TEST(Timers, AfterAStallATimerOwingSeveralTicksRunsOnceAndKeepsItsRhythm) {
+  TimerSet set;
+  Log log;
+  set.Add(
+      "Timer5", 25, [&] { log.emplace_back("Timer5", set.now); }, true);
+  set.Add(
+      "Timer2", 1000, [&] { log.emplace_back("Timer2", set.now); }, true);
+  set.now = 1010;  // the clock jumped: Timer5 owes 40 ticks, Timer2 one
+  SkipMissedTicks(set);
+  AdvanceTo(set, 1030);
+  // The overdue ticks run once, at the time the loop woke up; Timer5 then ticks on its old rhythm.
+  Log expected{{"Timer5", 1010}, {"Timer2", 1010}, {"Timer5", 1025}};
+  EXPECT_EQ(log, expected);
+}
+
+TEST(Timers, AdvanceClockStopsWhenTheWindowAsksToClose) {
+  Ui ui;
+  TimerSet set;
+  int ticks = 0;
+  set.Add(
+      "Timer2", 1000,
+      [&] {
+        if (++ticks == 2) ui.closeRequested = true;
+      },
+      true);
+  AdvanceClock(ui, set, 10000);
+  EXPECT_EQ(ticks, 2);
+}
+
+}  // namespace
+}  // namespace shell
