@@ -8,9 +8,11 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "core/random.h"
 #include "core/session.h"
+#include "persistence/game_file.h"
 #include "setup/game.h"
 #include "setup/hand_over.h"
 #include "setup/opening.h"
@@ -57,6 +59,15 @@ bool ReadFile(const std::string& path, std::string& contents) {
 
 int main(int argc, char** argv) {
   auto started = std::chrono::steady_clock::now();
+  // VARNHOLT_TIMING=1 prints how long each step of the start took, for measuring start-up.
+  const bool timing = std::getenv("VARNHOLT_TIMING") != nullptr;
+  auto mark = [&](const char* step) {
+    if (timing)
+      std::fprintf(stderr, "varnholt: %s after %lld ms\n", step,
+                   static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::steady_clock::now() - started)
+                                              .count()));
+  };
   shell::CommandLine options;
   std::string error;
   if (!shell::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
@@ -113,14 +124,18 @@ int main(int argc, char** argv) {
   if (!fs::is_directory(backendOptions.assetsDir, ec))
     std::fprintf(stderr, "varnholt: no assets folder at %s; pictures and sounds are left out\n",
                  backendOptions.assetsDir.c_str());
+  // The pictures are decoded while SDL opens the window and finds the fonts: the two take about as long.
+  auto pictures = std::make_unique<render::Pictures>();
+  std::thread loader(
+      [&pictures, &backendOptions] { shell::sdl::LoadPictures(backendOptions.assetsDir, *pictures); });
   std::unique_ptr<shell::sdl::Backend> backend = shell::sdl::Backend::Open(backendOptions, error);
+  mark("window open");
+  loader.join();
+  mark("pictures loaded");
   if (!backend) {
     std::fprintf(stderr, "varnholt: %s\n", error.c_str());
     return 1;
   }
-
-  auto pictures = std::make_unique<render::Pictures>();
-  backend->LoadPictures(*pictures);
   shell::Ui ui;
   shell::TimerSet timers;
   auto game = std::unique_ptr<setup::Game>(
@@ -128,19 +143,23 @@ int main(int argc, char** argv) {
   game->dataFolder = dataFolder;
   backend->Show(ui, timers, *pictures);
   setup::OpenGameWindow(*game);
+  mark("game window opened");
 
   int code = 0;
   if (!options.headless) {
     backend->Run();
   } else if (!options.script.empty()) {
-    code = backend->RunScript(script, nullptr, std::cerr);
+    auto save = [&game](const std::string& path, std::string& why) {
+      persistence::FileResult result = persistence::WriteGameFile(game->state, game->session, path);
+      why = result.error;
+      return result.ok();
+    };
+    code = backend->RunScript(script, save, std::cerr);
   } else {
     backend->RunVirtual();
   }
-  // For measuring start-up: how long the first frame took from the start of main().
-  if (std::getenv("VARNHOLT_TIMING") != nullptr &&
-      backend->FirstFrameAt() != std::chrono::steady_clock::time_point{})
-    std::fprintf(stderr, "varnholt: first frame %lld ms after start\n",
+  if (timing && backend->FirstFrameAt() != std::chrono::steady_clock::time_point{})
+    std::fprintf(stderr, "varnholt: first frame after %lld ms\n",
                  static_cast<long long>(
                      std::chrono::duration_cast<std::chrono::milliseconds>(backend->FirstFrameAt() - started)
                          .count()));

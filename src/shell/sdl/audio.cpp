@@ -1,5 +1,7 @@
 // Sound effects on one mixer channel and the music sequencer's commands on SDL_mixer. Nothing here is
 // ever reported to the player: a missing device or file leaves the game silent.
+#include <dlfcn.h>
+
 #include <filesystem>
 
 #include "shell/music_command.h"
@@ -28,15 +30,34 @@ void FreeMusic(Audio& audio) {
 
 }  // namespace
 
+namespace {
+
+// ALSA prints its own lines on stderr for every device it cannot open; the game says it once instead.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsaMessages() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  // Looked up rather than linked: ALSA is SDL's business, and may not be there at all.
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+    set(QuietAlsa);
+}
+
+}  // namespace
+
 void OpenAudio(Audio& audio, bool headless) {
   // Headless runs keep the game's sound calls but play nothing: a run must not depend on a sound device
   // or spend its time synthesising music no one hears.
   if (headless) return;
+  SilenceAlsaMessages();
   std::error_code ec;
   if (std::filesystem::exists(kSoundFont, ec)) Mix_SetSoundFonts(kSoundFont);
   Mix_Init(MIX_INIT_MID);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
     ReportOnce("audio", std::string("no sound device, playing silently: ") + Mix_GetError());
+    // Stop SDL's audio side altogether: it would keep a thread looking for sound cards.
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   Mix_AllocateChannels(1);

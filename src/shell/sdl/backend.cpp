@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 
 #include "shell/sdl/impl.h"
 #include "shell/toolkit/frame_signature.h"
@@ -21,10 +22,9 @@ constexpr const char* kDisplayError =
     "Varnholt can not change resolution,be sure your system supports 800x600x16 resolution,if it does,change "
     "resolution manually before launching Varnholt ";
 
-std::set<std::string>& Reported() {
-  static std::set<std::string> keys;
-  return keys;
-}
+// Pictures are decoded on a second thread at start-up, so reports may come from two threads.
+std::mutex reportMutex;
+std::set<std::string> reported;
 
 int Clamp(int v, int lo, int hi) {
   return std::max(lo, std::min(hi, v));
@@ -57,7 +57,8 @@ bool DrawsInSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 void ReportOnce(const std::string& key, const std::string& message) {
-  if (Reported().insert(key).second) std::fprintf(stderr, "varnholt: %s\n", message.c_str());
+  std::lock_guard<std::mutex> lock(reportMutex);
+  if (reported.insert(key).second) std::fprintf(stderr, "varnholt: %s\n", message.c_str());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -79,7 +80,7 @@ void SdlPlatform::DoEvents() {
   // On the virtual clock nothing is pending between two script commands.
   if (impl->options.headless || impl->insideDoEvents) return;
   impl->insideDoEvents = true;
-  impl->RunPending();
+  impl->RunPending(true);
   impl->insideDoEvents = false;
 }
 
@@ -175,16 +176,24 @@ Platform& Backend::platform() {
   return impl_->platform;
 }
 
-void Backend::LoadPictures(render::Pictures& pictures) {
-  LoadPictureFiles(impl_->options.assetsDir, pictures);
-}
-
 void Backend::Show(Ui& ui, TimerSet& timers, const render::Pictures& pictures) {
   impl_->ui = &ui;
   impl_->timers = &timers;
   impl_->pictures = &pictures;
   impl_->mapStale = true;
   impl_->mustPresent = true;
+  // Until the pointer first moves it is where the system says, or in the middle of the window, where it
+  // scrolls nothing; a headless run starts it in the middle.
+  ui.pointerX = kWindowW / 2;
+  ui.pointerY = kWindowH / 2;
+  int wx = 0, wy = 0;
+  if (!impl_->options.headless && SDL_GetMouseFocus() == impl_->window) {
+    SDL_GetMouseState(&wx, &wy);
+    float lx = 0, ly = 0;
+    SDL_RenderWindowToLogical(impl_->renderer, wx, wy, &lx, &ly);
+    ui.pointerX = Clamp(static_cast<int>(lx), 0, kWindowW - 1);
+    ui.pointerY = Clamp(static_cast<int>(ly), 0, kWindowH - 1);
+  }
 }
 
 std::chrono::steady_clock::time_point Backend::FirstFrameAt() const {
@@ -277,12 +286,12 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
   }
 }
 
-void Backend::Impl::RunPending() {
+void Backend::Impl::RunPending(bool pump) {
   std::int64_t now = RealNow();
   // After a stall (a suspended machine, a slow disk) timers that owe several ticks run once, not in a burst.
   timers->now = std::max(timers->now, now);
   SkipMissedTicks(*timers);
-  SDL_PumpEvents();
+  if (pump) SDL_PumpEvents();
   SDL_Event e;
   while (!ui->closeRequested && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     // Timers that fell due before the event arrived run first.
@@ -302,17 +311,24 @@ void Backend::Run() {
   Impl& m = *impl_;
   m.clockBase = static_cast<std::int64_t>(SDL_GetTicks64()) - m.timers->now;
   m.PresentIfChanged();
+  bool waited = false;
   while (!m.ui->closeRequested) {
-    m.RunPending();
+    // A wait has just read the window system's events; reading again would find nothing new.
+    m.RunPending(!waited);
+    waited = false;
     if (m.ui->closeRequested) break;
     m.PresentIfChanged();
     // Sleep until the next timer falls due or input arrives.
     std::int64_t next = NextDueTime(*m.timers);
     if (next < 0) {
       SDL_WaitEvent(nullptr);
+      waited = true;
     } else {
       std::int64_t wait = next - m.RealNow();
-      if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(wait, INT_MAX)));
+      if (wait > 0) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(wait, INT_MAX)));
+        waited = true;
+      }
     }
   }
 }

@@ -34,8 +34,6 @@ class Backend {
 
   // Sound, music, the pointer and DoEvents for the game's handlers.
   Platform& platform();
-  // Loads every picture of the assets folder; missing ones stay empty (reported once on stderr).
-  void LoadPictures(render::Pictures& pictures);
   // The window whose Ui and timers the loop runs and draws.
   void Show(Ui& ui, TimerSet& timers, const render::Pictures& pictures);
 
@@ -59,5 +57,10 @@ class Backend {
   explicit Backend(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
+
+// Decodes the numbered map pictures (tile and mask) of the assets folder; missing ones stay empty
+// (reported once on stderr). Needs no open backend, so it can run beside Backend::Open on another thread.
+// Panel pictures are not loaded here: the backend reads each from the assets folder when it first draws it.
+void LoadPictures(const std::string& assetsDir, render::Pictures& pictures);
 
 }  // namespace shell::sdl

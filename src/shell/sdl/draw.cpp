@@ -59,15 +59,21 @@ struct Painter {
     if (name.empty() || impl.pictures == nullptr) return;
     auto found = impl.pictureTextures.find(name);
     if (found == impl.pictureTextures.end()) {
+      // Read on first use straight into a texture: the window holds only the pictures it shows, once.
       SDL_Texture* tex = nullptr;
       auto pic = impl.pictures->panels.find(name);
       if (pic != impl.pictures->panels.end() && pic->second.width > 0) {
         const render::Surface& s = pic->second;
         tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, s.width, s.height);
         if (tex != nullptr) SDL_UpdateTexture(tex, nullptr, s.pixels.data(), s.width * 4);
-      } else {
-        ReportOnce("panel-picture:" + name, "no panel picture named " + name);
+      } else if (name.find_first_of("/\\") == std::string::npos && name != "..") {
+        std::string path = impl.options.assetsDir + "/pictures/panel/" + name + ".png";
+        if (SDL_Surface* surface = LoadPngSurface(path)) {
+          tex = SDL_CreateTextureFromSurface(r, surface);
+          SDL_FreeSurface(surface);
+        }
       }
+      if (tex == nullptr) ReportOnce("panel-picture:" + name, "no panel picture " + name + ".png");
       found = impl.pictureTextures.emplace(name, tex).first;
     }
     if (found->second == nullptr) return;

@@ -67,7 +67,8 @@ void RunMusicCommand(Audio& audio, const std::string& command);
 void CloseAudio(Audio& audio);
 
 // --- pictures ---
-void LoadPictureFiles(const std::string& assetsDir, render::Pictures& pictures);
+// Decodes a PNG into a surface of the window's pixel format; null when missing or unreadable.
+SDL_Surface* LoadPngSurface(const std::string& path);
 
 // --- the backend itself ---
 struct SdlPlatform : Platform {
@@ -111,8 +112,9 @@ struct Backend::Impl {
   // Draws and presents when what the window shows changed since the last present.
   void PresentIfChanged();
   void Dispatch(const SDL_Event& event);
-  // Runs pending input events and due timers in time order, on the real clock.
-  void RunPending();
+  // Runs pending input events and due timers in time order, on the real clock; `pump` first reads the
+  // window system's new events into the queue.
+  void RunPending(bool pump);
 };
 
 }  // namespace shell::sdl

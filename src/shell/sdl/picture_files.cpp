@@ -1,9 +1,9 @@
 // The pictures of the assets folder, decoded once with SDL_image into 0x00RRGGBB pixel buffers.
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "shell/sdl/impl.h"
 
@@ -11,12 +11,9 @@ namespace shell::sdl {
 
 namespace {
 
-// Decodes one PNG; false when the file is missing or unreadable.
+// Decodes one PNG into 0x00RRGGBB pixels; false when the file is missing or unreadable.
 bool LoadPng(const std::string& path, render::Surface& out) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (loaded == nullptr) return false;
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-  SDL_FreeSurface(loaded);
+  SDL_Surface* rgb = LoadPngSurface(path);
   if (rgb == nullptr) return false;
   out = render::MakeSurface(rgb->w, rgb->h);
   out.changed = {};
@@ -34,8 +31,15 @@ bool LoadPng(const std::string& path, render::Surface& out) {
 
 }  // namespace
 
-void LoadPictureFiles(const std::string& assetsDir, render::Pictures& pictures) {
-  namespace fs = std::filesystem;
+SDL_Surface* LoadPngSurface(const std::string& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (loaded == nullptr) return nullptr;
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+  SDL_FreeSurface(loaded);
+  return rgb;
+}
+
+void LoadPictures(const std::string& assetsDir, render::Pictures& pictures) {
   const std::string base = assetsDir + "/pictures/";
   int missing = 0;
   for (int n = 0; n < render::kPictureCount; ++n) {
@@ -45,22 +49,11 @@ void LoadPictureFiles(const std::string& assetsDir, render::Pictures& pictures) 
     if (!LoadPng(base + "tile/" + name, pictures.tile[static_cast<std::size_t>(n)])) ++missing;
     if (!LoadPng(base + "mask/" + name, pictures.mask[static_cast<std::size_t>(n)])) ++missing;
   }
+  // Some numbers have no picture by design, so only an empty folder is worth a word.
   if (missing == 2 * render::kPictureCount)
     ReportOnce("pictures", "no map pictures in " + base + " (the map is drawn black)");
-  else if (missing > 0)
-    ReportOnce("pictures", std::to_string(missing) + " map pictures missing in " + base);
-
-  std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(base + "panel", ec)) {
-    if (entry.path().extension() != ".png") continue;
-    render::Surface s;
-    if (LoadPng(entry.path().string(), s))
-      pictures.panels[entry.path().stem().string()] = std::move(s);
-    else
-      ReportOnce("panel:" + entry.path().string(),
-                 "cannot read " + entry.path().string() + ": " + IMG_GetError());
-  }
-  if (ec) ReportOnce("panels", "no panel pictures in " + base + "panel");
+  // Decoding leaves the heap full of freed buffers; give them back.
+  malloc_trim(0);
 }
 
 }  // namespace shell::sdl

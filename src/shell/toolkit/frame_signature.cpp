@@ -1,27 +1,23 @@
 #include "shell/toolkit/frame_signature.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace shell {
 
 namespace {
 
-// FNV-1a: fast on the few kilobytes a window holds, and any change of a byte changes the result.
+// Mixes values into one 64-bit number; texts go through the standard library's string hash, which reads
+// them a word at a time. Any change of a drawn value changes the result (barring a 2^-64 accident).
 struct Hasher {
-  std::uint64_t h = 14695981039346656037ull;
-  void Bytes(const void* data, std::size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < n; ++i) {
-      h ^= p[i];
-      h *= 1099511628211ull;
-    }
+  std::uint64_t h = 0x9E3779B97F4A7C15ull;
+  void Int(std::int64_t v) {
+    h ^= static_cast<std::uint64_t>(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
   }
-  void Int(std::int64_t v) { Bytes(&v, sizeof v); }
-  void Text(const std::string& s) {
-    Int(static_cast<std::int64_t>(s.size()));
-    Bytes(s.data(), s.size());
-  }
+  void Text(const std::string& s) { Int(static_cast<std::int64_t>(std::hash<std::string>{}(s))); }
   void Col(Colour c) { Int(c.r << 16 | c.g << 8 | c.b); }
 };
 
@@ -31,9 +27,9 @@ std::uint64_t FrameSignature(const Ui& ui) {
   Hasher s;
   s.Int(static_cast<std::int64_t>(ui.widgets.size()));
   for (const Widget& w : ui.widgets) {
-    s.Int(static_cast<int>(w.kind));
-    s.Int(IsShown(w));
-    if (!IsShown(w)) continue;  // hidden widgets draw nothing, whatever they hold
+    bool shown = IsShown(w);
+    s.Int(static_cast<int>(w.kind) << 1 | shown);
+    if (!shown) continue;  // hidden widgets draw nothing, whatever they hold
     s.Int(WindowX(w));
     s.Int(WindowY(w));
     s.Int(w.w);
