@@ -17,6 +17,7 @@ click 400 300
 wait 250
 screenshot shot.png
 dump-ui ui.txt
+save saved game.sav
 quit
 SCRIPT
 (cd "$work" && "$game" --headless --new-game open --seed 1 --data-dir "$work/data" --assets "$source_dir/assets" \
@@ -26,6 +27,7 @@ code=$?
 [ -f "$work/shot.png" ] || fail "no screenshot written"
 [ -f "$work/ui.txt" ] || fail "no widget table written"
 [ -d "$work/data" ] || fail "data folder not created"
+[ "$(wc -l <"$work/saved game.sav")" -eq 11917 ] || fail "saved game missing or not 11917 lines"
 size=$(python3 - "$work/shot.png" <<'PY'
 import struct, sys
 data = open(sys.argv[1], 'rb').read(33)
@@ -34,6 +36,40 @@ print('%dx%d' % struct.unpack('>II', data[16:24]))
 PY
 )
 [ "$size" = "800x600" ] || fail "screenshot is $size, not 800x600"
+# The window was really drawn: the side panel's blue shows left of its framing box, the map is not all
+# black, and the top left corner holds the top bar.
+python3 - "$work/shot.png" <<'PY' || fail "screenshot does not show the game window"
+import struct, sys, zlib
+raw = open(sys.argv[1], 'rb').read()
+pos, idat, width, height = 8, b'', 0, 0
+while pos < len(raw):
+    length, kind = struct.unpack('>I4s', raw[pos:pos + 8])
+    body = raw[pos + 8:pos + 8 + length]
+    if kind == b'IHDR':
+        width, height, depth, colour = struct.unpack('>IIBB', body[:10])
+        assert depth == 8 and colour == 2, 'expected 8-bit RGB'
+    elif kind == b'IDAT':
+        idat += body
+    pos += 12 + length
+data, stride, rows, prev = zlib.decompress(idat), width * 3, [], bytearray(width * 3)
+for y in range(height):
+    f, line = data[y * (stride + 1)], bytearray(data[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+    for i in range(stride):
+        a = line[i - 3] if i >= 3 else 0
+        b, c = prev[i], prev[i - 3] if i >= 3 else 0
+        if f == 1: line[i] = (line[i] + a) & 255
+        elif f == 2: line[i] = (line[i] + b) & 255
+        elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
+        elif f == 4:
+            p = a + b - c
+            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    rows.append(line)
+    prev = line
+pixel = lambda x, y: tuple(rows[y][x * 3:x * 3 + 3])
+assert pixel(627, 300) == (140, 179, 242), 'side panel colour %s' % (pixel(627, 300),)
+assert any(pixel(x, y) != (0, 0, 0) for x in range(0, 600, 7) for y in range(60, 600, 7)), 'map all black'
+PY
 # Every line of the widget table has eight tab-separated fields.
 awk -F'\t' 'NF != 8 { bad = 1 } END { exit bad }' "$work/ui.txt" || fail "malformed widget table"
 

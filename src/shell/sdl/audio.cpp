@@ -50,6 +50,10 @@ void OpenAudio(Audio& audio, bool headless) {
   // or spend its time synthesising music no one hears.
   if (headless) return;
   SilenceAlsaMessages();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    ReportOnce("audio", std::string("no sound, playing silently: ") + SDL_GetError());
+    return;
+  }
   std::error_code ec;
   if (std::filesystem::exists(kSoundFont, ec)) Mix_SetSoundFonts(kSoundFont);
   Mix_Init(MIX_INIT_MID);

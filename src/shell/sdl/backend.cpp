@@ -116,25 +116,34 @@ std::unique_ptr<Backend> Backend::Open(const BackendOptions& options, std::strin
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  // Never let SDL change the screen mode or keep the screen saver away for a menu.
+  // A city left to grow on its own may let the screen saver start.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   bool windowed = options.windowed || options.scale > 0 || options.headless;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, windowed ? "nearest" : "linear");
 
-  Uint32 systems = SDL_INIT_VIDEO | (options.headless ? 0 : SDL_INIT_AUDIO);
-  if (SDL_Init(systems) != 0) {
-    // Without sound the game still runs; without video there is no game.
-    if (!(systems & SDL_INIT_AUDIO) || SDL_Init(SDL_INIT_VIDEO) != 0) {
-      error = std::string("cannot start the display: ") + SDL_GetError();
-      if (!options.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", kDisplayError, nullptr);
-      return nullptr;
-    }
+  // Sound starts after the first frame (see Run): looking for a sound device can take longer than
+  // everything else together.
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot start the display: ") + SDL_GetError();
+    if (!options.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", kDisplayError, nullptr);
+    return nullptr;
   }
 
   int scale = options.scale > 0 ? options.scale : 1;
-  Uint32 flags = windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  impl->window = SDL_CreateWindow("Varnholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  kWindowW * scale, kWindowH * scale, flags);
+  int width = kWindowW * scale, height = kWindowH * scale;
+  Uint32 flags = 0;
+  SDL_DisplayMode desktop;
+  if (!windowed) {
+    // Full screen on the desktop's own mode; the window is made that size from the start, so it covers
+    // the screen even where no window manager carries out the full-screen request.
+    flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+      width = desktop.w;
+      height = desktop.h;
+    }
+  }
+  impl->window =
+      SDL_CreateWindow("Varnholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (impl->window != nullptr) {
     // An accelerated renderer when the machine has a graphics device; the software renderer everywhere
     // else (and when the accelerated one turns out to be drawn by the processor anyway).
@@ -164,10 +173,8 @@ std::unique_ptr<Backend> Backend::Open(const BackendOptions& options, std::strin
     ReportOnce("map-texture", std::string("no map texture: ") + SDL_GetError());
 
   if (TTF_Init() != 0) ReportOnce("ttf", std::string("cannot start SDL_ttf: ") + TTF_GetError());
-  IMG_Init(IMG_INIT_PNG);
   impl->text.renderer = impl->renderer;
   FindFonts(impl->text);
-  OpenAudio(impl->audio, options.headless);
   SDL_StartTextInput();
   return std::unique_ptr<Backend>(new Backend(std::move(impl)));
 }
@@ -238,9 +245,7 @@ bool Backend::Screenshot(const std::string& path, std::string& error) {
     error = std::string("cannot read the window's pixels: ") + SDL_GetError();
   }
   if (shot != nullptr) SDL_FreeSurface(shot);
-  // Drawing into the picture consumed the map's changed area; the next present sends it all again.
-  m.mapStale = true;
-  m.mustPresent = true;
+  // The picture and the screen show the same frame; the map texture was brought up to date on the way.
   return ok;
 }
 
@@ -275,6 +280,13 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           e.window.event == SDL_WINDOWEVENT_RESTORED)
         mustPresent = true;
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+        // A pointer that left a window (possible only when not full screen) stays where it was last seen,
+        // pulled in from the edges so the map does not scroll on by itself while the player is elsewhere.
+        constexpr int kEdgeMargin = 12;
+        ui->pointerX = Clamp(ui->pointerX, kEdgeMargin, kWindowW - 1 - kEdgeMargin);
+        ui->pointerY = Clamp(ui->pointerY, kEdgeMargin, kWindowH - 1 - kEdgeMargin);
+      }
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
@@ -311,6 +323,8 @@ void Backend::Run() {
   Impl& m = *impl_;
   m.clockBase = static_cast<std::int64_t>(SDL_GetTicks64()) - m.timers->now;
   m.PresentIfChanged();
+  // Effects or music asked for before this moment are not played; the game's first tune starts later.
+  OpenAudio(m.audio, m.options.headless);
   bool waited = false;
   while (!m.ui->closeRequested) {
     // A wait has just read the window system's events; reading again would find nothing new.

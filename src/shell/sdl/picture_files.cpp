@@ -2,8 +2,10 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "shell/sdl/impl.h"
 
@@ -41,14 +43,24 @@ SDL_Surface* LoadPngSurface(const std::string& path) {
 
 void LoadPictures(const std::string& assetsDir, render::Pictures& pictures) {
   const std::string base = assetsDir + "/pictures/";
-  int missing = 0;
-  for (int n = 0; n < render::kPictureCount; ++n) {
-    char name[8];
-    std::snprintf(name, sizeof name, "%02d.png", n);
-    // Not every number has a picture; a slot whose file is absent stays empty.
-    if (!LoadPng(base + "tile/" + name, pictures.tile[static_cast<std::size_t>(n)])) ++missing;
-    if (!LoadPng(base + "mask/" + name, pictures.mask[static_cast<std::size_t>(n)])) ++missing;
-  }
+  // Once, before two threads decode: SDL_image starts its PNG reader on first use.
+  IMG_Init(IMG_INIT_PNG);
+  // Not every number has a picture; a slot whose file is absent stays empty.
+  auto loadSet = [&base](const char* folder, std::array<render::Surface, render::kPictureCount>& set) {
+    int missing = 0;
+    for (int n = 0; n < render::kPictureCount; ++n) {
+      char name[8];
+      std::snprintf(name, sizeof name, "%02d.png", n);
+      if (!LoadPng(base + folder + name, set[static_cast<std::size_t>(n)])) ++missing;
+    }
+    return missing;
+  };
+  // Decoding is most of the start-up; tiles and masks are decoded side by side.
+  int missingMasks = 0;
+  std::thread masks([&] { missingMasks = loadSet("mask/", pictures.mask); });
+  int missing = loadSet("tile/", pictures.tile);
+  masks.join();
+  missing += missingMasks;
   // Some numbers have no picture by design, so only an empty folder is worth a word.
   if (missing == 2 * render::kPictureCount)
     ReportOnce("pictures", "no map pictures in " + base + " (the map is drawn black)");
