@@ -1,5 +1,6 @@
 #include "construction/map_click.h"
 
+#include "construction/apply_tool.h"
 #include "render/picking.h"
 
 namespace construction {
@@ -8,6 +9,7 @@ void MapMouseDown(setup::Game& game, int x, int y) {
   // The pointer tick uses cursorTileX/Y as scratch, so the press always picks afresh.
   render::PickTile(game.state, x, y);
   render::ClampToPlayableSquare(game.state, game.session.mapSize);
+  MapClick(game);
 }
 
 }  // namespace construction

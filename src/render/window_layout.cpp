@@ -165,7 +165,19 @@ void LayOutTileInfo(shell::Ui& ui, setup::Controls& c) {
   Widget* t = c.tileinfo =
       Picture(ui, nullptr, "tileinfo", kTileInfoParkedX, kTileInfoParkedY, 141, 157, "tileinfo");
   t->background = shell::kPanelBlue;  // covers the tool labels even where its picture is see-through
-  c.buildsize = Label(ui, t, "buildsize", 16, 4, 121, 17, "Effect area:", kInfoPoints, Align::Left);
+  // One line every 16 pixels, 17 high, from the effect area down to the verdict.
+  auto line = [&ui, t](const char* name, int y, const char* text) {
+    return Label(ui, t, name, 16, y, 121, 17, text, kInfoPoints, Align::Left);
+  };
+  c.buildsize = line("buildsize", 4, "Effect area:");
+  c.poplbl = line("poplbl", 20, "Max. housing:");
+  c.mailbl = line("mailbl", 36, "Maintenance:");
+  c.marlbl = line("marlbl", 52, "Market access:");
+  c.chulbl = line("chulbl", 68, "Church access:");
+  c.schlbl = line("schlbl", 84, "School access:");
+  c.doclbl = line("doclbl", 100, "Doctor access:");
+  c.tavlbl = line("tavlbl", 116, "Tavern access:");
+  c.totlbl = line("totlbl", 132, "Total:");
 }
 
 void LayOutDialogs(shell::Ui& ui, setup::Controls& c) {

@@ -46,6 +46,14 @@ struct Controls {
   // Tile information panel.
   shell::Widget* tileinfo = nullptr;
   shell::Widget* buildsize = nullptr;
+  shell::Widget* poplbl = nullptr;
+  shell::Widget* mailbl = nullptr;
+  shell::Widget* marlbl = nullptr;
+  shell::Widget* chulbl = nullptr;
+  shell::Widget* schlbl = nullptr;
+  shell::Widget* doclbl = nullptr;
+  shell::Widget* tavlbl = nullptr;
+  shell::Widget* totlbl = nullptr;
 
   // Dialog panels, hidden until opened.
   shell::Widget* gamemenu = nullptr;

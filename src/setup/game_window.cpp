@@ -2,6 +2,7 @@
 
 #include "construction/build_tools.h"
 #include "construction/map_click.h"
+#include "construction/road_access.h"
 #include "render/cursor_outline.h"
 #include "render/message_bar.h"
 #include "render/scrolling.h"
@@ -29,7 +30,7 @@ void CreateTimers(Game& game) {
   c.Timer2 = &t.Add("Timer2", 1000, nullptr);
   c.Timer7 = &t.Add("Timer7", 3000, nullptr);
   c.Timer6 = &t.Add("Timer6", 150, nullptr);
-  c.Timer8 = &t.Add("Timer8", 7500, nullptr);
+  c.Timer8 = &t.Add("Timer8", 7500, [&game] { construction::RemoveUnconnectedBuildings(game); });
   c.Timer12 = &t.Add("Timer12", 30, nullptr);
   c.demoTimer = &t.Add("demoTimer", 1000, nullptr);
   c.puzzleGoalTimer = &t.Add("puzzleGoalTimer", 1000, nullptr);

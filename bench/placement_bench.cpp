@@ -1,0 +1,125 @@
+// One press on the map that places a residence: picking, the placement rules, the quick coverage update
+// and the repaint of the flat and tall layers, on a built town of the largest map.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "construction/apply_tool.h"
+#include "construction/map_click.h"
+#include "core/catalogue.h"
+#include "core/random.h"
+#include "core/session.h"
+#include "render/passes.h"
+#include "render/pictures.h"
+#include "setup/game.h"
+#include "setup/game_window.h"
+#include "setup/terrain.h"
+#include "shell/platform.h"
+#include "shell/toolkit/timers.h"
+#include "shell/toolkit/ui.h"
+
+namespace {
+
+// A tile picture pair at its real size: a diamond on the lower 32 rows and, for a tall picture, a block
+// rising above it; white/black backgrounds elsewhere.
+void DrawPicture(render::Pictures& p, int n, int height, std::uint32_t colour) {
+  render::Surface tile = render::MakeSurface(64, height, 0xFFFFFF), mask = render::MakeSurface(64, height, 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const int dy = y - (height - 32);
+      const bool diamond = dy >= 0 && std::abs(x - 32) * 16 <= std::min(dy + 1, 32 - dy) * 32;
+      const bool block = height == 64 && x >= 12 && x < 52 && y >= 6 && y < 44;
+      if (!diamond && !block) continue;
+      const std::uint32_t c = colour + static_cast<std::uint32_t>(x ^ y);
+      tile.At(x, y) = c;
+      mask.At(x, y) = c;
+    }
+  p.tile[static_cast<std::size_t>(n)] = std::move(tile);
+  p.mask[static_cast<std::size_t>(n)] = std::move(mask);
+}
+
+struct BenchTown {
+  core::Session session;
+  shell::Ui ui;
+  shell::TimerSet timers;
+  render::Pictures pictures;
+  shell::RecordingPlatform platform;
+  core::Random random;
+  setup::Game game{{}, session, ui, timers, pictures, platform, random, {}};
+
+  void Click(int tool, int x, int y) {
+    game.state.currentTool = tool;
+    game.state.cursorTileX = x;
+    game.state.cursorTileY = y;
+    construction::MapClick(game);
+  }
+
+  // The largest map, built the way a player builds: a road grid with a street every fourth tile, and
+  // between the streets blocks of four 2 x 2 buildings, services and residences, some blocks farmed.
+  BenchTown() {
+    session.gameMode = 15;
+    session.mapSize = 28;
+    session.soundEffectsOn = 1;
+    for (int n = 0; n < render::kPictureCount; ++n)
+      DrawPicture(pictures, n, core::IsTallPicture(n) ? 64 : 32,
+                  0x203040u * static_cast<std::uint32_t>(n + 1));
+    core::Seed(random, 42);
+    setup::CreateGameWindow(game);
+    core::GameState& s = game.state;
+    s.gold = 1e6, s.nextBuildingId = 1, s.taxRate = 15, s.foodStored = 500, s.viewMode = 0;
+    s.tallTileWidth = 64, s.tallTileHeight = 64, s.tallOffsetY = 16, s.boardSize = 31;
+    setup::readmap(game);
+    render::DrawTiles(game, 64, 64, 16, 31);
+    for (int y = 0; y <= 31; ++y)
+      for (int x = 0; x <= 31; ++x) s.redrawFlag(x, y) = 1;
+    render::DrawTiles32(game, 64, 32, 8, 31);
+    render::ClearRedrawFlags(s, 31);
+
+    for (int i = 1; i <= 29; ++i)
+      for (int j = 1; j <= 29; ++j)
+        if (i % 5 == 0 || j % 5 == 0) Click(8, i, j);
+    int block = 0;
+    for (int by = 1; by <= 26; by += 5)
+      for (int bx = 1; bx <= 26; bx += 5, ++block) {
+        if (block % 7 == 3) {
+          Click(9, bx, by);
+          continue;
+        }
+        // Four 2 x 2 lots per block, each beside a street; the first lot of a block may be a service.
+        const int service = block % 4 == 0 ? 2 + (block / 4) % 4 : 1;
+        Click(service, bx, by);
+        Click(1, bx + 2, by);
+        Click(1, bx, by + 2);
+        Click(1, bx + 2, by + 2);
+      }
+  }
+};
+
+void BM_MapPressPlacesResidence(benchmark::State& st) {
+  auto t = std::make_unique<BenchTown>();
+  // Free one lot beside a street in the middle of the town; the press lands on its origin tile (13, 13).
+  t->Click(7, 14, 14);
+  const core::GameState before = t->game.state;
+  const int px = 32 * (13 - 13) + 992, py = 16 * (13 + 13) + 48;
+  double blits = 0;
+  for (auto _ : st) {
+    t->game.state.currentTool = 1;
+    t->game.state.toolFootprint = 2;
+    construction::MapMouseDown(t->game, px, py);
+    benchmark::DoNotOptimize(t->game.picScroll.pixels.data());
+    st.PauseTiming();
+    blits += t->game.state.blitCount - before.blitCount;
+    if (t->game.state.tileCode(13, 13) != 11) {
+      st.SkipWithError("the residence was not placed");
+      break;
+    }
+    t->game.state = before;
+    st.ResumeTiming();
+  }
+  st.counters["blits"] = blits / static_cast<double>(st.iterations());
+}
+BENCHMARK(BM_MapPressPlacesResidence)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "construction/apply_tool.h"
+
+#include <optional>
+
+#include "construction/demolition.h"
+#include "construction/placement.h"
+#include "construction/tile_info.h"
+#include "core/catalogue.h"
+#include "core/int_math.h"
+#include "render/message_bar.h"
+#include "render/passes.h"
+#include "simulation/coverage.h"
+
+namespace construction {
+
+namespace {
+
+struct Target {
+  int x = 0, y = 0;
+  bool onBoard = false;
+};
+
+// The target tile. With an odd map size the clamped press lies half-way through a tile and is used
+// rounded; a value no press or script produces (a damaged saved game) acts on nothing.
+Target TargetTile(const core::GameState& s) {
+  const double cx = s.cursorTileX, cy = s.cursorTileY;
+  if (!(cx >= -1 && cx <= 31 && cy >= -1 && cy <= 31)) return {};
+  const int x = core::TileIndex(cx), y = core::TileIndex(cy);
+  return {x, y, x >= 0 && x <= 30 && y >= 0 && y <= 30};
+}
+
+// After every change: the coverage chain, then the flat and tall repaint of the flagged tiles. Roads
+// flag their own tiles; everything else flags the 2 x 2 block at the target, and a farm its nine tiles.
+void Finish(setup::Game& game, double tool, int x, int y, simulation::AccessMode mode) {
+  core::GameState& s = game.state;
+  simulation::RecomputeCoverage(s, mode);
+  if (tool != 8) {
+    const int side = tool == 9 ? 3 : 2;
+    for (int dx = 0; dx < side; ++dx)
+      for (int dy = 0; dy < side; ++dy) s.redrawFlag(x + dx, y + dy) = 1;
+  }
+  render::RedrawFlaggedTiles(game, render::TallPass::kAfterConstruction, 30);
+}
+
+void Apply(setup::Game& game, double toolCode, const Target& at, bool byMapClick) {
+  if (!at.onBoard) return;
+  const std::optional<core::Tool> tool = core::ToolFromCode(toolCode);
+  bool changed = true;  // a code that names no build tool changes nothing but is still finished
+  if (tool && *tool == core::Tool::demolish) {
+    changed = Demolish(game, at.x, at.y);
+  } else if (tool && *tool != core::Tool::info) {
+    changed = PlaceBuilding(game, core::KindOfTool(*tool), at.x, at.y);
+  }
+  if (!changed) return;
+  // Only a residence placed by a press has the quick access update: it looks at the new footprint only.
+  const bool quick = byMapClick && tool == core::Tool::residence;
+  Finish(game, toolCode, at.x, at.y, quick ? simulation::AccessMode::Quick : simulation::AccessMode::Full);
+}
+
+}  // namespace
+
+void MapClick(setup::Game& game) {
+  core::GameState& s = game.state;
+  const Target at = TargetTile(s);
+  if (s.currentTool == 10) {
+    if (at.onBoard) ShowTileInfo(game, at.x, at.y);
+    return;
+  }
+  if (s.viewMode != 0) {
+    render::PostNotice(game, "Switch to normal view first");
+    return;
+  }
+  if (s.gold < 1 && s.currentTool != 7) {
+    render::PostNotice(game, "You don't have enough money");
+    return;
+  }
+  Apply(game, s.currentTool, at, true);
+}
+
+void ApplyTool(setup::Game& game) {
+  Apply(game, game.state.demoTool, TargetTile(game.state), false);
+}
+
+}  // namespace construction

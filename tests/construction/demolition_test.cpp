@@ -1,0 +1,140 @@
+#include "construction/demolition.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "town.h"
+
+namespace {
+
+using construction_test::MakeTown;
+using construction_test::Tile;
+
+TEST(Demolition, AnyTileOfAFarmRemovesAllNine) {
+  for (int dx = 0; dx <= 2; ++dx)
+    for (int dy = 0; dy <= 2; ++dy) {
+      SCOPED_TRACE(testing::Message() << "clicked offset " << dx << "," << dy);
+      auto t = MakeTown();
+      t->Click(9, 10, 10);
+      t->Click(9, 13, 10);  // a second farm alongside stays
+      ASSERT_EQ(t->s.farmCount, 2);
+      t->Click(7, 10 + dx, 10 + dy);
+      for (int x = 10; x <= 12; ++x)
+        for (int y = 10; y <= 12; ++y) {
+          EXPECT_EQ(t->s.tileCode(x, y), 0);
+          EXPECT_EQ(t->s.tilePicture(x, y), 0);
+        }
+      EXPECT_EQ(t->s.tileCode(13, 10), 81);
+      EXPECT_EQ(t->s.farmCount, 1);
+    }
+}
+
+TEST(Demolition, OnlyTheClickedBuildingGoesAndEveryKindLeavesNothing) {
+  for (int tool : {1, 2, 3, 4, 5, 6}) {
+    SCOPED_TRACE(tool);
+    auto t = MakeTown();
+    t->Roads({{9, 10}, {9, 11}, {9, 12}, {9, 13}});
+    t->Click(tool, 10, 10);
+    t->Click(1, 10, 12);  // a neighbour within three tiles, with an id of its own
+    t->Click(7, 10, 10);
+    for (Tile tile : {Tile{10, 10}, Tile{11, 10}, Tile{10, 11}, Tile{11, 11}}) {
+      EXPECT_EQ(t->Code(tile), 0);
+      EXPECT_EQ(t->Picture(tile), 0);
+      EXPECT_EQ(t->s.drawOnTop(tile.first, tile.second), 0);
+    }
+    EXPECT_EQ(t->s.tileCode(10, 12), 11);
+    EXPECT_EQ(t->s.tileCode(9, 10), 7);
+    EXPECT_EQ(t->s.farmCount, 0);
+  }
+}
+
+// The per-service grids a building fed are cleared before the recomputation rebuilds them; flags on
+// tiles that the recomputation never sets show what was cleared.
+TEST(Demolition, ClearsTheServiceLayersOfItsKind) {
+  struct Case {
+    const char* name;
+    int tool;
+    std::vector<int> cleared;  // service k
+  };
+  const Case cases[] = {
+      {"market", 2, {1}}, {"school", 3, {2}},           {"tavern", 4, {3}},   {"church", 5, {4}},
+      {"doctor", 6, {5}}, {"road", 8, {1, 2, 3, 4, 5}}, {"residence", 1, {}}, {"farm", 9, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto t = MakeTown();
+    t->Click(8, 9, 10);
+    t->Click(c.tool, 10, 10);
+    for (int k = 1; k <= 5; ++k) {
+      t->s.roadReach[k](25, 25) = 1;
+      t->s.serviceAccess[k](0, 30) = 1;
+    }
+    t->Click(7, 10, 10);
+    for (int k = 1; k <= 5; ++k) {
+      const bool cleared = std::find(c.cleared.begin(), c.cleared.end(), k) != c.cleared.end();
+      EXPECT_EQ(t->s.roadReach[k](25, 25), cleared ? 0 : 1) << "k " << k;
+      EXPECT_EQ(t->s.serviceAccess[k](0, 30), cleared ? 0 : 1) << "k " << k;
+    }
+  }
+}
+
+// Walkers are erased with the road patch of their direction and the tall layer is painted over them.
+TEST(Demolition, RemovesEveryWalker) {
+  auto t = MakeTown();
+  constexpr std::uint32_t kAlongY = 0x00FF00, kAlongX = 0x0000FF, kTall = 0xFF0000;
+  testing_support::SetSolidPicture(t->pictures, 56, 12, 17, kAlongY);
+  testing_support::SetSolidPicture(t->pictures, 57, 12, 17, kAlongX);
+  testing_support::SetSolidPicture(t->pictures, 12, 64, 64, kTall);
+  t->Roads({{3, 5}, {20, 20}});
+  t->Click(6, 3, 6);  // a doctor, whose tall picture (x 864..927, y 144..207) hides part of a walker
+  // Slot 2 walks along y from (3, 5); slot 7 along x from (20, 20); slot 9 is not in use.
+  core::GameState& s = t->s;
+  s.walkerActive[2] = 1, s.walkerStartX[2] = 3, s.walkerStartY[2] = 5, s.walkerDirection[2] = 1;
+  s.walkerOffsetX[2] = 10, s.walkerOffsetY[2] = -5, s.walkerFrame[2] = 2;
+  s.walkerActive[7] = 1, s.walkerStartX[7] = 20, s.walkerStartY[7] = 20, s.walkerDirection[7] = 3;
+  s.walkerStepsX[7] = -1;
+  s.walkerStartX[9] = 25, s.walkerStartY[9] = 25, s.walkerDirection[9] = 0;
+  t->game.picScroll.pixels.assign(t->game.picScroll.pixels.size(), 0);
+
+  t->Click(7, 20, 20);
+
+  // Slot 2: directions 0 and 1 sit at 32(F - S) + 980, 16(F + S) + 38 = (916, 166), moved by (10, -5):
+  // the patch covers x 926..937, y 161..177, and the doctor is painted over its first two columns.
+  const render::Surface& m = t->game.picScroll;
+  EXPECT_EQ(m.At(928, 161), kAlongY);
+  EXPECT_EQ(m.At(937, 177), kAlongY);
+  EXPECT_EQ(m.At(926, 165), kTall);
+  EXPECT_EQ(m.At(938, 165), 0u);
+  EXPECT_EQ(m.At(930, 178), 0u);
+  // Slot 7: directions 2 and 3 at 32(F - S) + 984, 16(F + S) + 34 = (984, 674).
+  EXPECT_EQ(m.At(984, 674), kAlongX);
+  EXPECT_EQ(m.At(995, 690), kAlongX);
+  EXPECT_EQ(m.At(995, 691), 0u);
+  EXPECT_EQ(m.At(983, 674), 0u);
+  // The free slot 9 had nothing to erase.
+  EXPECT_EQ(m.At(980, 838), 0u);
+  for (const core::WalkerTable* table :
+       {&s.walkerActive, &s.walkerStartX, &s.walkerStartY, &s.walkerDirection, &s.walkerFrame,
+        &s.walkerOffsetX, &s.walkerOffsetY, &s.walkerStepsX, &s.walkerStepsY, &s.walkerEnding})
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ((*table)[i], 0) << "slot " << i;
+}
+
+TEST(Demolition, OnlyARoadRunsTheRoadAccessCheck) {
+  // A market whose only road is the tile at (9, 10); a second road (20, 20) and a farm are demolished
+  // first while the market is fine, then the market's road. The road flag is back at 0 each time.
+  auto t = MakeTown();
+  t->Roads({{9, 10}, {20, 20}});
+  t->Click(2, 10, 10);
+  t->s.tileCode(9, 10) = 0;  // the market has lost its road some other way: only a road demolition notices
+  t->Click(9, 15, 15);
+  t->Click(7, 15, 15);
+  EXPECT_EQ(t->Notice(), "");
+  EXPECT_FALSE(t->game.controls.Timer8->Enabled());
+  t->Click(7, 20, 20);
+  EXPECT_EQ(t->Notice(), "Some buildings lost their road access");
+  EXPECT_TRUE(t->game.controls.Timer8->Enabled());
+  EXPECT_EQ(t->s.roadDemolished, 0);
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+#include "construction/tile_info.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "construction/map_click.h"
+#include "town.h"
+
+namespace {
+
+using construction_test::Bytes;
+using construction_test::MakeTown;
+using construction_test::SameState;
+using construction_test::Tile;
+using construction_test::Town;
+
+// What the panel shows, in the order of its lines, with the name from the side panel first.
+struct Panel {
+  std::string name, effect, housing, maintenance, market, church, school, doctor, tavern, total;
+  friend bool operator==(const Panel&, const Panel&) = default;
+  friend std::ostream& operator<<(std::ostream& os, const Panel& p) {
+    return os << p.name << " | " << p.effect << " | " << p.housing << " | " << p.maintenance << " | "
+              << p.market << " | " << p.church << " | " << p.school << " | " << p.doctor << " | " << p.tavern
+              << " | " << p.total;
+  }
+};
+
+Panel Read(const Town& t) {
+  const setup::Controls& c = t.game.controls;
+  return {c.namlbl->caption, c.buildsize->caption, c.poplbl->caption, c.mailbl->caption, c.marlbl->caption,
+          c.chulbl->caption, c.schlbl->caption,    c.doclbl->caption, c.tavlbl->caption, c.totlbl->caption};
+}
+
+// A residence written straight into the grids: codes 11..14, one picture set, one id, housing per tile.
+void Residence(Town& t, int x, int y, std::array<int, 4> pictures, double housing, std::uint32_t id) {
+  core::GameState& s = t.s;
+  for (int i = 0; i < 4; ++i) {
+    const int tx = x + i % 2, ty = y + i / 2;
+    s.tileCode(tx, ty) = 11 + i;
+    s.tilePicture(tx, ty) = static_cast<std::int16_t>(pictures[static_cast<std::size_t>(i)]);
+    s.buildingId(tx, ty) = id;
+    s.tileHousing(tx, ty) = housing;
+  }
+}
+
+constexpr std::array<int, 4> kTent{4, 4, 4, 4}, kHouse{19, 35, 33, 34}, kApartment{3, 5, 6, 7};
+
+const Panel kNoService{"",
+                       "",
+                       "",
+                       "",
+                       "Market access:-",
+                       "Church access:-",
+                       "School access:-",
+                       "Doctor access:-",
+                       "Tavern access:-",
+                       "Total:-"};
+
+Panel NotAResidence(const char* name, const char* effect, const char* maintenance) {
+  Panel p = kNoService;
+  p.name = name, p.effect = effect, p.housing = "Max. housing:-", p.maintenance = maintenance;
+  return p;
+}
+
+TEST(TileInfo, EveryKindOfTile) {
+  struct Case {
+    const char* what;
+    int tool;  // built at (10, 10) next to the road at (9, 10); 0 = nothing
+    Tile clicked;
+    Panel shown;
+  };
+  const Case cases[] = {
+      {"empty land", 0, {10, 10}, NotAResidence("EMPTY LAND", "Effect area:-", "Maintenance:-")},
+      {"road", 0, {9, 10}, NotAResidence("ROAD", "Effect area:-", "Maintenance:0")},
+      {"market origin", 2, {10, 10}, NotAResidence("MARKET", "Effect area:5x5", "Maintenance:50")},
+      {"market far tile", 2, {11, 11}, NotAResidence("MARKET", "Effect area:5x5", "Maintenance:50")},
+      {"school", 3, {11, 10}, NotAResidence("SCHOOL", "Effect area:6x6", "Maintenance:50")},
+      {"tavern", 4, {10, 11}, NotAResidence("TAVERN", "Effect area:4x4", "Maintenance:50")},
+      {"church", 5, {10, 10}, NotAResidence("CHURCH", "Effect area:5x5", "Maintenance:50")},
+      {"doctor", 6, {10, 10}, NotAResidence("DOCTOR", "Effect area:4x4", "Maintenance:50")},
+      {"farm", 9, {12, 11}, NotAResidence("FARM", "Effect area:-", "Maintenance:20")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto t = MakeTown();
+    t->Click(8, 9, 10);
+    if (c.tool != 0) t->Click(c.tool, 10, 10);
+    t->Click(10, c.clicked);
+    EXPECT_EQ(Read(*t), c.shown);
+  }
+}
+
+TEST(TileInfo, HousingOfTentsHousesAndApartments) {
+  struct Case {
+    const char* what;
+    std::array<int, 4> pictures;
+    double perTile;
+    Tile clicked;
+    const char* name;
+    const char* housing;
+  };
+  const Case cases[] = {
+      {"tent: its own tile", kTent, 2, {11, 11}, "TENT", "Max. housing:2"},
+      {"tent with a fraction", kTent, 3.9, {10, 10}, "TENT", "Max. housing:3"},
+      {"house: four tiles", kHouse, 6, {10, 11}, "HOUSE", "Max. housing:24"},
+      {"house, fractions summed first", kHouse, 7.2, {11, 10}, "HOUSE", "Max. housing:28"},
+      {"apartment", kApartment, 12, {11, 11}, "APARTMENT", "Max. housing:48"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto t = MakeTown();
+    Residence(*t, 10, 10, c.pictures, c.perTile, 5);
+    // Neighbours with other ids within reach of the sum do not count.
+    Residence(*t, 12, 10, kHouse, 100, 6);
+    Residence(*t, 8, 8, kHouse, 100, 4);
+    t->Click(10, c.clicked);
+    EXPECT_EQ(t->game.controls.namlbl->caption, c.name);
+    EXPECT_EQ(t->game.controls.poplbl->caption, c.housing);
+    EXPECT_EQ(t->game.controls.mailbl->caption, "Maintenance:0");
+    EXPECT_EQ(t->game.controls.buildsize->caption, "Effect area:-");
+  }
+}
+
+// Each access line reads its own service grid: market 1, school 2, tavern 3, church 4, doctor 5.
+TEST(TileInfo, AccessLinesFollowTheClickedTile) {
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    auto t = MakeTown();
+    Residence(*t, 10, 10, kTent, 4, 1);
+    t->s.serviceAccess[k](11, 10) = 1;
+    t->Click(10, 11, 10);
+    const Panel p = Read(*t);
+    EXPECT_EQ(p.market, k == 1 ? "Market access:Yes" : "Market access:No");
+    EXPECT_EQ(p.school, k == 2 ? "School access:Yes" : "School access:No");
+    EXPECT_EQ(p.tavern, k == 3 ? "Tavern access:Yes" : "Tavern access:No");
+    EXPECT_EQ(p.church, k == 4 ? "Church access:Yes" : "Church access:No");
+    EXPECT_EQ(p.doctor, k == 5 ? "Doctor access:Yes" : "Doctor access:No");
+    // Another tile of the same residence without the flag says No.
+    t->Click(10, 10, 10);
+    EXPECT_EQ(Read(*t).market, "Market access:No");
+  }
+}
+
+TEST(TileInfo, TheVerdictCountsTheAreasOverTheTile) {
+  const char* verdicts[] = {"Total:Very bad", "Total:Bad",       "Total:Neutral",
+                            "Total:Good",     "Total:Very good", "Total:Perfect"};
+  for (int n = 0; n <= 5; ++n) {
+    SCOPED_TRACE(n);
+    auto t = MakeTown();
+    Residence(*t, 10, 10, kTent, 2, 1);
+    for (int k = 1; k <= n; ++k) core::EffectArea(t->s, k)(10, 11) = 1;
+    core::EffectArea(t->s, 5)(10, 10) = 1;  // the neighbouring tile's areas do not count
+    t->Click(10, 10, 11);
+    EXPECT_EQ(t->game.controls.totlbl->caption, verdicts[n]);
+  }
+}
+
+TEST(TileInfo, InsideEveryAreaWithoutAccessIsPerfectWithAllNo) {
+  auto t = MakeTown();
+  Residence(*t, 10, 10, kTent, 2, 1);
+  for (int k = 1; k <= 5; ++k) core::EffectArea(t->s, k)(10, 10) = 1;
+  t->Click(10, 10, 10);
+  const Panel p = Read(*t);
+  EXPECT_EQ(p, (Panel{"TENT", "Effect area:-", "Max. housing:2", "Maintenance:0", "Market access:No",
+                      "Church access:No", "School access:No", "Doctor access:No", "Tavern access:No",
+                      "Total:Perfect"}));
+}
+
+// In an access view residence tiles show colours; the panel names the level the normal view gives back.
+TEST(TileInfo, AResidenceInAnAccessViewIsNamedByItsHousing) {
+  struct Case {
+    double weakest;
+    const char* name;
+    const char* housing;
+  };
+  const Case cases[] = {
+      {4, "TENT", "Max. housing:12"}, {6, "HOUSE", "Max. housing:42"}, {10, "APARTMENT", "Max. housing:46"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto t = MakeTown();
+    Residence(*t, 10, 10, {16, 17, 16, 16}, 12, 1);
+    t->s.tileHousing(11, 11) = c.weakest;
+    t->s.viewMode = 1;
+    t->Click(10, 10, 10);
+    EXPECT_EQ(t->game.controls.namlbl->caption, c.name);
+    // A tent shows its own tile, a house or apartment the whole building.
+    EXPECT_EQ(t->game.controls.poplbl->caption, c.weakest <= 4 ? "Max. housing:12" : c.housing);
+  }
+}
+
+// Whatever is shown, the information tool changes nothing but the panel: not the map, not the treasury,
+// not the message bar, in any view.
+TEST(TileInfo, ChangesNothingElse) {
+  for (double view : {0.0, 3.0}) {
+    SCOPED_TRACE(view);
+    auto t = MakeTown();
+    t->Click(8, 9, 10);
+    t->Click(2, 10, 12);
+    Residence(*t, 10, 10, kTent, 2, 9);
+    t->s.gold = 0;
+    t->s.viewMode = view;
+    t->game.controls.haber->caption = "earlier";
+    t->game.controls.Timer4->SetEnabled(false);
+    t->platform.effects.clear();
+    t->s.currentTool = 10;
+    t->s.cursorTileX = 10, t->s.cursorTileY = 10;
+    const auto before = Bytes(t->s);
+    const auto pixels = t->game.picScroll.pixels;
+    construction::MapClick(t->game);
+    EXPECT_EQ(t->game.controls.namlbl->caption, "TENT");
+    EXPECT_TRUE(SameState(before, t->s));
+    EXPECT_EQ(t->game.picScroll.pixels, pixels);
+    EXPECT_EQ(t->game.controls.haber->caption, "earlier");
+    EXPECT_FALSE(t->game.controls.Timer4->Enabled());
+    EXPECT_TRUE(t->platform.effects.empty());
+  }
+}
+
+// The information tool picks with footprint 1 even after the farm was chosen, up to the last row.
+TEST(TileInfo, APressInInfoModeDescribesExactlyThePressedTile) {
+  auto t = MakeTown();
+  t->session.mapSize = 28;  // playable 1..29
+  t->s.tileCode(29, 29) = 7;
+  t->s.tilePicture(29, 29) = 1;
+  t->s.currentTool = 10;
+  t->s.toolFootprint = 1;
+  auto [x, y] = construction_test::TileCentre(29, 29);
+  construction::MapMouseDown(t->game, x, y);
+  EXPECT_EQ(t->game.controls.namlbl->caption, "ROAD");
+}
+
+TEST(TileInfo, LinesSitInThePanel) {
+  struct Line {
+    const char* name;
+    int y;
+    const char* text;
+  };
+  const Line lines[] = {
+      {"buildsize", 4, "Effect area:"},  {"poplbl", 20, "Max. housing:"},   {"mailbl", 36, "Maintenance:"},
+      {"marlbl", 52, "Market access:"},  {"chulbl", 68, "Church access:"},  {"schlbl", 84, "School access:"},
+      {"doclbl", 100, "Doctor access:"}, {"tavlbl", 116, "Tavern access:"}, {"totlbl", 132, "Total:"}};
+  auto t = MakeTown();
+  for (const Line& l : lines) {
+    SCOPED_TRACE(l.name);
+    const shell::Widget& w = t->ui.Get(l.name);
+    EXPECT_EQ(w.parent, t->game.controls.tileinfo);
+    EXPECT_EQ(w.x, 16);
+    EXPECT_EQ(w.y, l.y);
+    EXPECT_EQ(w.h, 17);
+    EXPECT_EQ(w.fontPoints, 9.0f);
+    EXPECT_TRUE(w.bold);
+    EXPECT_EQ(w.caption, l.text);
+  }
+}
+
+}  // namespace
