@@ -148,15 +148,13 @@ int main(int argc, char** argv) {
   int code = 0;
   if (!options.headless) {
     backend->Run();
-  } else if (!options.script.empty()) {
+  } else {
     auto save = [&game](const std::string& path, std::string& why) {
       persistence::FileResult result = persistence::WriteGameFile(game->state, game->session, path);
       why = result.error;
       return result.ok();
     };
     code = backend->RunScript(script, save, std::cerr);
-  } else {
-    backend->RunVirtual();
   }
   if (timing && backend->FirstFrameAt() != std::chrono::steady_clock::time_point{})
     std::fprintf(stderr, "varnholt: first frame after %lld ms\n",

@@ -98,6 +98,12 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
     error = "--script runs only with --headless";
     return false;
   }
+  // A headless run has no player: without a script nothing would ever close the window, and the
+  // virtual clock would race on for good.
+  if (out.headless && out.script.empty() && !out.help && !out.version) {
+    error = "--headless needs --script FILE";
+    return false;
+  }
   return true;
 }
 
@@ -111,7 +117,7 @@ const char* UsageText() {
          "  --scale N        window of 800N x 600N pixels (1 to 8)\n"
          "  --seed N         seed of the random source, for a reproducible run\n"
          "  --new-game MODE  skip the front end: open, demo, puzzle:N or campaign:N (N = 1..10)\n"
-         "  --headless       run without a display or sound, on a virtual clock\n"
+         "  --headless       run without a display or sound, on a virtual clock (with --script)\n"
          "  --script FILE    commands for a headless run (wait, move, click, type, key, save,\n"
          "                   screenshot, dump-ui, quit)\n"
          "  --version        print the version\n"

@@ -53,7 +53,7 @@ TEST(CommandLineParse, ValidArguments) {
   }
   EXPECT_TRUE(Parse({"--help"}).help);
   EXPECT_TRUE(Parse({"--version"}).version);
-  EXPECT_TRUE(Parse({"--headless"}).headless);  // without a script it runs until the window closes
+  EXPECT_TRUE(Parse({"--headless", "--help"}).help);
   EXPECT_EQ(Parse({"--seed", "0"}).seed, 0u);
   EXPECT_EQ(Parse({"--scale", "8"}).scale, 8);
 }
@@ -85,6 +85,8 @@ TEST(CommandLineParse, BadArgumentsGiveAOneLineReason) {
       {{"--new-game"}, "--new-game needs a value"},
       {{"--script", "s.txt"}, "--script runs only with --headless"},
       {{"--headless", "--script"}, "--script needs a value"},
+      {{"--headless"}, "--headless needs --script FILE"},
+      {{"--new-game", "demo", "--headless", "--seed", "1"}, "--headless needs --script FILE"},
   };
   for (const Case& c : cases) {
     CommandLine out;

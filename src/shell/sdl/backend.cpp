@@ -347,15 +347,6 @@ void Backend::Run() {
   }
 }
 
-void Backend::RunVirtual() {
-  Impl& m = *impl_;
-  while (!m.ui->closeRequested) {
-    std::int64_t next = NextDueTime(*m.timers);
-    if (next < 0) return;  // nothing will ever happen again
-    RunNextDue(*m.timers, next);
-  }
-}
-
 int Backend::RunScript(const std::vector<ScriptCommand>& commands,
                        std::function<bool(const std::string&, std::string&)> save, std::ostream& errors) {
   Impl& m = *impl_;

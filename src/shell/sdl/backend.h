@@ -39,9 +39,6 @@ class Backend {
 
   // Play: runs input and timers on the real clock until the window asks to close.
   void Run();
-  // Headless without a script: runs every timer as fast as the virtual clock allows until the window asks
-  // to close (or no timer is left running).
-  void RunVirtual();
   // Headless with a script; returns the exit code (0 done, 1 a failed command).
   int RunScript(const std::vector<ScriptCommand>& commands,
                 std::function<bool(const std::string&, std::string&)> save, std::ostream& errors);
