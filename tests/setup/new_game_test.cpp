@@ -177,6 +177,22 @@ TEST(SetUpNewGame, Demonstration) {
   EXPECT_EQ(t->platform.musicCommands, std::vector<std::string>{"close canyon"});
 }
 
+// The overlays lie over the black band that the new map's drawing paints, so they must come after it.
+TEST(OpenGameWindow, PaintsTheMissionOverlaysOverTheNewMap) {
+  constexpr std::uint32_t kHills = 0x000200;
+  auto t = testing_support::MakeTestGame();
+  testing_support::SetSolidPicture(t->pictures, 20, 64, 32, 0x000000);  // outside the map: black
+  t->pictures.mask[48] = render::MakeSurface(1800, 500, kHills);
+  t->session.gameMode = 1;
+  t->session.currentYear = 1715;
+  t->session.mapSize = 18;
+  t->session.campaignStartPending = 1;
+  setup::OpenGameWindow(t->game);
+  ASSERT_EQ(t->game.state.tilePicture(0, 0), 20);
+  // The middle of tile (0, 0), in the black band and under the hills.
+  EXPECT_EQ(t->game.picScroll.At(992, 48), kHills);
+}
+
 TEST(OpenGameWindow, ResetsTheMusicUnlessALoadIsPending) {
   for (std::int16_t load : {0, 1}) {
     auto t = testing_support::MakeTestGame();
