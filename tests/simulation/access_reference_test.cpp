@@ -1,6 +1,6 @@
 // The full access update skips most tiles, packs the services into bits and keeps one access value per
 // ordinary residence. Here it is held against a plain reading of the rules, tile by tile and service by
-// service by service, on many varied maps: towns as play builds them, noise with odd codes, repeated ids and
+// service, on many varied maps: towns as play builds them, noise with odd codes, repeated ids and
 // flag values a damaged file could hold, and roads that snake against the sweep order past the twelve sweeps.
 #include <random>
 
