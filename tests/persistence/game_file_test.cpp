@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "setup/new_game.h"
+
 namespace persistence {
 namespace {
 
@@ -83,76 +85,16 @@ std::string WithField(const std::string& text, int line, int field, const std::s
   return Join(lines);
 }
 
-// The state a game has right after the new-game setup of open play: grids cleared to 0, the setup's
-// scalars, and the values the setup never touches left unset.
+// The state a game has right after the new-game setup of open play: the setup's own clean record, and
+// the values the setup never touches left unset.
 void NewGameLike(GameState& s, Session& p) {
   p.gameMode = 15;
   p.currentYear = 1715;
   p.mapSize = 24;
   p.landFertility = 1;
   p.soundEffectsOn = 1;
-  for (int x = 0; x <= 35; ++x) {
-    for (int y = 0; y <= 35; ++y) {
-      s.tileCode(x, y) = 0;
-      s.tileHousing(x, y) = 0;
-      s.tileServiceCount(x, y) = 0;
-    }
-  }
-  s.history.Fill(0);
-  s.buildingUnlocked.Fill(0);
-  for (core::Number* n : {&s.population,
-                          &s.housingCapacity,
-                          &s.foodStored,
-                          &s.farmCount,
-                          &s.tickTaxes,
-                          &s.tickMaintenance,
-                          &s.monthlyConstruction,
-                          &s.monthTick,
-                          &s.marketRating,
-                          &s.religionRating,
-                          &s.educationRating,
-                          &s.healthRating,
-                          &s.recreationRating,
-                          &s.taxesThisMonth,
-                          &s.maintenanceThisMonth,
-                          &s.reserved12,
-                          &s.reserved13,
-                          &s.reserved14,
-                          &s.reserved15,
-                          &s.churchUnlocked,
-                          &s.schoolUnlocked,
-                          &s.doctorUnlocked,
-                          &s.housingSum,
-                          &s.roadNeighbours,
-                          &s.viewMode,
-                          &s.messageTicks,
-                          &s.hoverCellX,
-                          &s.hoverCellY,
-                          &s.walkerSlot,
-                          &s.tmpCount,
-                          &s.reserved1,
-                          &s.reserved2,
-                          &s.reserved3,
-                          &s.reserved4,
-                          &s.reserved5,
-                          &s.reserved6,
-                          &s.reserved7,
-                          &s.reserved8,
-                          &s.reserved11}) {
-    *n = 0;
-  }
+  setup::ResetGameRecord(s);
   s.gold = 600;
-  s.taxRate = 15;
-  s.famineState = 1;
-  s.currentMonth = 1;
-  s.ticksPerMonth = 30;
-  s.gameSpeed = 25;
-  s.historyColumn = 1;
-  s.currentTool = 8;
-  s.toolFootprint = 1;
-  s.nextBuildingId = 1;
-  s.spritesOn = 1;
-  s.farmAnimationOn = 1;
   s.iterX = 36;
   s.iterY = 36;
   s.iterK = 6;
