@@ -187,6 +187,48 @@ TEST(WriteGameFile, BodyBlocksInTheirOrderAndNesting) {
   EXPECT_EQ(lines[cell + 2], "0");
 }
 
+// A tile line holds code, housing, the five areas (market, school, tavern, church, doctor), the service
+// count, the top-layer flag, the redraw flag and the building id, in this order, both ways.
+TEST(WriteGameFile, TileLineFieldsInTheirOrder) {
+  const fs::path dir = Folder();
+  Records r;
+  NewGameLike(*r.state, r.session);
+  GameState& s = *r.state;
+  s.tileCode(4, 5) = 21;
+  s.tileHousing(4, 5) = 2.5;
+  s.marketArea(4, 5) = 3;
+  s.schoolArea(4, 5) = 4;
+  s.tavernArea(4, 5) = 5;
+  s.churchArea(4, 5) = 6;
+  s.doctorArea(4, 5) = 7;
+  s.tileServiceCount(4, 5) = 8;
+  s.drawOnTop(4, 5) = 9;
+  s.redrawFlag(4, 5) = 10;
+  s.buildingId(4, 5) = 300;
+  const std::string text = Written(s, r.session, dir / "tile.sav");
+  const std::size_t line = 11 + 4 * 36 + 5;
+  EXPECT_EQ(Lines(text)[line], "21,2.5,3,4,5,6,7,8,9,10,300");
+
+  std::vector<std::string> lines = Lines(text);
+  lines[line] = "31,1.5,11,12,13,14,15,16,17,18,400";
+  Spit(dir / "read.sav", Join(lines));
+  Records loaded;
+  const FileResult result = ReadGameFile(*loaded.state, loaded.session, dir / "read.sav");
+  ASSERT_TRUE(result.ok()) << result.error;
+  const GameState& l = *loaded.state;
+  EXPECT_EQ(l.tileCode(4, 5), 31);
+  EXPECT_EQ(l.tileHousing(4, 5), 1.5);
+  EXPECT_EQ(l.marketArea(4, 5), 11);
+  EXPECT_EQ(l.schoolArea(4, 5), 12);
+  EXPECT_EQ(l.tavernArea(4, 5), 13);
+  EXPECT_EQ(l.churchArea(4, 5), 14);
+  EXPECT_EQ(l.doctorArea(4, 5), 15);
+  EXPECT_EQ(l.tileServiceCount(4, 5), 16);
+  EXPECT_EQ(l.drawOnTop(4, 5), 17);
+  EXPECT_EQ(l.redrawFlag(4, 5), 18);
+  EXPECT_EQ(l.buildingId(4, 5), 400u);
+}
+
 // Every header field by name, with a way to read and set it.
 struct Named {
   std::function<double(const GameState&, const Session&)> get;
