@@ -2,9 +2,8 @@
 // window and its timers as a player would.
 #include "shell/script.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
