@@ -1,6 +1,7 @@
 #include "persistence/game_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,8 @@ namespace fs = std::filesystem;
 // A folder of its own for every test.
 fs::path Folder() {
   const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-  fs::path dir = fs::path(testing::TempDir()) / "game_file_test" /
+  // The process id keeps runs of the suite side by side (several checkouts, one /tmp) apart.
+  fs::path dir = fs::path(testing::TempDir()) / ("game_file_test." + std::to_string(getpid())) /
                  (std::string(info->test_suite_name()) + "." + info->name());
   fs::remove_all(dir);
   fs::create_directories(dir);
