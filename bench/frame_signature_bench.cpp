@@ -4,28 +4,14 @@
 
 #include <memory>
 
-#include "core/random.h"
-#include "core/session.h"
-#include "render/pictures.h"
-#include "setup/game.h"
 #include "setup/game_window.h"
-#include "shell/platform.h"
 #include "shell/toolkit/frame_signature.h"
+#include "support/test_game.h"
 
 namespace {
 
-struct Window {
-  core::Session session;
-  shell::Ui ui;
-  shell::TimerSet timers;
-  render::Pictures pictures;
-  shell::RecordingPlatform platform;
-  core::Random random;
-  setup::Game game{{}, session, ui, timers, pictures, platform, random, {}};
-};
-
 void BM_FrameSignatureOfTheGameWindow(benchmark::State& state) {
-  auto window = std::make_unique<Window>();
+  auto window = testing_support::MakeTestGame();
   setup::CreateGameWindow(window->game);
   for (auto _ : state) benchmark::DoNotOptimize(shell::FrameSignature(window->ui));
   state.counters["widgets"] = static_cast<double>(window->ui.widgets.size());

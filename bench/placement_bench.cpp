@@ -3,52 +3,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
+#include "bench_game.h"
 #include "construction/apply_tool.h"
 #include "construction/map_click.h"
-#include "core/catalogue.h"
 #include "core/random.h"
-#include "core/session.h"
 #include "render/passes.h"
-#include "render/pictures.h"
-#include "setup/game.h"
 #include "setup/game_window.h"
 #include "setup/terrain.h"
-#include "shell/platform.h"
-#include "shell/toolkit/timers.h"
-#include "shell/toolkit/ui.h"
 
 namespace {
 
-// A tile picture pair at its real size: a diamond on the lower 32 rows and, for a tall picture, a block
-// rising above it; white/black backgrounds elsewhere.
-void DrawPicture(render::Pictures& p, int n, int height, std::uint32_t colour) {
-  render::Surface tile = render::MakeSurface(64, height, 0xFFFFFF), mask = render::MakeSurface(64, height, 0);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < 64; ++x) {
-      const int dy = y - (height - 32);
-      const bool diamond = dy >= 0 && std::abs(x - 32) * 16 <= std::min(dy + 1, 32 - dy) * 32;
-      const bool block = height == 64 && x >= 12 && x < 52 && y >= 6 && y < 44;
-      if (!diamond && !block) continue;
-      const std::uint32_t c = colour + static_cast<std::uint32_t>(x ^ y);
-      tile.At(x, y) = c;
-      mask.At(x, y) = c;
-    }
-  p.tile[static_cast<std::size_t>(n)] = std::move(tile);
-  p.mask[static_cast<std::size_t>(n)] = std::move(mask);
-}
-
-struct BenchTown {
-  core::Session session;
-  shell::Ui ui;
-  shell::TimerSet timers;
-  render::Pictures pictures;
-  shell::RecordingPlatform platform;
-  core::Random random;
-  setup::Game game{{}, session, ui, timers, pictures, platform, random, {}};
-
+struct BenchTown : bench_support::TestGame {
   void Click(int tool, int x, int y) {
     game.state.currentTool = tool;
     game.state.cursorTileX = x;
@@ -62,9 +29,7 @@ struct BenchTown {
     session.gameMode = 15;
     session.mapSize = 28;
     session.soundEffectsOn = 1;
-    for (int n = 0; n < render::kPictureCount; ++n)
-      DrawPicture(pictures, n, core::IsTallPicture(n) ? 64 : 32,
-                  0x203040u * static_cast<std::uint32_t>(n + 1));
+    bench_support::DrawAllPictures(pictures);
     core::Seed(random, 42);
     setup::CreateGameWindow(game);
     core::GameState& s = game.state;

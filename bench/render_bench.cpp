@@ -3,57 +3,21 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
+#include "bench_game.h"
 #include "core/random.h"
-#include "core/session.h"
 #include "render/passes.h"
-#include "render/pictures.h"
 #include "render/raster.h"
-#include "setup/game.h"
 #include "setup/terrain.h"
-#include "shell/platform.h"
-#include "shell/toolkit/timers.h"
-#include "shell/toolkit/ui.h"
 
 namespace {
 
-// A tile picture pair at its real size: a diamond on the lower 32 rows and, for a tall picture, a block
-// rising above it; white/black backgrounds elsewhere.
-void DrawPicture(render::Pictures& p, int n, int height, std::uint32_t colour) {
-  render::Surface tile = render::MakeSurface(64, height, 0xFFFFFF), mask = render::MakeSurface(64, height, 0);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < 64; ++x) {
-      const int dy = y - (height - 32);  // row within the diamond
-      const bool diamond = dy >= 0 && std::abs(x - 32) * 16 <= std::min(dy + 1, 32 - dy) * 32;
-      const bool block = height == 64 && x >= 12 && x < 52 && y >= 6 && y < 44;
-      if (!diamond && !block) continue;
-      const std::uint32_t c = colour + static_cast<std::uint32_t>(x ^ y);
-      tile.At(x, y) = c;
-      mask.At(x, y) = c;
-    }
-  p.tile[static_cast<std::size_t>(n)] = std::move(tile);
-  p.mask[static_cast<std::size_t>(n)] = std::move(mask);
-}
-
-struct BenchGame {
-  core::Session session;
-  shell::Ui ui;
-  shell::TimerSet timers;
-  render::Pictures pictures;
-  shell::RecordingPlatform platform;
-  core::Random random;
-  setup::Game game{{}, session, ui, timers, pictures, platform, random, {}};
-
+struct BenchGame : bench_support::TestGame {
   explicit BenchGame(int gameMode) {
     session.gameMode = gameMode;
     session.mapSize = 28;
-    for (int n = 0; n < render::kPictureCount; ++n) {
-      const bool tall = n == 3 || (n >= 8 && n <= 10) || n == 12 || n == 14 || n == 18 || n == 32 ||
-                        n == 25 || n == 26 || n == 31 || (n >= 44 && n <= 46) || (n >= 59 && n <= 61);
-      DrawPicture(pictures, n, tall ? 64 : 32, 0x203040u * static_cast<std::uint32_t>(n + 1));
-    }
+    bench_support::DrawAllPictures(pictures);
     pictures.mask[48] = render::MakeSurface(1800, 500, 0x304010);
     core::Seed(random, 42);
     setup::readmap(game);

@@ -136,6 +136,11 @@ void DrawWholeMap(Game& game) {
 
 }  // namespace
 
+void ResetGameRecord(core::GameState& s) {
+  ClearGrids(s);
+  ResetScalars(s);
+}
+
 int StartingGold(int startingMoneyLevel) {
   switch (startingMoneyLevel) {
     case 1:
@@ -155,8 +160,7 @@ void SetUpNewGame(Game& game) {
   if (FoundsNewCity(se.gameMode)) se.newMapPending = 1;
   if (se.newMapPending != 1) return;
 
-  ClearGrids(s);
-  ResetScalars(s);
+  ResetGameRecord(s);
   se.soundEffectsOn = 1;
   s.gold = StartingGold(se.startingMoneyLevel);
 

@@ -8,6 +8,10 @@ namespace setup {
 // and 9 always found a new city).
 void SetUpNewGame(Game& game);
 
+// The record as every new game starts it: grids cleared, each scalar at its new-game value. Funds, the
+// landscape and the window's widgets are the setup's next steps.
+void ResetGameRecord(core::GameState& s);
+
 // Gold of a new game by the open-play money level: 1 low, 2 normal, 3 high.
 int StartingGold(int startingMoneyLevel);
 

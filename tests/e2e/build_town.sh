@@ -9,11 +9,7 @@
 # Tool labels of the BUILD MODE box: Road (676, 360), Residence (749, 361), Farm (676, 392),
 # Market (748, 392), Demolish (712, 487); INFO (676, 261).
 set -u
-game=$1
-source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/headless.sh"
 
 cat >"$work/town.txt" <<'SCRIPT'
 # The pointer starts over the side panel, away from the edges that scroll the map.
@@ -93,8 +89,7 @@ screenshot town.png
 quit
 SCRIPT
 
-(cd "$work" && "$game" --headless --new-game open --seed 1 --data-dir "$work/data" --assets "$source_dir/assets" \
-  --script town.txt) 2>"$work/err.txt"
+run_headless open town.txt
 code=$?
 [ $code -eq 0 ] || { cat "$work/err.txt" >&2; fail "town run exited $code"; }
 

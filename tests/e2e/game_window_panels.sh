@@ -3,15 +3,7 @@
 # INFO and BUILD, the message bar, the game menu's QUIT GAME and the demonstration banner.
 # Arguments: the game binary, the source folder.
 set -u
-game=$1
-source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-run() {  # run MODE SCRIPT: a headless game from the given script, in the work folder
-  (cd "$work" && "$game" --headless --new-game "$1" --seed 1 --data-dir "$work/data" --assets "$source_dir/assets" \
-    --script "$2") 2>"$work/err.txt"
-}
+source "$(dirname "$0")/lib/headless.sh"
 # field FILE NAME COLUMN: one field of a widget's line in a widget table.
 field() { awk -F'\t' -v n="$2" -v c="$3" '$1 == n { print $c }' "$1"; }
 expect() {  # expect FILE NAME COLUMN VALUE
@@ -37,7 +29,7 @@ click 358 354
 wait 10
 SCRIPT
 # QUIT GAME closes the window: the last line finds nothing left to act on.
-run open open.txt
+run_headless open open.txt
 code=$?
 [ $code -eq 1 ] || { cat "$work/err.txt" >&2; fail "open play run exited $code, not 1"; }
 grep -q '^script:14: the game window has closed' "$work/err.txt" || { cat "$work/err.txt" >&2; fail "quit did not close"; }
@@ -67,7 +59,7 @@ dump-ui demo_ui.txt
 click 712 10
 wait 100
 SCRIPT
-run demo demo.txt
+run_headless demo demo.txt
 code=$?
 [ $code -eq 1 ] || fail "demonstration run exited $code, not 1"
 grep -q '^script:4: the game window has closed' "$work/err.txt" || { cat "$work/err.txt" >&2; fail "banner did not close"; }

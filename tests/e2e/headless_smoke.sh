@@ -3,11 +3,7 @@
 # the widget table; a script with a bad line must fail with that line's number; bad command lines exit 2.
 # Arguments: the game binary, the source folder.
 set -u
-game=$1
-source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/headless.sh"
 
 cat >"$work/play.txt" <<'SCRIPT'
 # open play, a little time, some pointer work, then pictures of the window
@@ -20,8 +16,7 @@ dump-ui ui.txt
 save saved game.sav
 quit
 SCRIPT
-(cd "$work" && "$game" --headless --new-game open --seed 1 --data-dir "$work/data" --assets "$source_dir/assets" \
-  --script play.txt) 2>"$work/err.txt"
+run_headless open play.txt
 code=$?
 [ $code -eq 0 ] || { cat "$work/err.txt" >&2; fail "script run exited $code"; }
 [ -f "$work/shot.png" ] || fail "no screenshot written"

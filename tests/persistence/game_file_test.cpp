@@ -1,6 +1,7 @@
 #include "persistence/game_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "setup/new_game.h"
 
 namespace persistence {
 namespace {
@@ -24,7 +27,8 @@ namespace fs = std::filesystem;
 // A folder of its own for every test.
 fs::path Folder() {
   const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-  fs::path dir = fs::path(testing::TempDir()) / "game_file_test" /
+  // The process id keeps runs of the suite side by side (several checkouts, one /tmp) apart.
+  fs::path dir = fs::path(testing::TempDir()) / ("game_file_test." + std::to_string(getpid())) /
                  (std::string(info->test_suite_name()) + "." + info->name());
   fs::remove_all(dir);
   fs::create_directories(dir);
@@ -83,76 +87,16 @@ std::string WithField(const std::string& text, int line, int field, const std::s
   return Join(lines);
 }
 
-// The state a game has right after the new-game setup of open play: grids cleared to 0, the setup's
-// scalars, and the values the setup never touches left unset.
+// The state a game has right after the new-game setup of open play: the setup's own clean record, and
+// the values the setup never touches left unset.
 void NewGameLike(GameState& s, Session& p) {
   p.gameMode = 15;
   p.currentYear = 1715;
   p.mapSize = 24;
   p.landFertility = 1;
   p.soundEffectsOn = 1;
-  for (int x = 0; x <= 35; ++x) {
-    for (int y = 0; y <= 35; ++y) {
-      s.tileCode(x, y) = 0;
-      s.tileHousing(x, y) = 0;
-      s.tileServiceCount(x, y) = 0;
-    }
-  }
-  s.history.Fill(0);
-  s.buildingUnlocked.Fill(0);
-  for (core::Number* n : {&s.population,
-                          &s.housingCapacity,
-                          &s.foodStored,
-                          &s.farmCount,
-                          &s.tickTaxes,
-                          &s.tickMaintenance,
-                          &s.monthlyConstruction,
-                          &s.monthTick,
-                          &s.marketRating,
-                          &s.religionRating,
-                          &s.educationRating,
-                          &s.healthRating,
-                          &s.recreationRating,
-                          &s.taxesThisMonth,
-                          &s.maintenanceThisMonth,
-                          &s.reserved12,
-                          &s.reserved13,
-                          &s.reserved14,
-                          &s.reserved15,
-                          &s.churchUnlocked,
-                          &s.schoolUnlocked,
-                          &s.doctorUnlocked,
-                          &s.housingSum,
-                          &s.roadNeighbours,
-                          &s.viewMode,
-                          &s.messageTicks,
-                          &s.hoverCellX,
-                          &s.hoverCellY,
-                          &s.walkerSlot,
-                          &s.tmpCount,
-                          &s.reserved1,
-                          &s.reserved2,
-                          &s.reserved3,
-                          &s.reserved4,
-                          &s.reserved5,
-                          &s.reserved6,
-                          &s.reserved7,
-                          &s.reserved8,
-                          &s.reserved11}) {
-    *n = 0;
-  }
+  setup::ResetGameRecord(s);
   s.gold = 600;
-  s.taxRate = 15;
-  s.famineState = 1;
-  s.currentMonth = 1;
-  s.ticksPerMonth = 30;
-  s.gameSpeed = 25;
-  s.historyColumn = 1;
-  s.currentTool = 8;
-  s.toolFootprint = 1;
-  s.nextBuildingId = 1;
-  s.spritesOn = 1;
-  s.farmAnimationOn = 1;
   s.iterX = 36;
   s.iterY = 36;
   s.iterK = 6;
@@ -243,6 +187,48 @@ TEST(WriteGameFile, BodyBlocksInTheirOrderAndNesting) {
   EXPECT_EQ(lines[cell + 1], "1");
   EXPECT_EQ(lines[cell - 1], "0");
   EXPECT_EQ(lines[cell + 2], "0");
+}
+
+// A tile line holds code, housing, the five areas (market, school, tavern, church, doctor), the service
+// count, the top-layer flag, the redraw flag and the building id, in this order, both ways.
+TEST(WriteGameFile, TileLineFieldsInTheirOrder) {
+  const fs::path dir = Folder();
+  Records r;
+  NewGameLike(*r.state, r.session);
+  GameState& s = *r.state;
+  s.tileCode(4, 5) = 21;
+  s.tileHousing(4, 5) = 2.5;
+  s.marketArea(4, 5) = 3;
+  s.schoolArea(4, 5) = 4;
+  s.tavernArea(4, 5) = 5;
+  s.churchArea(4, 5) = 6;
+  s.doctorArea(4, 5) = 7;
+  s.tileServiceCount(4, 5) = 8;
+  s.drawOnTop(4, 5) = 9;
+  s.redrawFlag(4, 5) = 10;
+  s.buildingId(4, 5) = 300;
+  const std::string text = Written(s, r.session, dir / "tile.sav");
+  const std::size_t line = 11 + 4 * 36 + 5;
+  EXPECT_EQ(Lines(text)[line], "21,2.5,3,4,5,6,7,8,9,10,300");
+
+  std::vector<std::string> lines = Lines(text);
+  lines[line] = "31,1.5,11,12,13,14,15,16,17,18,400";
+  Spit(dir / "read.sav", Join(lines));
+  Records loaded;
+  const FileResult result = ReadGameFile(*loaded.state, loaded.session, dir / "read.sav");
+  ASSERT_TRUE(result.ok()) << result.error;
+  const GameState& l = *loaded.state;
+  EXPECT_EQ(l.tileCode(4, 5), 31);
+  EXPECT_EQ(l.tileHousing(4, 5), 1.5);
+  EXPECT_EQ(l.marketArea(4, 5), 11);
+  EXPECT_EQ(l.schoolArea(4, 5), 12);
+  EXPECT_EQ(l.tavernArea(4, 5), 13);
+  EXPECT_EQ(l.churchArea(4, 5), 14);
+  EXPECT_EQ(l.doctorArea(4, 5), 15);
+  EXPECT_EQ(l.tileServiceCount(4, 5), 16);
+  EXPECT_EQ(l.drawOnTop(4, 5), 17);
+  EXPECT_EQ(l.redrawFlag(4, 5), 18);
+  EXPECT_EQ(l.buildingId(4, 5), 400u);
 }
 
 // Every header field by name, with a way to read and set it.

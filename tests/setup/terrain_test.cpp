@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,12 +33,17 @@ Kind KindOf(int x, int y, int mapSize) {
   return Kind::kInterior;
 }
 
-PictureGrid Generate(int mapSize, int gameMode, std::uint64_t seed) {
+// A game whose map the landscape generation has just drawn.
+std::unique_ptr<testing_support::TestGame> Generated(int mapSize, int gameMode, std::uint64_t seed = 1) {
   auto t = MakeTestGame(seed);
   t->session.mapSize = static_cast<std::int16_t>(mapSize);
   t->session.gameMode = gameMode;
   setup::readmap(t->game);
-  return t->game.state.tilePicture;
+  return t;
+}
+
+PictureGrid Generate(int mapSize, int gameMode, std::uint64_t seed) {
+  return Generated(mapSize, gameMode, seed)->game.state.tilePicture;
 }
 
 TEST(Terrain, FramesThePlayableSquare) {
@@ -155,10 +161,7 @@ TEST(Terrain, WritesOnlyTheDrawnMapAndItsWorkingValues) {
 
 TEST(CastleWall, StandsBeyondTheFarEdgesInMissionsNineAndTen) {
   for (int mode : {9, 10}) {
-    auto t = MakeTestGame();
-    t->session.mapSize = 12;
-    t->session.gameMode = mode;
-    setup::readmap(t->game);
+    auto t = Generated(12, mode);
     const core::GameState& s = t->game.state;
     for (int y = 0; y <= 35; ++y)
       for (int x = 0; x <= 35; ++x) {
@@ -177,10 +180,7 @@ TEST(CastleWall, StandsBeyondTheFarEdgesInMissionsNineAndTen) {
 
 TEST(CastleWall, NoOtherModeHasOne) {
   for (int mode : {1, 8, 11, 15, 16, 20, 28}) {
-    auto t = MakeTestGame();
-    t->session.mapSize = 12;
-    t->session.gameMode = mode;
-    setup::readmap(t->game);
+    auto t = Generated(12, mode);
     const core::GameState& s = t->game.state;
     for (int y = 0; y <= 35; ++y)
       for (int x = 0; x <= 35; ++x) {

@@ -76,6 +76,21 @@ TEST(InputDispatch, TopmostShownWidgetTakesTheClickAndTheMapOnlyWhatIsLeft) {
   }
 }
 
+// The map acts on a press of any button; widgets and the message box answer only the left one.
+TEST(InputDispatch, OtherButtonsReachOnlyTheMap) {
+  Window win;
+  win.Add("inform", WidgetKind::Label, 0, 0, 50, 50);
+  OtherButtonDown(win.ui, 60, 70);
+  OtherButtonDown(win.ui, 10, 10);
+  EXPECT_EQ(win.clicks, (std::vector<std::string>{"map 70,90"}));
+  EXPECT_EQ(win.ui.pointerX, 10);
+  ShowMessageBox(win.ui, "Saved", "Save");
+  OtherButtonDown(win.ui, 60, 70);
+  OtherButtonDown(win.ui, kMessageOkLeft, kMessageOkTop);
+  EXPECT_EQ(win.clicks.size(), 1u);
+  EXPECT_TRUE(win.ui.messageBox.visible);
+}
+
 TEST(InputDispatch, DisabledWidgetSwallowsTheClickWithoutHandler) {
   Window win;
   win.Add("box", WidgetKind::Panel, 0, 0, 100, 100).enabled = false;

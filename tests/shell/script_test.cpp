@@ -3,6 +3,7 @@
 #include "shell/script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -189,7 +190,7 @@ TEST(ScriptRun, DumpUiWritesOneLinePerWidgetInWindowPixels) {
   label.caption = "a\tb\nc\\d";
   label.textColour = kYellow;
   w.ui.Add(label, &p);
-  std::string path = ::testing::TempDir() + "/dump_ui_test.txt";
+  std::string path = ::testing::TempDir() + "/dump_ui_test." + std::to_string(getpid()) + ".txt";
   EXPECT_EQ(w.Run("dump-ui " + path + "\n"), 0);
   std::ifstream in(path);
   std::stringstream got;

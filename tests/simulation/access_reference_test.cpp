@@ -1,7 +1,7 @@
 // The full access update skips most tiles, packs the services into bits and keeps one access value per
 // ordinary residence. Here it is held against a plain reading of the rules, tile by tile and service by
-// service, on many varied maps: towns as play builds them, and noise with odd codes, repeated ids and
-// flag values a damaged file could hold.
+// service, on many varied maps: towns as play builds them, noise with odd codes, repeated ids and
+// flag values a damaged file could hold, and roads that snake against the sweep order past the twelve sweeps.
 #include <random>
 
 #include "coverage_fixture.h"
@@ -154,20 +154,79 @@ void TownMap(core::GameState& s, std::mt19937& rng) {
   }
 }
 
+// Rows of clean 2 x 2 residences over the whole map and one tile past its edges, between roads that
+// snake back and forth so that reach must travel against the sweep order for many sweeps. Services sit
+// at the far end of the snake. Some neighbouring residences share an id (two tiles apart, or touching),
+// some share id 0 with the land around them, and some tiles hold flags a damaged file could hold.
+void SnakeMap(core::GameState& s, std::mt19937& rng) {
+  std::uniform_int_distribution<int> pick(0, 99);
+  std::uint32_t id = 1;
+  // Roads on every third row, joined alternately at the right and the left end: a path that runs
+  // towards smaller x on every other row, and towards smaller y as a whole when it is fed from below.
+  for (int row = 0; row * 3 <= 30; ++row) {
+    const int y = row * 3;
+    for (int x = 0; x <= 30; ++x) s.tileCode(x, y) = 7, s.buildingId(x, y) = id++;
+    const int joinX = row % 2 == 0 ? 30 : 0;
+    for (int dy = 1; dy <= 2 && y + dy <= 30; ++dy)
+      s.tileCode(joinX, y + dy) = 7, s.buildingId(joinX, y + dy) = id++;
+  }
+  // Residences in the two rows between the roads, from x = -1 to 31, leaving the joins free.
+  for (int row = 0; row * 3 + 1 <= 31; ++row) {
+    const int y = row * 3 + 1;
+    std::uint32_t previous = 0;
+    for (int x = -1; x <= 31; x += 2) {
+      if (s.tileCode(x, y) != 0 || s.tileCode(x + 1, y) != 0 || s.tileCode(x, y + 1) != 0 ||
+          s.tileCode(x + 1, y + 1) != 0)
+        continue;
+      const int p = pick(rng);
+      std::uint32_t own = p < 8 ? previous : (p < 12 ? 0 : id++);
+      for (int t = 0; t < 4; ++t)
+        s.tileCode(x + t % 2, y + t / 2) = 11 + t, s.buildingId(x + t % 2, y + t / 2) = own;
+      previous = own;
+      if (pick(rng) < 3) s.tileCode(x + pick(rng) % 2, y + pick(rng) % 2) = 0;
+    }
+  }
+  // Services beside the last road rows, so that their reach starts at the far end of the snake.
+  const int k = 1 + pick(rng) % 5;
+  if (k == 5) {
+    s.tileCode(29, 29) = 6, s.buildingId(29, 29) = id++;
+    s.tileCode(29, 28) = 7, s.buildingId(29, 28) = id++;
+  } else {
+    for (int t = 0; t < 4; ++t)
+      s.tileCode(28 + t % 2, 28 + t / 2) = 10 * k + 11 + t, s.buildingId(28 + t % 2, 28 + t / 2) = id;
+    ++id;
+    s.tileCode(30, 28) = 7, s.buildingId(30, 28) = id++;
+  }
+  for (int x = -1; x <= 31; ++x) {
+    for (int y = -1; y <= 31; ++y) {
+      if (pick(rng) < 2) s.serviceAccess[1 + pick(rng) % 5](x, y) = 2;
+      if (pick(rng) < 1) s.serviceAccess[1 + pick(rng) % 5](x, y) = 1;
+      if (pick(rng) < 1) s.roadReach[1 + pick(rng) % 5](x, y) = pick(rng) < 50 ? 1 : 2;
+    }
+  }
+}
+
 TEST(FullAccessUpdate, MatchesThePlainRulesOnVariedMaps) {
   std::mt19937 rng(20240611);
   int gained = 0;  // flags the updates set, so that the maps are known to exercise the rules
   for (int map = 0; map < 300; ++map) {
     auto fast = std::make_unique<core::GameState>();
-    if (map % 2 == 0) {
+    if (map % 3 == 0) {
       NoiseMap(*fast, rng);
-    } else {
+      RandomFlags(*fast, rng);
+    } else if (map % 3 == 1) {
       TownMap(*fast, rng);
+      RandomFlags(*fast, rng);
+    } else {
+      SnakeMap(*fast, rng);
+      std::uniform_int_distribution<int> pick(0, 9);
+      for (int k = 1; k <= 5; ++k)
+        for (int x = -1; x <= 31; ++x)
+          for (int y = -1; y <= 31; ++y) core::EffectArea(*fast, k)(x, y) = pick(rng) < 8;
     }
-    RandomFlags(*fast, rng);
     auto plain = std::make_unique<core::GameState>(*fast);
     const auto before = std::make_unique<core::GameState>(*fast);
-    for (int call = 0; call < 2; ++call) {
+    for (int call = 0; call < 3; ++call) {
       simulation::UpdateServiceAccess(*fast, simulation::AccessMode::Full);
       PlainFullUpdate(*plain);
       for (int k = 1; k <= 5; ++k) {

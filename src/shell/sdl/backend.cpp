@@ -266,9 +266,13 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
       PointerMoved(*ui, Clamp(e.motion.x, 0, kWindowW - 1), Clamp(e.motion.y, 0, kWindowH - 1));
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT && e.button.x >= 0 && e.button.x < kWindowW && e.button.y >= 0 &&
-          e.button.y < kWindowH)
-        MouseDown(*ui, e.button.x, e.button.y);
+      if (e.button.x >= 0 && e.button.x < kWindowW && e.button.y >= 0 && e.button.y < kWindowH) {
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          MouseDown(*ui, e.button.x, e.button.y);
+        } else {
+          OtherButtonDown(*ui, e.button.x, e.button.y);
+        }
+      }
       break;
     case SDL_TEXTINPUT:
       TextTyped(*ui, e.text.text);

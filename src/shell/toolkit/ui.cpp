@@ -74,6 +74,14 @@ void MouseDown(Ui& ui, int px, int py) {
   if (w->onClick) w->onClick();
 }
 
+void OtherButtonDown(Ui& ui, int px, int py) {
+  ui.pointerX = px;
+  ui.pointerY = py;
+  if (ui.messageBox.visible || WidgetAt(ui, px, py) != nullptr) return;
+  if (ui.map.surface != nullptr && ui.map.onMouseDown)
+    ui.map.onMouseDown(px - ui.map.left, py - ui.map.top);
+}
+
 void TextTyped(Ui& ui, const std::string& text) {
   if (ui.focus == nullptr || !IsShown(*ui.focus)) return;
   for (char c : text)

@@ -65,6 +65,9 @@ Widget* WidgetAt(Ui& ui, int px, int py);
 // Input dispatch. Positions are window pixels.
 void PointerMoved(Ui& ui, int px, int py);
 void MouseDown(Ui& ui, int px, int py);
+// A press of any other mouse button: the map surface takes it as it takes the left button (a press on
+// the map acts whatever the button); widgets and the message box only answer the left button.
+void OtherButtonDown(Ui& ui, int px, int py);
 void TextTyped(Ui& ui, const std::string& text);
 // Keys by SDL name ("Return", "Escape", "Backspace", "Left", ...); returns whether the window used it.
 bool KeyPressed(Ui& ui, const std::string& key);

@@ -448,29 +448,32 @@ void StoneCourses(Scene& s, double u0, double v0, double u1, double v1, double z
   }
 }
 
+// A band across the whole tile: from `a0` to `a1` of the other direction, running along x or along y.
+struct Band {
+  double u0, v0, u1, v1;
+};
+Band Across(bool alongX, double a0, double a1) {
+  return alongX ? Band{0, a0, 1, a1} : Band{a0, 0, a1, 1};
+}
+
+// A straight piece of the castle wall through the middle of the tile, with a parapet on both faces.
+Canvas CastleWall(bool alongX, const Material& m, double h, const char* name) {
+  Scene s = WallGround();
+  Scene b = LayerLike(s);
+  const Band wall = Across(alongX, 0.32, 0.68);
+  Box(b, wall.u0, wall.v0, wall.u1, wall.v1, 0, h, m);
+  StoneCourses(b, wall.u0, wall.v0, wall.u1, wall.v1, h, m);
+  for (const Band& c : {Across(alongX, 0.32, 0.4), Across(alongX, 0.6, 0.68)})
+    Crenellations(b, c.u0, c.v0, c.u1, c.v1, h, m, alongX);
+  Put(s, b, 0.85);
+  return SliceFootprint(s.canvas, 0, 32, {{0, 0, true}}, name)[0];
+}
+
 void DrawCastle(std::map<int, Canvas>& out) {
   Material m = MakeMaterial(Rgb(150, 144, 132));
   const double h = 22;
-  {
-    Scene s = WallGround();
-    Scene b = LayerLike(s);
-    Box(b, 0, 0.32, 1, 0.68, 0, h, m);
-    StoneCourses(b, 0, 0.32, 1, 0.68, h, m);
-    Crenellations(b, 0, 0.32, 1, 0.4, h, m, true);
-    Crenellations(b, 0, 0.6, 1, 0.68, h, m, true);
-    Put(s, b, 0.85);
-    out[59] = SliceFootprint(s.canvas, 0, 32, {{0, 0, true}}, "wall along x")[0];
-  }
-  {
-    Scene s = WallGround();
-    Scene b = LayerLike(s);
-    Box(b, 0.32, 0, 0.68, 1, 0, h, m);
-    StoneCourses(b, 0.32, 0, 0.68, 1, h, m);
-    Crenellations(b, 0.32, 0, 0.4, 1, h, m, false);
-    Crenellations(b, 0.6, 0, 0.68, 1, h, m, false);
-    Put(s, b, 0.85);
-    out[60] = SliceFootprint(s.canvas, 0, 32, {{0, 0, true}}, "wall along y")[0];
-  }
+  out[59] = CastleWall(true, m, h, "wall along x");
+  out[60] = CastleWall(false, m, h, "wall along y");
   {
     Scene s = WallGround();
     Scene b = LayerLike(s);

@@ -1,0 +1,14 @@
+# Sourced by the end-to-end scripts, which are called with the game binary and the source folder: sets
+# `game`, `source_dir` and `work` (a folder of its own, removed on exit) and offers `fail` and
+# `run_headless`. Lives below tests/e2e/ so that it is not run as a test of its own.
+game=$1
+source_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# run_headless MODE SCRIPT: a headless game started with --new-game MODE, run in the work folder from the
+# given script; what it reports goes to $work/err.txt.
+run_headless() {
+  (cd "$work" && "$game" --headless --new-game "$1" --seed 1 --data-dir "$work/data" --assets "$source_dir/assets" \
+    --script "$2") 2>"$work/err.txt"
+}
