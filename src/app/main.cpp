@@ -15,6 +15,7 @@
 #include "persistence/game_file.h"
 #include "setup/game.h"
 #include "setup/hand_over.h"
+#include "setup/mission_overlays.h"
 #include "setup/opening.h"
 #include "shell/command_line.h"
 #include "shell/script.h"
@@ -126,6 +127,12 @@ int main(int argc, char** argv) {
                  backendOptions.assetsDir.c_str());
   // The pictures are decoded while SDL opens the window and finds the fonts: the two take about as long.
   auto pictures = std::make_unique<render::Pictures>();
+  // The landscape overlays of other modes are decoded only if this game ever shows them.
+  setup::LeaveOutOtherOverlays(*pictures, session.gameMode);
+  pictures->decodeLate = [assets = backendOptions.assetsDir](render::Sheet sheet, int n,
+                                                             render::Surface& into) {
+    shell::sdl::DecodePicture(assets, sheet, n, into);
+  };
   std::thread loader(
       [&pictures, &backendOptions] { shell::sdl::LoadPictures(backendOptions.assetsDir, *pictures); });
   std::unique_ptr<shell::sdl::Backend> backend = shell::sdl::Backend::Open(backendOptions, error);

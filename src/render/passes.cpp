@@ -51,8 +51,9 @@ int FlatTileTop(int h, int o, int x, int y) {
 
 void MaskedCopy(setup::Game& game, int left, int top, int width, int height, int n) {
   if (n < 0 || n >= kPictureCount) return;
-  const auto i = static_cast<std::size_t>(n);
-  MaskedCopy(game.picScroll, left, top, width, height, game.pictures.tile[i], game.pictures.mask[i]);
+  const Surface& tile = PictureOf(game.pictures, Sheet::kTile, n);
+  const Surface& mask = PictureOf(game.pictures, Sheet::kMask, n);
+  MaskedCopy(game.picScroll, left, top, width, height, tile, mask);
 }
 
 void DrawTiles(setup::Game& game, int w, int h, int o, int n) {

@@ -21,7 +21,7 @@ struct Game {
   core::Session& session;
   shell::Ui& ui;
   shell::TimerSet& timers;
-  const render::Pictures& pictures;
+  render::Pictures& pictures;  // left-out pictures are decoded into it on first use
   shell::Platform& platform;
   core::Random& random;
   render::Surface picScroll;  // the map surface

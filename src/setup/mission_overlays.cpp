@@ -22,19 +22,35 @@ constexpr std::array<MissionOverlay, 10> kOverlays{{
     {9, 10, Sheet::kTile, 62, 508, 254, 965, 293},  // the castle wall with its towers
 }};
 
+bool Shows(const MissionOverlay& o, int gameMode) {
+  return gameMode >= o.firstMode && gameMode <= o.lastMode;
+}
+
 }  // namespace
 
 std::span<const MissionOverlay> MissionOverlays() {
   return kOverlays;
 }
 
+void LeaveOutOtherOverlays(render::Pictures& pictures, int gameMode) {
+  for (const MissionOverlay& o : kOverlays) {
+    auto& late = o.sheet == Sheet::kTile ? pictures.tileLate : pictures.maskLate;
+    late[static_cast<std::size_t>(o.picture)] = true;
+  }
+  // A picture stays in the start-up load when the mode shows it, whichever row names it.
+  for (const MissionOverlay& o : kOverlays) {
+    if (!Shows(o, gameMode)) continue;
+    auto& late = o.sheet == Sheet::kTile ? pictures.tileLate : pictures.maskLate;
+    late[static_cast<std::size_t>(o.picture)] = false;
+  }
+}
+
 void PaintMissionOverlays(Game& game) {
   const int mode = game.session.gameMode;
   for (const MissionOverlay& o : kOverlays) {
-    if (mode < o.firstMode || mode > o.lastMode) continue;
-    const auto& sheet = o.sheet == Sheet::kTile ? game.pictures.tile : game.pictures.mask;
+    if (!Shows(o, mode)) continue;
     render::OrCopy(game.picScroll, o.left, o.top, o.width, o.height,
-                   sheet[static_cast<std::size_t>(o.picture)]);
+                   render::PictureOf(game.pictures, o.sheet, o.picture));
   }
 }
 

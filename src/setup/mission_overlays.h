@@ -4,11 +4,12 @@
 // tall pass, from the one table below.
 #include <span>
 
+#include "render/pictures.h"
 #include "setup/game.h"
 
 namespace setup {
 
-enum class Sheet { kTile, kMask };
+using render::Sheet;
 
 struct MissionOverlay {
   int firstMode, lastMode;  // the game modes that show it
@@ -19,6 +20,10 @@ struct MissionOverlay {
 
 // Every overlay, in painting order.
 std::span<const MissionOverlay> MissionOverlays();
+
+// Leaves the overlay pictures that `gameMode` does not show out of the start-up load; a game whose mode
+// changes later (a load, a won mission) decodes them when it first paints them.
+void LeaveOutOtherOverlays(render::Pictures& pictures, int gameMode);
 
 // ORs the overlays of the current game mode onto the map surface; other modes get nothing.
 void PaintMissionOverlays(Game& game);

@@ -134,6 +134,25 @@ TEST(TallPass, PaintsATallTileAtTheTallTopOverTheTileBehind) {
   EXPECT_TRUE(ShowsOnly(t->game.picScroll, kTallColour, {960, 960, 64, 64}));
 }
 
+TEST(TallPass, APictureLeftOutAtStartUpIsDecodedBeforeItsFirstCopy) {
+  auto t = Board();
+  t->pictures.tile[kTall] = Surface{};
+  t->pictures.mask[kTall] = Surface{};
+  t->pictures.tileLate[kTall] = t->pictures.maskLate[kTall] = true;
+  std::vector<std::pair<render::Sheet, int>> asked;
+  t->pictures.decodeLate = [&](render::Sheet sheet, int n, Surface& into) {
+    asked.emplace_back(sheet, n);
+    into = render::MakeSurface(64, 64, kTallColour);
+  };
+  Place(*t, 30, 30, kTall, true, false);
+  render::DrawTiles2(t->game, 64, 64, 16, 31);
+  render::DrawTiles2(t->game, 64, 64, 16, 31);
+  const std::vector<std::pair<render::Sheet, int>> want = {{render::Sheet::kTile, kTall},
+                                                           {render::Sheet::kMask, kTall}};
+  EXPECT_EQ(asked, want);
+  EXPECT_TRUE(ShowsOnly(t->game.picScroll, kTallColour, {960, 960, 64, 64}));
+}
+
 TEST(TallPass, LaterTilesInScanOrderCoverEarlierOnes) {
   auto t = Board();
   Place(*t, 5, 5, kTall, true, false);

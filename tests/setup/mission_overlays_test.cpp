@@ -85,6 +85,91 @@ TEST(MissionOverlays, EachModeGetsItsPicturesAtTheirPlaces) {
   }
 }
 
+// ---- Overlay pictures left out of the start-up load ------------------------------------------------------
+
+struct Slot {
+  render::Sheet sheet;
+  int n;
+  friend bool operator==(Slot, Slot) = default;
+};
+constexpr Slot kMask48{render::Sheet::kMask, 48}, kTile48{render::Sheet::kTile, 48},
+    kMask22{render::Sheet::kMask, 22}, kTile53{render::Sheet::kTile, 53}, kMask53{render::Sheet::kMask, 53},
+    kTile62{render::Sheet::kTile, 62};
+
+std::vector<Slot> LeftOut(const render::Pictures& p) {
+  std::vector<Slot> out;
+  for (int n = 0; n < render::kPictureCount; ++n) {
+    if (p.tileLate[static_cast<std::size_t>(n)]) out.push_back({render::Sheet::kTile, n});
+    if (p.maskLate[static_cast<std::size_t>(n)]) out.push_back({render::Sheet::kMask, n});
+  }
+  return out;
+}
+
+TEST(MissionOverlays, TheStartUpLoadLeavesOutTheOverlaysOfOtherModes) {
+  struct Case {
+    int mode;
+    std::vector<Slot> leftOut;  // in the order LeftOut lists them
+  };
+  const std::vector<Case> cases = {
+      {15, {kMask22, kTile48, kMask48, kTile53, kMask53, kTile62}},
+      {2, {kMask22, kTile48, kTile53, kMask53, kTile62}},
+      {4, {kMask48, kTile62}},
+      {10, {kMask22, kTile48, kMask48, kTile53, kMask53}},
+      {7, {kMask22, kTile48, kMask48, kTile53, kMask53, kTile62}},
+  };
+  for (const Case& c : cases) {
+    render::Pictures p;
+    setup::LeaveOutOtherOverlays(p, c.mode);
+    EXPECT_EQ(LeftOut(p), c.leftOut) << "mode " << c.mode;
+  }
+}
+
+TEST(MissionOverlays, ALeftOutOverlayIsDecodedWhenAModeFirstPaintsIt) {
+  // A game opened in mission 3 (hills) that carries on in mode 4 after the win: the coast appears.
+  auto t = MapFor(3);
+  render::Pictures all;
+  LoadOverlayPictures(all);
+  setup::LeaveOutOtherOverlays(t->pictures, 3);
+  for (const Slot& s : LeftOut(t->pictures)) {
+    auto& slot = s.sheet == render::Sheet::kTile ? t->pictures.tile : t->pictures.mask;
+    slot[static_cast<std::size_t>(s.n)] = Surface{};
+  }
+  std::vector<Slot> decoded;
+  t->pictures.decodeLate = [&](render::Sheet sheet, int n, Surface& into) {
+    decoded.push_back({sheet, n});
+    const auto& from = sheet == render::Sheet::kTile ? all.tile : all.mask;
+    into = from[static_cast<std::size_t>(n)];
+  };
+  setup::PaintMissionOverlays(t->game);
+  EXPECT_TRUE(decoded.empty());
+  t->session.gameMode = 4;
+  setup::PaintMissionOverlays(t->game);
+  EXPECT_EQ(decoded, (std::vector<Slot>{kTile48, kMask22, kTile53, kMask53}));
+  setup::PaintMissionOverlays(t->game);
+  EXPECT_EQ(decoded.size(), 4u) << "each picture is decoded once";
+  Surface want = Expected({{kHills, 73, 29, 1800, 500},
+                           {kRiverHills, 983, 67, 1000, 460},
+                           {kPier, 455, 202, 288, 144},
+                           {kShoreCorner, 821, 19, 288, 144},
+                           {kShoreStrip, 699, 80, 288, 144},
+                           {kShoreStrip, 577, 141, 288, 144},
+                           {kShoreStrip, 333, 263, 288, 144},
+                           {kShoreStrip, 211, 324, 288, 144},
+                           {kShoreStrip, 89, 385, 288, 144}});
+  EXPECT_TRUE(SamePixels(t->game.picScroll, want));
+}
+
+TEST(MissionOverlays, ALeftOutPictureWhoseFileIsMissingIsNotLookedForAgain) {
+  auto t = MapFor(9);
+  t->pictures.tile[62] = Surface{};
+  t->pictures.tileLate[62] = true;
+  int asked = 0;
+  t->pictures.decodeLate = [&](render::Sheet, int, Surface&) { ++asked; };
+  for (int i = 0; i < 3; ++i) render::DrawTiles2(t->game, 64, 64, 16, 31);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(SamePixels(t->game.picScroll, Expected({})));
+}
+
 TEST(MissionOverlays, APictureLargerThanItsAreaIsCutToTheArea) {
   auto t = MapFor(5);
   t->pictures.mask[53] = MakeSurface(300, 150, kShoreStrip);

@@ -302,25 +302,26 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
   }
 }
 
-void Backend::Impl::RunPending(bool pump) {
+bool Backend::Impl::RunPending(bool pump) {
   std::int64_t now = RealNow();
   // After a stall (a suspended machine, a slow disk) timers that owe several ticks run once, not in a burst.
   timers->now = std::max(timers->now, now);
   SkipMissedTicks(*timers);
   if (pump) SDL_PumpEvents();
+  bool ran = false;
   SDL_Event e;
   while (!ui->closeRequested && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     // Timers that fell due before the event arrived run first.
     Uint32 age = SDL_GetTicks() - e.common.timestamp;
     std::int64_t at = std::min(now, RealNow() - static_cast<std::int64_t>(age));
-    while (!ui->closeRequested && RunNextDue(*timers, at)) {
-    }
+    while (!ui->closeRequested && RunNextDue(*timers, at)) ran = true;
     timers->now = std::max(timers->now, at);
     Dispatch(e);
+    ran = true;
   }
-  while (!ui->closeRequested && RunNextDue(*timers, now)) {
-  }
+  while (!ui->closeRequested && RunNextDue(*timers, now)) ran = true;
   timers->now = std::max(timers->now, now);
+  return ran;
 }
 
 void Backend::Run() {
@@ -332,10 +333,11 @@ void Backend::Run() {
   bool waited = false;
   while (!m.ui->closeRequested) {
     // A wait has just read the window system's events; reading again would find nothing new.
-    m.RunPending(!waited);
+    const bool ran = m.RunPending(!waited);
     waited = false;
     if (m.ui->closeRequested) break;
-    m.PresentIfChanged();
+    // Only a handler changes what the window shows (an early wake-up runs none).
+    if (ran || m.mustPresent) m.PresentIfChanged();
     // Sleep until the next timer falls due or input arrives.
     std::int64_t next = NextDueTime(*m.timers);
     if (next < 0) {

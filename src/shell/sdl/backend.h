@@ -55,9 +55,13 @@ class Backend {
   std::unique_ptr<Impl> impl_;
 };
 
-// Decodes the numbered map pictures (tile and mask) of the assets folder; missing ones stay empty
-// (reported once on stderr). Needs no open backend, so it can run beside Backend::Open on another thread.
-// Panel pictures are not loaded here: the backend reads each from the assets folder when it first draws it.
+// Decodes the numbered map pictures (tile and mask) of the assets folder, except the slots marked as left
+// out; missing ones stay empty (reported once on stderr). Needs no open backend, so it can run beside
+// Backend::Open on another thread. Panel pictures are not loaded here: the backend reads each from the
+// assets folder when it first draws it.
 void LoadPictures(const std::string& assetsDir, render::Pictures& pictures);
+// Decodes one map picture into `into` (left empty, and reported once, when it cannot be read): the
+// decoder of the pictures left out at start-up. Call it once LoadPictures has run.
+void DecodePicture(const std::string& assetsDir, render::Sheet sheet, int n, render::Surface& into);
 
 }  // namespace shell::sdl

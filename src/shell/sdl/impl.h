@@ -113,8 +113,8 @@ struct Backend::Impl {
   void PresentIfChanged();
   void Dispatch(const SDL_Event& event);
   // Runs pending input events and due timers in time order, on the real clock; `pump` first reads the
-  // window system's new events into the queue.
-  void RunPending(bool pump);
+  // window system's new events into the queue. Returns whether an event or a timer ran.
+  bool RunPending(bool pump);
 };
 
 }  // namespace shell::sdl

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 
 #include "shell/sdl/impl.h"
 
@@ -17,8 +16,10 @@ namespace {
 bool LoadPng(const std::string& path, render::Surface& out) {
   SDL_Surface* rgb = LoadPngSurface(path);
   if (rgb == nullptr) return false;
-  out = render::MakeSurface(rgb->w, rgb->h);
-  out.changed = {};
+  out = render::Surface{};
+  out.width = rgb->w;
+  out.height = rgb->h;
+  out.pixels.resize(static_cast<std::size_t>(rgb->w) * static_cast<std::size_t>(rgb->h));
   SDL_LockSurface(rgb);
   for (int y = 0; y < rgb->h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgb->pixels) +
@@ -29,6 +30,12 @@ bool LoadPng(const std::string& path, render::Surface& out) {
   SDL_UnlockSurface(rgb);
   SDL_FreeSurface(rgb);
   return true;
+}
+
+std::string PicturePath(const std::string& assetsDir, render::Sheet sheet, int n) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%s/%02d.png", sheet == render::Sheet::kTile ? "tile" : "mask", n);
+  return assetsDir + "/pictures/" + name;
 }
 
 }  // namespace
@@ -42,29 +49,33 @@ SDL_Surface* LoadPngSurface(const std::string& path) {
 }
 
 void LoadPictures(const std::string& assetsDir, render::Pictures& pictures) {
-  const std::string base = assetsDir + "/pictures/";
-  // Once, before two threads decode: SDL_image starts its PNG reader on first use.
   IMG_Init(IMG_INIT_PNG);
   // Not every number has a picture; a slot whose file is absent stays empty.
-  auto loadSet = [&base](const char* folder, std::array<render::Surface, render::kPictureCount>& set) {
-    int missing = 0;
+  int missing = 0, tried = 0;
+  for (render::Sheet sheet : {render::Sheet::kTile, render::Sheet::kMask}) {
+    auto& set = sheet == render::Sheet::kTile ? pictures.tile : pictures.mask;
+    const auto& late = sheet == render::Sheet::kTile ? pictures.tileLate : pictures.maskLate;
     for (int n = 0; n < render::kPictureCount; ++n) {
-      char name[8];
-      std::snprintf(name, sizeof name, "%02d.png", n);
-      if (!LoadPng(base + folder + name, set[static_cast<std::size_t>(n)])) ++missing;
+      const auto i = static_cast<std::size_t>(n);
+      if (late[i]) continue;
+      ++tried;
+      if (!LoadPng(PicturePath(assetsDir, sheet, n), set[i])) ++missing;
     }
-    return missing;
-  };
-  // Decoding is most of the start-up; tiles and masks are decoded side by side.
-  int missingMasks = 0;
-  std::thread masks([&] { missingMasks = loadSet("mask/", pictures.mask); });
-  int missing = loadSet("tile/", pictures.tile);
-  masks.join();
-  missing += missingMasks;
+  }
   // Some numbers have no picture by design, so only an empty folder is worth a word.
-  if (missing == 2 * render::kPictureCount)
-    ReportOnce("pictures", "no map pictures in " + base + " (the map is drawn black)");
+  if (tried > 0 && missing == tried)
+    ReportOnce("pictures", "no map pictures in " + assetsDir + "/pictures/ (the map is drawn black)");
   // Decoding leaves the heap full of freed buffers; give them back.
+  malloc_trim(0);
+}
+
+void DecodePicture(const std::string& assetsDir, render::Sheet sheet, int n, render::Surface& into) {
+  const std::string path = PicturePath(assetsDir, sheet, n);
+  if (!LoadPng(path, into)) {
+    into = render::Surface{};
+    ReportOnce("picture:" + path, "no picture " + path);
+  }
+  // The decoder's buffers are as large as the picture; do not keep them.
   malloc_trim(0);
 }
 

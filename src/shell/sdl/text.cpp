@@ -78,6 +78,8 @@ void FindFonts(Text& text) {
   text.serifRegular = FirstFont({{"DejaVu Serif", "DejaVu Serif"}, {"serif", ""}});
   if (text.panelBold.empty())
     ReportOnce("font", "no font found (install fonts-comic-neue or fonts-dejavu-core)");
+  // Only the file names are needed from here on; fontconfig's configuration and mapped caches are not.
+  FcFini();
 }
 
 TTF_Font* GetFont(Text& text, const std::string& face, float points, bool bold) {

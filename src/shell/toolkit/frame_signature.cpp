@@ -27,11 +27,18 @@ std::uint64_t FrameSignature(const Ui& ui) {
   Hasher s;
   s.Int(static_cast<std::int64_t>(ui.widgets.size()));
   for (const Widget& w : ui.widgets) {
-    bool shown = IsShown(w);
+    // Visibility and window position in one walk up the panels: this runs at every timer tick.
+    bool shown = true;
+    int x = 0, y = 0;
+    for (const Widget* p = &w; p != nullptr && shown; p = p->parent) {
+      shown = p->visible;
+      x += p->x;
+      y += p->y;
+    }
     s.Int(static_cast<int>(w.kind) << 1 | shown);
     if (!shown) continue;  // hidden widgets draw nothing, whatever they hold
-    s.Int(WindowX(w));
-    s.Int(WindowY(w));
+    s.Int(x);
+    s.Int(y);
     s.Int(w.w);
     s.Int(w.h);
     s.Text(w.caption);
