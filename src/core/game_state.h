@@ -21,7 +21,9 @@ using ServiceGrids = Table<TileGrid<T>, 1, 5>;
 // Monthly statistics: column -4..50, row 1..18.
 struct HistoryTable {
   std::array<Number, 55 * 18> cells{};
-  Number& operator()(int column, int row) { return cells[static_cast<std::size_t>((column + 4) * 18 + row - 1)]; }
+  Number& operator()(int column, int row) {
+    return cells[static_cast<std::size_t>((column + 4) * 18 + row - 1)];
+  }
   const Number& operator()(int column, int row) const {
     return cells[static_cast<std::size_t>((column + 4) * 18 + row - 1)];
   }

@@ -5,7 +5,11 @@
 
 namespace core {
 
-inline double Int(double v) { return std::floor(v); }
-inline int TileIndex(double v) { return static_cast<int>(std::nearbyint(v)); }
+inline double Int(double v) {
+  return std::floor(v);
+}
+inline int TileIndex(double v) {
+  return static_cast<int>(std::nearbyint(v));
+}
 
 }  // namespace core

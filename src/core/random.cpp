@@ -2,7 +2,9 @@
 
 namespace core {
 
-void Seed(Random& random, std::uint64_t seed) { random.engine.seed(seed); }
+void Seed(Random& random, std::uint64_t seed) {
+  random.engine.seed(seed);
+}
 
 double Draw(Random& random) {
   // 53 random bits give every double in [0, 1) on the grid of 2^-53, never 1.

@@ -48,7 +48,9 @@ constexpr std::size_t kCacheSoftLimit = 400;
 constexpr std::uint64_t kUnusedFrames = 120;
 
 // Light text (the yellow hover highlight) sits on pale button pictures; a thin dark rim keeps it legible.
-bool NeedsRim(SDL_Color c) { return 299 * c.r + 587 * c.g + 114 * c.b > 160 * 1000; }
+bool NeedsRim(SDL_Color c) {
+  return 299 * c.r + 587 * c.g + 114 * c.b > 160 * 1000;
+}
 
 SDL_Surface* RenderLine(TTF_Font* font, const std::string& line, SDL_Color colour) {
   SDL_Surface* fill = TTF_RenderUTF8_Blended(font, line.c_str(), colour);

@@ -60,7 +60,8 @@ void MouseDown(Ui& ui, int px, int py) {
   }
   Widget* w = WidgetAt(ui, px, py);
   if (w == nullptr) {
-    if (ui.map.surface != nullptr && ui.map.onMouseDown) ui.map.onMouseDown(px - ui.map.left, py - ui.map.top);
+    if (ui.map.surface != nullptr && ui.map.onMouseDown)
+      ui.map.onMouseDown(px - ui.map.left, py - ui.map.top);
     return;
   }
   if (!w->enabled) return;
@@ -78,8 +79,7 @@ void OtherButtonDown(Ui& ui, int px, int py) {
   ui.pointerX = px;
   ui.pointerY = py;
   if (ui.messageBox.visible || WidgetAt(ui, px, py) != nullptr) return;
-  if (ui.map.surface != nullptr && ui.map.onMouseDown)
-    ui.map.onMouseDown(px - ui.map.left, py - ui.map.top);
+  if (ui.map.surface != nullptr && ui.map.onMouseDown) ui.map.onMouseDown(px - ui.map.left, py - ui.map.top);
 }
 
 void TextTyped(Ui& ui, const std::string& text) {

@@ -21,8 +21,8 @@ struct OutlineLine {
 };
 
 struct MapView {
-  render::Surface* surface = nullptr;  // none: the window shows no map
-  int left = 0, top = 0;               // position of the surface in window pixels
+  render::Surface* surface = nullptr;             // none: the window shows no map
+  int left = 0, top = 0;                          // position of the surface in window pixels
   std::function<void(int x, int y)> onMouseDown;  // surface pixels
   std::function<void(int x, int y)> onMouseMove;  // surface pixels
 };
@@ -46,7 +46,7 @@ struct Ui {
   MapView map;
   std::array<OutlineLine, 8> outline;
   MessageBox messageBox;
-  Widget* focus = nullptr;       // the text box that receives typed text
+  Widget* focus = nullptr;         // the text box that receives typed text
   int pointerX = 0, pointerY = 0;  // last known pointer position in window pixels
   bool closeRequested = false;     // the window asked to end (no front end to return to yet)
 

@@ -8,8 +8,12 @@ bool IsShown(const Widget& w) {
   return true;
 }
 
-int WindowX(const Widget& w) { return w.x + (w.parent ? WindowX(*w.parent) : 0); }
-int WindowY(const Widget& w) { return w.y + (w.parent ? WindowY(*w.parent) : 0); }
+int WindowX(const Widget& w) {
+  return w.x + (w.parent ? WindowX(*w.parent) : 0);
+}
+int WindowY(const Widget& w) {
+  return w.y + (w.parent ? WindowY(*w.parent) : 0);
+}
 
 bool Contains(const Widget& w, int px, int py) {
   int x = WindowX(w), y = WindowY(w);

@@ -45,8 +45,8 @@ struct Widget {
   // Lists (file list and drop-down).
   std::vector<std::string> items;
   int selected = -1;
-  int firstVisible = 0;           // scroll position of a file list
-  std::string folder;             // folder shown by a file list
+  int firstVisible = 0;            // scroll position of a file list
+  std::string folder;              // folder shown by a file list
   std::function<void()> onChange;  // the selection of a list changed
 };
 
