@@ -1,35 +1,14 @@
 #include "setup/hand_over.h"
 
-#include <array>
+#include "missions/campaign.h"
+#include "missions/puzzles.h"
 
 namespace setup {
 
 namespace {
 
-struct CampaignStart {
-  int year;
-  int mapSize;
-  double landFertility;
-};
-
-// Per campaign mission: the year, map size and fertility the briefing's "Play" hands over.
-constexpr std::array<CampaignStart, kMissionCount> kCampaignStarts{{
-    {1715, 18, 1.2},
-    {1717, 18, 1.2},
-    {1719, 18, 1.2},
-    {1720, 22, 1.0},
-    {1721, 22, 1.0},
-    {1723, 22, 1.0},
-    {1725, 18, 0.8},
-    {1727, 18, 0.8},
-    {1729, 12, 0.8},
-    {1730, 12, 0.8},
-}};
-
-// Per puzzle mission: the side of its playable square. Puzzles keep the fertility in force.
-constexpr std::array<int, kMissionCount> kPuzzleMapSizes{4, 10, 8, 6, 10, 6, 8, 10, 10, 8};
-
 constexpr int kFirstYear = 1715;
+static_assert(missions::kCampaign.size() == kMissionCount && missions::kPuzzles.size() == kMissionCount);
 
 void NewCityFlags(core::Session& s) {
   s.newMapPending = 1;
@@ -63,11 +42,11 @@ bool HandOverNewGame(core::Session& session, NewGameChoice choice) {
     case NewGameKind::Puzzle:
       session.gameMode = choice.mission + 19;
       session.currentYear = kFirstYear;
-      session.mapSize = static_cast<std::int16_t>(kPuzzleMapSizes[index]);
+      session.mapSize = static_cast<std::int16_t>(missions::kPuzzles[index].mapSize);
       NewCityFlags(session);
       break;
     case NewGameKind::Campaign: {
-      const CampaignStart& start = kCampaignStarts[index];
+      const missions::CampaignMission& start = missions::kCampaign[index];
       session.gameMode = choice.mission;
       session.currentYear = start.year;
       session.mapSize = static_cast<std::int16_t>(start.mapSize);

@@ -4,6 +4,7 @@
 
 #include "construction/build_tools.h"
 #include "core/catalogue.h"
+#include "missions/campaign.h"
 #include "missions/puzzles.h"
 #include "render/cursor_outline.h"
 #include "render/passes.h"
@@ -17,7 +18,8 @@ namespace {
 constexpr int kDemonstration = 16;
 
 bool FoundsNewCity(int gameMode) {
-  return gameMode == 1 || gameMode == 4 || gameMode == 7 || gameMode == 9;
+  auto mission = missions::CampaignOfMode(gameMode);
+  return mission && mission->newCity;
 }
 
 void ClearGrids(core::GameState& s) {
@@ -180,19 +182,9 @@ void SetUpNewGame(Game& game) {
   DrawWholeMap(game);
   se.newMapPending = 0;
 
-  switch (se.gameMode) {
-    case 1:
-      s.gold = 400;
-      break;
-    case 4:
-      s.gold = 800;
-      break;
-    case 7:
-      s.gold = 600;
-      break;
-    default:
-      break;  // mission 9 keeps the money-level gold
-  }
+  // Campaign funds override the money level; mission 9 keeps the money-level gold.
+  if (auto mission = missions::CampaignOfMode(se.gameMode); mission && mission->startingFunds > 0)
+    s.gold = mission->startingFunds;
 
   if (se.gameMode == kDemonstration) {
     s.gold = 1000;

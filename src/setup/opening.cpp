@@ -1,5 +1,6 @@
 #include "setup/opening.h"
 
+#include "missions/campaign.h"
 #include "render/scrolling.h"
 #include "setup/game_window.h"
 #include "setup/mission_overlays.h"
@@ -9,7 +10,8 @@ namespace setup {
 
 namespace {
 bool ContinuesPreviousCity(int gameMode) {
-  return gameMode == 2 || gameMode == 3 || gameMode == 5 || gameMode == 6 || gameMode == 8 || gameMode == 10;
+  auto mission = missions::CampaignOfMode(gameMode);
+  return mission && !mission->newCity;
 }
 }  // namespace
 
