@@ -6,21 +6,14 @@
 #include "render/cursor_outline.h"
 #include "render/message_bar.h"
 #include "render/window_layout.h"
+#include "setup/sound_effects.h"
 
 namespace construction {
-
-namespace {
-
-void ClickSound(setup::Game& game, const char* file) {
-  if (game.session.soundEffectsOn == 1) game.platform.PlayEffect(file);
-}
-
-}  // namespace
 
 void ChooseTool(setup::Game& game, int index) {
   const auto tool = core::ToolFromCode(index + 1);
   if (!tool || *tool == core::Tool::info) return;
-  ClickSound(game, "sound2.wav");
+  setup::PlaySoundEffect(game, "sound2.wav");
   setup::Controls& c = game.controls;
   game.state.currentTool = index + 1;
   c.buildcurrent->caption = std::string(core::ToolCurrentText(*tool));
@@ -30,7 +23,7 @@ void ChooseTool(setup::Game& game, int index) {
 
 void ChooseBuildMode(setup::Game& game) {
   setup::Controls& c = game.controls;
-  ClickSound(game, "sound1.wav");
+  setup::PlaySoundEffect(game, "sound1.wav");
   c.tileinfo->visible = false;
   c.Frame1->visible = true;
   c.Label4->caption = "BUILD MODE";
@@ -45,7 +38,7 @@ void ChooseBuildMode(setup::Game& game) {
 
 void ChooseInfoMode(setup::Game& game) {
   setup::Controls& c = game.controls;
-  ClickSound(game, "sound1.wav");
+  setup::PlaySoundEffect(game, "sound1.wav");
   c.tileinfo->x = render::kTileInfoX;
   c.tileinfo->y = render::kTileInfoY;
   c.tileinfo->visible = true;

@@ -8,6 +8,7 @@
 #include "core/catalogue.h"
 #include "render/message_bar.h"
 #include "render/walker_removal.h"
+#include "setup/sound_effects.h"
 
 namespace construction {
 
@@ -57,7 +58,7 @@ bool Demolish(setup::Game& game, int x, int y) {
   const core::Kind kind = core::KindOf(code);
   if (code == 7) s.roadDemolished = 1;
   if (code > 80 && code < 90) s.farmCount -= 1;
-  PlayConstructionEffect(game, "sound4.wav");
+  setup::PlaySoundEffect(game, "sound4.wav");
   render::RemoveAllWalkers(game);
   ClearServiceLayers(s, kind);
   ClearBuilding(s, x, y);

@@ -7,6 +7,7 @@
 #include "construction/road_pieces.h"
 #include "construction/tile_writes.h"
 #include "render/message_bar.h"
+#include "setup/sound_effects.h"
 
 namespace construction {
 
@@ -70,7 +71,7 @@ bool PlaceBuilding(setup::Game& game, core::Kind kind, int x, int y) {
     render::PostNotice(game, "Must be close to a road!");
     return false;
   }
-  PlayConstructionEffect(game, "sound3.wav");
+  setup::PlaySoundEffect(game, "sound3.wav");
   if (kind == core::Kind::road) {
     PlaceRoad(s, x, y);
     return true;

@@ -1,10 +1,8 @@
 #pragma once
-// Small steps every construction rule shares: what counts as a road, writing a picture, playing an effect.
+// Small steps every construction rule shares: what counts as a road, writing a picture.
 #include <cstdint>
-#include <string>
 
 #include "core/game_state.h"
-#include "setup/game.h"
 
 namespace construction {
 
@@ -17,11 +15,6 @@ inline bool IsRoad(const core::GameState& s, int x, int y) {
 inline void SetPicture(core::GameState& s, int x, int y, int picture) {
   if (core::Grid<std::int16_t, 0, 35>::Contains(x, y))
     s.tilePicture(x, y) = static_cast<std::int16_t>(picture);
-}
-
-// Construction sounds follow the player's "Sound effects" choice.
-inline void PlayConstructionEffect(setup::Game& game, const std::string& file) {
-  if (game.session.soundEffectsOn == 1) game.platform.PlayEffect(file);
 }
 
 }  // namespace construction

@@ -3,7 +3,7 @@
 namespace core {
 
 void ResetFrontEndDefaults(Session& session) {
-  session.gameMode = 15;
+  session.gameMode = kOpenPlayMode;
   session.mapSize = 24;
   session.landFertility = 1;
   session.startingMoneyLevel = 2;

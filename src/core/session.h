@@ -8,8 +8,12 @@
 
 namespace core {
 
+// Game modes with a rule of their own (campaign missions are 1..10, puzzles 20..29).
+inline constexpr int kOpenPlayMode = 15;
+inline constexpr int kDemonstrationMode = 16;
+
 struct Session {
-  std::int32_t gameMode = 15;
+  std::int32_t gameMode = kOpenPlayMode;
   std::int32_t currentYear = 0;
   std::int32_t campaignProgress = 1;
   std::array<std::uint8_t, 10> puzzleSolved{};  // index 0 is puzzle mission 1

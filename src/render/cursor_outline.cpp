@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/catalogue.h"
 #include "core/int_math.h"
 #include "render/picking.h"
 #include "render/scrolling.h"
@@ -11,9 +12,8 @@ namespace render {
 
 namespace {
 
-constexpr int kInfoTool = 10;
-constexpr int kDemolishTool = 7;
-constexpr int kDemonstration = 16;
+constexpr int kInfoTool = static_cast<int>(core::Tool::info);
+constexpr int kDemolishTool = static_cast<int>(core::Tool::demolish);
 
 struct LineOffsets {
   bool used;
@@ -97,7 +97,7 @@ void PlaceOutline(shell::Ui& ui, int footprint, int bx, int by) {
 void UpdateCursorOutline(setup::Game& game) {
   core::GameState& s = game.state;
   shell::Ui& ui = game.ui;
-  if (s.currentTool == kInfoTool || game.session.gameMode == kDemonstration) return;
+  if (s.currentTool == kInfoTool || game.session.gameMode == core::kDemonstrationMode) return;
 
   // Over the side panel or the top bar.
   if (s.pointerX > 700 || s.pointerY < 30) {

@@ -21,6 +21,10 @@ struct TileLayer {
 inline constexpr TileLayer kTallLayer{64, 64, 16, 31};  // tall layer and the full pass
 inline constexpr TileLayer kFlatLayer{64, 32, 8, 31};
 
+// The map surface: w N by h N / 2 + h of the tall layer, 1984 x 1056.
+inline constexpr int kMapWidth = kTallLayer.w * kTallLayer.n;
+inline constexpr int kMapHeight = kTallLayer.h * kTallLayer.n / 2 + kTallLayer.h;
+
 // The game window the map surface is centred in.
 inline constexpr int kWindowWidth = 800, kWindowHeight = 600;
 

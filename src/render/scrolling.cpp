@@ -2,14 +2,9 @@
 
 #include "render/cursor_outline.h"
 #include "render/panel_hover.h"
+#include "render/passes.h"
 
 namespace render {
-
-namespace {
-// The surface is 1984 x 1056; the limits let it move 9 steps right, 12 left, 8 down and 7 up from the
-// centred position.
-constexpr int kSurfaceWidth = 1984, kSurfaceHeight = 1056;
-}  // namespace
 
 void ReadPointer(setup::Game& game) {
   int x = 0, y = 0;
@@ -20,6 +15,7 @@ void ReadPointer(setup::Game& game) {
   game.state.pointerY = y;
 }
 
+// The limits let the surface move 9 steps right, 12 left, 8 down and 7 up from the centred position.
 void EdgeScroll(setup::Game& game) {
   core::GameState& s = game.state;
   shell::MapView& map = game.ui.map;
@@ -27,7 +23,7 @@ void EdgeScroll(setup::Game& game) {
     map.left += 64;
     s.scrollOffsetX -= 64;
   }
-  if (s.pointerX > 795 && map.left >= 800 - (kSurfaceWidth + 160)) {
+  if (s.pointerX > 795 && map.left >= 800 - (render::kMapWidth + 160)) {
     map.left -= 64;
     s.scrollOffsetX += 64;
   }
@@ -35,7 +31,7 @@ void EdgeScroll(setup::Game& game) {
     map.top += 32;
     s.scrollOffsetY -= 32;
   }
-  if (s.pointerY > 595 && map.top >= 600 - (kSurfaceHeight - 30)) {
+  if (s.pointerY > 595 && map.top >= 600 - (render::kMapHeight - 30)) {
     map.top -= 32;
     s.scrollOffsetY += 32;
   }

@@ -1,12 +1,10 @@
 #include "setup/game_menu.h"
 
+#include "setup/sound_effects.h"
+
 namespace setup {
 
 namespace {
-
-void ClickSound(Game& game) {
-  if (game.session.soundEffectsOn == 1) game.platform.PlayEffect("sound1.wav");
-}
 
 void StopWindowTimers(Controls& c) {
   for (shell::Timer* t :
@@ -18,7 +16,7 @@ void StopWindowTimers(Controls& c) {
 }  // namespace
 
 void OpenGameMenu(Game& game) {
-  ClickSound(game);
+  PlaySoundEffect(game, "sound1.wav");
   shell::Widget& menu = *game.controls.gamemenu;
   menu.x = 250;
   menu.y = 210;
@@ -26,12 +24,12 @@ void OpenGameMenu(Game& game) {
 }
 
 void CloseGameMenu(Game& game) {
-  ClickSound(game);
+  PlaySoundEffect(game, "sound1.wav");
   game.controls.gamemenu->visible = false;
 }
 
 void QuitGame(Game& game) {
-  ClickSound(game);
+  PlaySoundEffect(game, "sound1.wav");
   ReturnToFrontEnd(game);
 }
 

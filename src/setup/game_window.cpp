@@ -5,6 +5,7 @@
 #include "construction/road_access.h"
 #include "render/cursor_outline.h"
 #include "render/message_bar.h"
+#include "render/passes.h"
 #include "render/scrolling.h"
 #include "render/top_bar.h"
 #include "render/window_layout.h"
@@ -13,9 +14,6 @@
 namespace setup {
 
 namespace {
-
-// The map surface: 1984 x 1056 pixels, larger than the window; the full pass sizes it again.
-constexpr int kSurfaceWidth = 1984, kSurfaceHeight = 1056;
 
 void CreateTimers(Game& game) {
   shell::TimerSet& t = game.timers;
@@ -62,7 +60,8 @@ void ConnectHandlers(Game& game) {
 
 void CreateGameWindow(Game& game) {
   game.ui.title = "Varnholt";
-  if (game.picScroll.width == 0) game.picScroll = render::MakeSurface(kSurfaceWidth, kSurfaceHeight, 0);
+  if (game.picScroll.width == 0)
+    game.picScroll = render::MakeSurface(render::kMapWidth, render::kMapHeight, 0);
   game.ui.map.surface = &game.picScroll;
   game.ui.map.left = render::kMapLeft;
   game.ui.map.top = render::kMapTop;

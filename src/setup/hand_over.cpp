@@ -28,12 +28,12 @@ bool HandOverNewGame(core::Session& session, NewGameChoice choice) {
   const auto index = static_cast<std::size_t>(choice.mission - 1);
   switch (choice.kind) {
     case NewGameKind::Open:
-      session.gameMode = 15;
+      session.gameMode = core::kOpenPlayMode;
       session.currentYear = kFirstYear;
       NewCityFlags(session);
       break;
     case NewGameKind::Demo:
-      session.gameMode = 16;
+      session.gameMode = core::kDemonstrationMode;
       session.currentYear = kFirstYear;
       session.mapSize = 28;
       session.landFertility = 1.2;

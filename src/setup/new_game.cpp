@@ -15,8 +15,6 @@ namespace setup {
 
 namespace {
 
-constexpr int kDemonstration = 16;
-
 bool FoundsNewCity(int gameMode) {
   auto mission = missions::CampaignOfMode(gameMode);
   return mission && mission->newCity;
@@ -186,7 +184,7 @@ void SetUpNewGame(Game& game) {
   if (auto mission = missions::CampaignOfMode(se.gameMode); mission && mission->startingFunds > 0)
     s.gold = mission->startingFunds;
 
-  if (se.gameMode == kDemonstration) {
+  if (se.gameMode == core::kDemonstrationMode) {
     s.gold = 1000;
     c.sidePanel->visible = false;
     s.demoStep = 0;
