@@ -2,23 +2,17 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/catalogue.h"
+#include "core/int_math.h"
+#include "render/top_bar.h"
 
 namespace construction {
 
 namespace {
-
-// The floor of a housing value, as the panel prints it.
-std::string Floor(double v) {
-  char text[400];
-  std::snprintf(text, sizeof text, "%.0f", std::floor(v) + 0.0);
-  return text;
-}
 
 // The level a residence tile shows. In an access view its picture is a colour, not a level; the panel
 // then names the level the normal view will give it back, which follows the weakest of its four tiles.
@@ -59,8 +53,8 @@ void ShowTileInfo(setup::Game& game, int x, int y) {
   const bool residence = kind == core::Kind::residence;
 
   c.poplbl->caption = "Max. housing:-";
+  const core::ResidenceLevel level = residence ? LevelAt(s, x, y) : core::ResidenceLevel::tent;
   if (residence) {
-    const core::ResidenceLevel level = LevelAt(s, x, y);
     c.namlbl->caption = std::string(core::LevelName(level));
   } else {
     c.namlbl->caption = std::string(core::InfoOf(kind).name);
@@ -74,11 +68,10 @@ void ShowTileInfo(setup::Game& game, int x, int y) {
   constexpr std::array<std::string_view, core::serviceCount> titles{
       "Market access:", "School access:", "Tavern access:", "Church access:", "Doctor access:"};
   if (residence) {
-    const core::ResidenceLevel level = LevelAt(s, x, y);
     // A tent shows its own tile; a house or apartment the sum over its four tiles.
     const double housing =
         level == core::ResidenceLevel::tent ? double{s.tileHousing(x, y)} : HousingOfBuilding(s, x, y);
-    c.poplbl->caption = "Max. housing:" + Floor(housing);
+    c.poplbl->caption = "Max. housing:" + render::FormatNumber(core::Int(housing));
     for (int k = 1; k <= core::serviceCount; ++k)
       lines[k - 1]->caption = std::string(titles[k - 1]) + (s.serviceAccess[k](x, y) == 1 ? "Yes" : "No");
     int areas = 0;
