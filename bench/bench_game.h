@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "core/catalogue.h"
-#include "render/pictures.h"
-#include "render/surface.h"
+#include "shell/toolkit/pictures.h"
+#include "shell/toolkit/surface.h"
 #include "support/test_game.h"
 
 namespace bench_support {
@@ -18,8 +18,8 @@ using testing_support::TestGame;
 
 // A tile picture pair at its real size: a diamond on the lower 32 rows and, for a tall picture, a block
 // rising above it; white/black backgrounds elsewhere.
-inline void DrawPicture(render::Pictures& p, int n, int height, std::uint32_t colour) {
-  render::Surface tile = render::MakeSurface(64, height, 0xFFFFFF), mask = render::MakeSurface(64, height, 0);
+inline void DrawPicture(shell::Pictures& p, int n, int height, std::uint32_t colour) {
+  shell::Surface tile = shell::MakeSurface(64, height, 0xFFFFFF), mask = shell::MakeSurface(64, height, 0);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < 64; ++x) {
       const int dy = y - (height - 32);  // row within the diamond
@@ -35,8 +35,8 @@ inline void DrawPicture(render::Pictures& p, int n, int height, std::uint32_t co
 }
 
 // Every picture number, tall ones 64 x 64 and the rest 64 x 32, each in a colour of its own.
-inline void DrawAllPictures(render::Pictures& p) {
-  for (int n = 0; n < render::kPictureCount; ++n)
+inline void DrawAllPictures(shell::Pictures& p) {
+  for (int n = 0; n < shell::kPictureCount; ++n)
     DrawPicture(p, n, core::IsTallPicture(n) ? 64 : 32, 0x203040u * static_cast<std::uint32_t>(n + 1));
 }
 

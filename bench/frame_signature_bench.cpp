@@ -4,15 +4,15 @@
 
 #include <memory>
 
-#include "setup/game_window.h"
 #include "shell/toolkit/frame_signature.h"
 #include "support/test_game.h"
+#include "window/game_window.h"
 
 namespace {
 
 void BM_FrameSignatureOfTheGameWindow(benchmark::State& state) {
   auto window = testing_support::MakeTestGame();
-  setup::CreateGameWindow(window->game);
+  window::CreateGameWindow(window->game);
   for (auto _ : state) benchmark::DoNotOptimize(shell::FrameSignature(window->ui));
   state.counters["widgets"] = static_cast<double>(window->ui.widgets.size());
 }

@@ -10,8 +10,8 @@
 #include "construction/map_click.h"
 #include "core/random.h"
 #include "render/passes.h"
-#include "setup/game_window.h"
 #include "setup/terrain.h"
+#include "window/game_window.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ struct BenchTown : bench_support::TestGame {
     session.soundEffectsOn = 1;
     bench_support::DrawAllPictures(pictures);
     core::Seed(random, 42);
-    setup::CreateGameWindow(game);
+    window::CreateGameWindow(game);
     core::GameState& s = game.state;
     s.gold = 1e6, s.nextBuildingId = 1, s.taxRate = 15, s.foodStored = 500, s.viewMode = 0;
     s.tallTileWidth = 64, s.tallTileHeight = 64, s.tallOffsetY = 16, s.boardSize = 31;

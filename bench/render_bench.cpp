@@ -18,7 +18,7 @@ struct BenchGame : bench_support::TestGame {
     session.gameMode = gameMode;
     session.mapSize = 28;
     bench_support::DrawAllPictures(pictures);
-    pictures.mask[48] = render::MakeSurface(1800, 500, 0x304010);
+    pictures.mask[48] = shell::MakeSurface(1800, 500, 0x304010);
     core::Seed(random, 42);
     setup::readmap(game);
     // A built town: a block of four tiles every four tiles, three tall and one flat, on a road grid.

@@ -10,17 +10,17 @@
 #include <sstream>
 #include <thread>
 
+#include "app/command_line.h"
+#include "context/game.h"
 #include "core/random.h"
 #include "core/session.h"
 #include "persistence/game_file.h"
-#include "setup/game.h"
+#include "render/mission_overlays.h"
 #include "setup/hand_over.h"
-#include "setup/mission_overlays.h"
-#include "setup/opening.h"
-#include "shell/command_line.h"
 #include "shell/script.h"
 #include "shell/sdl/backend.h"
 #include "shell/sdl/sdl_version.h"
+#include "window/opening.h"
 
 namespace {
 
@@ -69,14 +69,14 @@ int main(int argc, char** argv) {
                                               std::chrono::steady_clock::now() - started)
                                               .count()));
   };
-  shell::CommandLine options;
+  app::CommandLine options;
   std::string error;
-  if (!shell::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-    std::fprintf(stderr, "varnholt: %s\n%s", error.c_str(), shell::UsageText());
-    return shell::kBadCommandLineExit;
+  if (!app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    std::fprintf(stderr, "varnholt: %s\n%s", error.c_str(), app::UsageText());
+    return app::kBadCommandLineExit;
   }
   if (options.help) {
-    std::fputs(shell::UsageText(), stdout);
+    std::fputs(app::UsageText(), stdout);
     return 0;
   }
   if (options.version) {
@@ -126,11 +126,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "varnholt: no assets folder at %s; pictures and sounds are left out\n",
                  backendOptions.assetsDir.c_str());
   // The pictures are decoded while SDL opens the window and finds the fonts: the two take about as long.
-  auto pictures = std::make_unique<render::Pictures>();
+  auto pictures = std::make_unique<shell::Pictures>();
   // The landscape overlays of other modes are decoded only if this game ever shows them.
-  setup::LeaveOutOtherOverlays(*pictures, session.gameMode);
-  pictures->decodeLate = [assets = backendOptions.assetsDir](render::Sheet sheet, int n,
-                                                             render::Surface& into) {
+  render::LeaveOutOtherOverlays(*pictures, session.gameMode);
+  pictures->decodeLate = [assets = backendOptions.assetsDir](shell::Sheet sheet, int n,
+                                                             shell::Surface& into) {
     shell::sdl::DecodePicture(assets, sheet, n, into);
   };
   std::thread loader(
@@ -145,11 +145,11 @@ int main(int argc, char** argv) {
   }
   shell::Ui ui;
   shell::TimerSet timers;
-  auto game = std::unique_ptr<setup::Game>(
-      new setup::Game{core::GameState{}, session, ui, timers, *pictures, backend->platform(), random, {}});
+  auto game = std::unique_ptr<context::Game>(
+      new context::Game{core::GameState{}, session, ui, timers, *pictures, backend->platform(), random, {}});
   game->dataFolder = dataFolder;
   backend->Show(ui, timers, *pictures);
-  setup::OpenGameWindow(*game);
+  window::OpenGameWindow(*game);
   mark("game window opened");
 
   int code = 0;

@@ -31,7 +31,7 @@ Target TargetTile(const core::GameState& s) {
 
 // After every change: the coverage chain, then the flat and tall repaint of the flagged tiles. Roads
 // flag their own tiles; everything else flags the 2 x 2 block at the target, and a farm its nine tiles.
-void Finish(setup::Game& game, double tool, int x, int y, simulation::AccessMode mode) {
+void Finish(context::Game& game, double tool, int x, int y, simulation::AccessMode mode) {
   core::GameState& s = game.state;
   simulation::RecomputeCoverage(s, mode);
   if (tool != 8) {
@@ -42,7 +42,7 @@ void Finish(setup::Game& game, double tool, int x, int y, simulation::AccessMode
   render::RedrawFlaggedTiles(game, render::TallPass::kAfterConstruction, 30);
 }
 
-void Apply(setup::Game& game, double toolCode, const Target& at, bool byMapClick) {
+void Apply(context::Game& game, double toolCode, const Target& at, bool byMapClick) {
   if (!at.onBoard) return;
   const std::optional<core::Tool> tool = core::ToolFromCode(toolCode);
   bool changed = true;  // a code that names no build tool changes nothing but is still finished
@@ -59,7 +59,7 @@ void Apply(setup::Game& game, double toolCode, const Target& at, bool byMapClick
 
 }  // namespace
 
-void MapClick(setup::Game& game) {
+void MapClick(context::Game& game) {
   core::GameState& s = game.state;
   const Target at = TargetTile(s);
   if (s.currentTool == 10) {
@@ -77,7 +77,7 @@ void MapClick(setup::Game& game) {
   Apply(game, s.currentTool, at, true);
 }
 
-void ApplyTool(setup::Game& game) {
+void ApplyTool(context::Game& game) {
   Apply(game, game.state.demoTool, TargetTile(game.state), false);
 }
 

@@ -2,28 +2,28 @@
 
 #include <string>
 
+#include "context/sound_effects.h"
 #include "core/catalogue.h"
 #include "render/cursor_outline.h"
 #include "render/message_bar.h"
 #include "render/window_layout.h"
-#include "setup/sound_effects.h"
 
 namespace construction {
 
-void ChooseTool(setup::Game& game, int index) {
+void ChooseTool(context::Game& game, int index) {
   const auto tool = core::ToolFromCode(index + 1);
   if (!tool || *tool == core::Tool::info) return;
-  setup::PlaySoundEffect(game, "sound2.wav");
-  setup::Controls& c = game.controls;
+  context::PlaySoundEffect(game, "sound2.wav");
+  context::Controls& c = game.controls;
   game.state.currentTool = index + 1;
   c.buildcurrent->caption = std::string(core::ToolCurrentText(*tool));
   c.buildprice->caption = std::string(core::ToolPriceText(*tool));
   game.state.toolFootprint = core::ToolFootprint(*tool);
 }
 
-void ChooseBuildMode(setup::Game& game) {
-  setup::Controls& c = game.controls;
-  setup::PlaySoundEffect(game, "sound1.wav");
+void ChooseBuildMode(context::Game& game) {
+  context::Controls& c = game.controls;
+  context::PlaySoundEffect(game, "sound1.wav");
   c.tileinfo->visible = false;
   c.Frame1->visible = true;
   c.Label4->caption = "BUILD MODE";
@@ -36,9 +36,9 @@ void ChooseBuildMode(setup::Game& game) {
   game.state.toolFootprint = core::ToolFootprint(core::Tool::road);
 }
 
-void ChooseInfoMode(setup::Game& game) {
-  setup::Controls& c = game.controls;
-  setup::PlaySoundEffect(game, "sound1.wav");
+void ChooseInfoMode(context::Game& game) {
+  context::Controls& c = game.controls;
+  context::PlaySoundEffect(game, "sound1.wav");
   c.tileinfo->x = render::kTileInfoX;
   c.tileinfo->y = render::kTileInfoY;
   c.tileinfo->visible = true;
@@ -52,7 +52,7 @@ void ChooseInfoMode(setup::Game& game) {
   render::HideOutline(game.ui);
 }
 
-void HideLockedTools(setup::Game& game) {
+void HideLockedTools(context::Game& game) {
   for (core::Tool t : {core::Tool::school, core::Tool::tavern, core::Tool::church, core::Tool::doctor})
     game.controls.command1[static_cast<std::size_t>(t) - 1]->visible = false;
 }

@@ -5,10 +5,10 @@
 #include "construction/road_access.h"
 #include "construction/road_pieces.h"
 #include "construction/tile_writes.h"
+#include "context/sound_effects.h"
 #include "core/catalogue.h"
 #include "render/message_bar.h"
 #include "render/walker_removal.h"
-#include "setup/sound_effects.h"
 
 namespace construction {
 
@@ -48,7 +48,7 @@ void ClearBuilding(core::GameState& s, int x, int y) {
     }
 }
 
-bool Demolish(setup::Game& game, int x, int y) {
+bool Demolish(context::Game& game, int x, int y) {
   core::GameState& s = game.state;
   const double code = s.tileCode(x, y);
   if (code == 0) {
@@ -58,7 +58,7 @@ bool Demolish(setup::Game& game, int x, int y) {
   const core::Kind kind = core::KindOf(code);
   if (code == 7) s.roadDemolished = 1;
   if (code > 80 && code < 90) s.farmCount -= 1;
-  setup::PlaySoundEffect(game, "sound4.wav");
+  context::PlaySoundEffect(game, "sound4.wav");
   render::RemoveAllWalkers(game);
   ClearServiceLayers(s, kind);
   ClearBuilding(s, x, y);

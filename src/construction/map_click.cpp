@@ -5,7 +5,7 @@
 
 namespace construction {
 
-void MapMouseDown(setup::Game& game, int x, int y) {
+void MapMouseDown(context::Game& game, int x, int y) {
   // The pointer tick uses cursorTileX/Y as scratch, so the press always picks afresh.
   render::PickTile(game.state, x, y);
   render::ClampToPlayableSquare(game.state, game.session.mapSize);

@@ -6,8 +6,8 @@
 #include "construction/road_access.h"
 #include "construction/road_pieces.h"
 #include "construction/tile_writes.h"
+#include "context/sound_effects.h"
 #include "render/message_bar.h"
-#include "setup/sound_effects.h"
 
 namespace construction {
 
@@ -59,7 +59,7 @@ void PlaceRoad(core::GameState& s, int x, int y) {
 
 }  // namespace
 
-bool PlaceBuilding(setup::Game& game, core::Kind kind, int x, int y) {
+bool PlaceBuilding(context::Game& game, core::Kind kind, int x, int y) {
   core::GameState& s = game.state;
   if (kind == core::Kind::empty) return false;
   const int side = core::Footprint(kind);
@@ -71,7 +71,7 @@ bool PlaceBuilding(setup::Game& game, core::Kind kind, int x, int y) {
     render::PostNotice(game, "Must be close to a road!");
     return false;
   }
-  setup::PlaySoundEffect(game, "sound3.wav");
+  context::PlaySoundEffect(game, "sound3.wav");
   if (kind == core::Kind::road) {
     PlaceRoad(s, x, y);
     return true;

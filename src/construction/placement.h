@@ -1,7 +1,7 @@
 #pragma once
 // Placing a building or a road tile with its origin at (x, y).
+#include "context/game.h"
 #include "core/catalogue.h"
-#include "setup/game.h"
 
 namespace construction {
 
@@ -11,6 +11,6 @@ namespace construction {
 // writes codes, pictures, top-layer flags and a new building id, takes the price from `gold` (which may
 // go negative), and for a road chooses the road pieces. Returns whether it placed; the caller finishes
 // with the recomputation and redraw.
-bool PlaceBuilding(setup::Game& game, core::Kind kind, int x, int y);
+bool PlaceBuilding(context::Game& game, core::Kind kind, int x, int y);
 
 }  // namespace construction

@@ -44,7 +44,7 @@ bool HasRoadContact(const core::GameState& s, core::Kind kind, int x, int y) {
   return AnyRoad(s, x, y, kSidesOf1x1);
 }
 
-void CheckRoadAccess(setup::Game& game) {
+void CheckRoadAccess(context::Game& game) {
   for (int x = 0; x <= 30; ++x)
     for (int y = 0; y <= 30; ++y) {
       if (!IsCutOff(game.state, x, y)) continue;
@@ -54,7 +54,7 @@ void CheckRoadAccess(setup::Game& game) {
     }
 }
 
-void RemoveUnconnectedBuildings(setup::Game& game) {
+void RemoveUnconnectedBuildings(context::Game& game) {
   core::GameState& s = game.state;
   for (int x = 0; x <= 30; ++x)
     for (int y = 0; y <= 30; ++y)

@@ -1,9 +1,9 @@
 #pragma once
 // Buildings that need a road beside them: the rule itself, the warning after a road was demolished, and
 // the delayed removal of what is still cut off when `Timer8` fires.
+#include "context/game.h"
 #include "core/catalogue.h"
 #include "core/game_state.h"
-#include "setup/game.h"
 
 namespace construction {
 
@@ -14,10 +14,10 @@ bool HasRoadContact(const core::GameState& s, core::Kind kind, int x, int y);
 
 // After a road was demolished: warns once per building left without a road and starts the removal timer.
 // Changes nothing on the map.
-void CheckRoadAccess(setup::Game& game);
+void CheckRoadAccess(context::Game& game);
 
 // Handler of `Timer8`: removes every building that still has no road, recomputes areas and housing, and
 // repaints the map unless a view mode is shown. Stops the timer.
-void RemoveUnconnectedBuildings(setup::Game& game);
+void RemoveUnconnectedBuildings(context::Game& game);
 
 }  // namespace construction

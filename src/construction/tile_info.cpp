@@ -45,9 +45,9 @@ std::string_view Verdict(int areas) {
 
 }  // namespace
 
-void ShowTileInfo(setup::Game& game, int x, int y) {
+void ShowTileInfo(context::Game& game, int x, int y) {
   core::GameState& s = game.state;
-  setup::Controls& c = game.controls;
+  context::Controls& c = game.controls;
   const double code = s.tileCode(x, y);
   const core::Kind kind = core::KindOf(code);
   const bool residence = kind == core::Kind::residence;

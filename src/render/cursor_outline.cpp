@@ -94,7 +94,7 @@ void PlaceOutline(shell::Ui& ui, int footprint, int bx, int by) {
   }
 }
 
-void UpdateCursorOutline(setup::Game& game) {
+void UpdateCursorOutline(context::Game& game) {
   core::GameState& s = game.state;
   shell::Ui& ui = game.ui;
   if (s.currentTool == kInfoTool || game.session.gameMode == core::kDemonstrationMode) return;
@@ -165,7 +165,7 @@ void UpdateCursorOutline(setup::Game& game) {
   s.lastOutlineY = s.outlineAnchorY.value;
 }
 
-void MapMouseMove(setup::Game& game, int x, int y) {
+void MapMouseMove(context::Game& game, int x, int y) {
   core::GameState& s = game.state;
   if (s.currentTool == kInfoTool) return;
   ReadPointer(game);

@@ -1,7 +1,7 @@
 #pragma once
 // The cursor outline: eight lines over the map that show the current tool's footprint under the pointer,
 // green where the ground is free and red where something stands.
-#include "setup/game.h"
+#include "context/game.h"
 
 namespace render {
 
@@ -16,9 +16,9 @@ void PlaceOutline(shell::Ui& ui, int footprint, int bx, int by);
 
 // The outline step of the 25 ms tick: follows the pointer from diamond to diamond and applies the
 // colour requests of the mouse-move handler.
-void UpdateCursorOutline(setup::Game& game);
+void UpdateCursorOutline(context::Game& game);
 
 // Mouse move over the map (surface pixels): picks the tile and asks for a red or green outline.
-void MapMouseMove(setup::Game& game, int x, int y);
+void MapMouseMove(context::Game& game, int x, int y);
 
 }  // namespace render

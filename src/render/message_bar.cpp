@@ -6,12 +6,12 @@ namespace {
 constexpr int kMessageTicks = 15;
 }
 
-void PostNotice(setup::Game& game, const std::string& text) {
+void PostNotice(context::Game& game, const std::string& text) {
   game.controls.haber->caption = text;
   game.controls.Timer4->SetEnabled(true);
 }
 
-void MessageTick(setup::Game& game) {
+void MessageTick(context::Game& game) {
   core::GameState& s = game.state;
   shell::Widget& haber = *game.controls.haber;
   s.messageTicks += 1;

@@ -2,15 +2,15 @@
 // The message bar `haber`: short notices shown for 15 ticks of Timer4 (250 ms).
 #include <string>
 
-#include "setup/game.h"
+#include "context/game.h"
 
 namespace render {
 
 // Puts `text` on the message bar and starts its tick. A notice posted while another is shown replaces
 // the text at once but keeps the running count, so it goes when the first one would have gone.
-void PostNotice(setup::Game& game, const std::string& text);
+void PostNotice(context::Game& game, const std::string& text);
 
 // Timer4: shows the bar on the first tick and hides it again on the 15th.
-void MessageTick(setup::Game& game);
+void MessageTick(context::Game& game);
 
 }  // namespace render

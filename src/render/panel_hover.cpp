@@ -36,7 +36,7 @@ constexpr std::array<HoverRegion, 21> kRegions{{
     {20, 479, 499, 645, 779},  // Demolish
 }};
 
-shell::Widget* LabelOf(setup::Controls& c, int code) {
+shell::Widget* LabelOf(context::Controls& c, int code) {
   if (code >= 1 && code <= 6) return c.seer[static_cast<std::size_t>(code - 1)];
   switch (code) {
     case 7:
@@ -76,9 +76,9 @@ shell::Widget* LabelOf(setup::Controls& c, int code) {
 
 }  // namespace
 
-void UpdatePanelHover(setup::Game& game) {
+void UpdatePanelHover(context::Game& game) {
   core::GameState& s = game.state;
-  setup::Controls& c = game.controls;
+  context::Controls& c = game.controls;
   const int px = s.pointerX, py = s.pointerY;
   s.panelHover = 0;
   if (px >= 640) {

@@ -1,11 +1,11 @@
 #pragma once
 // The yellow highlight of the side-panel entry under the pointer.
-#include "setup/game.h"
+#include "context/game.h"
 
 namespace render {
 
 // Highlights the entry under (pointerX, pointerY), records its code in `panelHover` (0 for none) and
 // turns every other entry back to black.
-void UpdatePanelHover(setup::Game& game);
+void UpdatePanelHover(context::Game& game);
 
 }  // namespace render

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "render/mission_overlays.h"
 #include "render/raster.h"
-#include "setup/mission_overlays.h"
 
 namespace render {
 
@@ -21,9 +21,9 @@ int Round(double v) {
 }
 
 // Gives the surface a new size, keeping what it showed where old and new overlap; new pixels are black.
-void Resize(Surface& s, int width, int height) {
+void Resize(shell::Surface& s, int width, int height) {
   if (s.width == width && s.height == height) return;
-  Surface resized = MakeSurface(width, height);
+  shell::Surface resized = shell::MakeSurface(width, height);
   const int w = std::min(s.width, width), h = std::min(s.height, height);
   for (int y = 0; y < h; ++y)
     std::copy_n(s.pixels.begin() + static_cast<std::ptrdiff_t>(y) * s.width, w,
@@ -32,7 +32,7 @@ void Resize(Surface& s, int width, int height) {
   s = std::move(resized);
 }
 
-void PaintTall(setup::Game& game, int w, int h, int o, int n, int x, int y) {
+void PaintTall(context::Game& game, int w, int h, int o, int n, int x, int y) {
   MaskedCopy(game, TileLeft(w, n, x, y), TileTop(h, o, x, y), w, h, game.state.tilePicture(x, y));
   game.state.blitCount += 2;
 }
@@ -49,14 +49,14 @@ int FlatTileTop(int h, int o, int x, int y) {
   return Round((h / 2.0 - o) * (x + y) * 2 + 32);
 }
 
-void MaskedCopy(setup::Game& game, int left, int top, int width, int height, int n) {
-  if (n < 0 || n >= kPictureCount) return;
-  const Surface& tile = PictureOf(game.pictures, Sheet::kTile, n);
-  const Surface& mask = PictureOf(game.pictures, Sheet::kMask, n);
+void MaskedCopy(context::Game& game, int left, int top, int width, int height, int n) {
+  if (n < 0 || n >= shell::kPictureCount) return;
+  const shell::Surface& tile = shell::PictureOf(game.pictures, shell::Sheet::kTile, n);
+  const shell::Surface& mask = shell::PictureOf(game.pictures, shell::Sheet::kMask, n);
   MaskedCopy(game.picScroll, left, top, width, height, tile, mask);
 }
 
-void DrawTiles(setup::Game& game, int w, int h, int o, int n) {
+void DrawTiles(context::Game& game, int w, int h, int o, int n) {
   Resize(game.picScroll, std::max(w * n, 0), std::max(h * n / 2 + h, 0));
   game.ui.map.left = kWindowWidth / 2 - game.picScroll.width / 2;
   game.ui.map.top = kWindowHeight / 2 - game.picScroll.height / 2;
@@ -67,7 +67,7 @@ void DrawTiles(setup::Game& game, int w, int h, int o, int n) {
     for (int x = 0; x <= last; ++x) PaintTall(game, w, h, o, n, x, y);
 }
 
-void DrawTiles32(setup::Game& game, int w, int h, int o, int n) {
+void DrawTiles32(context::Game& game, int w, int h, int o, int n) {
   core::GameState& s = game.state;
   const int last = LastTile(n);
   for (int y = 0; y <= last; ++y)
@@ -78,8 +78,8 @@ void DrawTiles32(setup::Game& game, int w, int h, int o, int n) {
     }
 }
 
-void DrawTiles2(setup::Game& game, int w, int h, int o, int n) {
-  setup::PaintMissionOverlays(game);
+void DrawTiles2(context::Game& game, int w, int h, int o, int n) {
+  render::PaintMissionOverlays(game);
   const int mode = game.session.gameMode;
   if (mode >= 1 && mode <= 3) game.state.blitCount += 1;
   const int last = LastTile(n);
@@ -88,20 +88,20 @@ void DrawTiles2(setup::Game& game, int w, int h, int o, int n) {
       if (game.state.drawOnTop(x, y) == 1) PaintTall(game, w, h, o, n, x, y);
 }
 
-void DrawTiles3(setup::Game& game, int w, int h, int o, int n) {
+void DrawTiles3(context::Game& game, int w, int h, int o, int n) {
   DrawTiles2(game, w, h, o, n);
   game.state.reserved1 = 0;
   game.state.reserved2 = 0;
 }
 
-void RepaintTallTile(setup::Game& game, int x, int y) {
+void RepaintTallTile(context::Game& game, int x, int y) {
   if (x < 0 || y < 0 || x > LastTile(36) || y > LastTile(36)) return;
   const core::GameState& s = game.state;
   PaintTall(game, static_cast<int>(s.tallTileWidth), static_cast<int>(s.tallTileHeight),
             static_cast<int>(s.tallOffsetY), static_cast<int>(s.boardSize), x, y);
 }
 
-void RepaintTallTiles(setup::Game& game, int xFirst, int yFirst) {
+void RepaintTallTiles(context::Game& game, int xFirst, int yFirst) {
   for (int y = std::max(yFirst, 0); y <= 30; ++y)
     for (int x = std::max(xFirst, 0); x <= 30; ++x)
       if (game.state.drawOnTop(x, y) == 1) RepaintTallTile(game, x, y);
@@ -113,7 +113,7 @@ void ClearRedrawFlags(core::GameState& state, int last) {
     for (int y = 0; y <= last; ++y) state.redrawFlag(x, y) = 0;
 }
 
-void RedrawFlaggedTiles(setup::Game& game, TallPass pass, int clearLast) {
+void RedrawFlaggedTiles(context::Game& game, TallPass pass, int clearLast) {
   DrawTiles32(game, kFlatLayer.w, kFlatLayer.h, kFlatLayer.o, kFlatLayer.n);
   if (pass == TallPass::kAfterConstruction) {
     DrawTiles3(game, kTallLayer.w, kTallLayer.h, kTallLayer.o, kTallLayer.n);

@@ -9,8 +9,8 @@
 //
 // Every pass scans y in the outer loop and x in the inner one, which is back to front for pictures 64
 // pixels wide. The flat layer is always painted before the tall layer.
+#include "context/game.h"
 #include "core/game_state.h"
-#include "setup/game.h"
 
 namespace render {
 
@@ -36,26 +36,26 @@ int FlatTileTop(int h, int o, int x, int y);
 
 // Masked copy of picture n (tile and mask sheet) onto the map surface; a number outside the picture set
 // paints nothing. Counts nothing: the callers count their copies in `blitCount`.
-void MaskedCopy(setup::Game& game, int left, int top, int width, int height, int n);
+void MaskedCopy(context::Game& game, int left, int top, int width, int height, int n);
 
 // Full pass: sizes the surface to w N x (h N / 2 + h), centres it in the window with the scroll offsets
 // back at 0, and paints every tile as a w x h masked copy at the tall-layer top.
-void DrawTiles(setup::Game& game, int w, int h, int o, int n);
+void DrawTiles(context::Game& game, int w, int h, int o, int n);
 // Flat pass: repaints the tiles with `redrawFlag` 1 and `drawOnTop` 0. Leaves `redrawFlag` as it is.
-void DrawTiles32(setup::Game& game, int w, int h, int o, int n);
+void DrawTiles32(context::Game& game, int w, int h, int o, int n);
 // Tall pass: repaints the landscape overlays of the game mode, then every tile with `drawOnTop` 1.
-void DrawTiles2(setup::Game& game, int w, int h, int o, int n);
+void DrawTiles2(context::Game& game, int w, int h, int o, int n);
 // The tall pass used after construction and the earthquake: DrawTiles2, then `reserved1` and
 // `reserved2` back to 0.
-void DrawTiles3(setup::Game& game, int w, int h, int o, int n);
+void DrawTiles3(context::Game& game, int w, int h, int o, int n);
 
 // Repaints one tall tile with the window's tall-layer values (`tallTileWidth`, `tallTileHeight`,
 // `tallOffsetY`, `boardSize`), whatever its `drawOnTop`; `blitCount` += 2. Tiles off the picture grid
 // are ignored.
-void RepaintTallTile(setup::Game& game, int x, int y);
+void RepaintTallTile(context::Game& game, int x, int y);
 // Repaints, in painting order, every tall tile with x >= xFirst and y >= yFirst up to 30: what stands in
 // front of something just painted over.
-void RepaintTallTiles(setup::Game& game, int xFirst, int yFirst);
+void RepaintTallTiles(context::Game& game, int xFirst, int yFirst);
 
 // The last step of every redraw: `redrawFlag` = 0 for x and y from 0 to `last` (30 or 31).
 void ClearRedrawFlags(core::GameState& state, int last);
@@ -65,6 +65,6 @@ enum class TallPass { kPlain, kAfterConstruction };
 
 // A whole redraw once the caller has written the pictures and flagged the tiles: the flat pass, the tall
 // pass, then `redrawFlag` = 0 on 0..clearLast.
-void RedrawFlaggedTiles(setup::Game& game, TallPass pass, int clearLast);
+void RedrawFlaggedTiles(context::Game& game, TallPass pass, int clearLast);
 
 }  // namespace render

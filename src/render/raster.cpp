@@ -15,7 +15,7 @@ struct Span {
   bool Empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
-Span Clip(const Surface& dst, int left, int top, int width, int height, const Surface& src) {
+Span Clip(const shell::Surface& dst, int left, int top, int width, int height, const shell::Surface& src) {
   const long long l = left, t = top;
   long long x0 = std::max(l, 0LL), y0 = std::max(t, 0LL);
   long long x1 = std::min({l + std::max(width, 0), static_cast<long long>(dst.width), l + src.width});
@@ -51,27 +51,27 @@ inline void OrRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s
 }
 
 // Pointer to the destination pixel (x, y) and the source pixel that lands there.
-inline std::uint32_t* DstAt(Surface& dst, int x, int y) {
+inline std::uint32_t* DstAt(shell::Surface& dst, int x, int y) {
   return dst.pixels.data() + static_cast<std::size_t>(y) * dst.width + x;
 }
-inline const std::uint32_t* SrcAt(const Surface& src, int x, int y) {
+inline const std::uint32_t* SrcAt(const shell::Surface& src, int x, int y) {
   return src.pixels.data() + static_cast<std::size_t>(y) * src.width + x;
 }
 
 template <typename RowOp>
-void ForRows(Surface& dst, int left, int top, const Span& s, const Surface& src, RowOp op) {
+void ForRows(shell::Surface& dst, int left, int top, const Span& s, const shell::Surface& src, RowOp op) {
   const int n = s.x1 - s.x0;
   for (int y = s.y0; y < s.y1; ++y) op(DstAt(dst, s.x0, y), SrcAt(src, s.x0 - left, y - top), n);
 }
 
-void MarkSpan(Surface& dst, const Span& s) {
-  MarkChanged(dst, {s.x0, s.y0, s.x1 - s.x0, s.y1 - s.y0});
+void MarkSpan(shell::Surface& dst, const Span& s) {
+  shell::MarkChanged(dst, {s.x0, s.y0, s.x1 - s.x0, s.y1 - s.y0});
 }
 
 }  // namespace
 
-void MaskedCopy(Surface& dst, int left, int top, int width, int height, const Surface& tile,
-                const Surface& mask) {
+void MaskedCopy(shell::Surface& dst, int left, int top, int width, int height, const shell::Surface& tile,
+                const shell::Surface& mask) {
   const Span st = Clip(dst, left, top, width, height, tile);
   const Span sm = Clip(dst, left, top, width, height, mask);
   if (tile.width == mask.width && tile.height == mask.height) {
@@ -96,7 +96,7 @@ void MaskedCopy(Surface& dst, int left, int top, int width, int height, const Su
   }
 }
 
-void OrCopy(Surface& dst, int left, int top, int width, int height, const Surface& image) {
+void OrCopy(shell::Surface& dst, int left, int top, int width, int height, const shell::Surface& image) {
   const Span s = Clip(dst, left, top, width, height, image);
   if (s.Empty()) return;
   ForRows(dst, left, top, s, image, OrRow);

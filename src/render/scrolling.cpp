@@ -6,7 +6,7 @@
 
 namespace render {
 
-void ReadPointer(setup::Game& game) {
+void ReadPointer(context::Game& game) {
   int x = 0, y = 0;
   const bool ok = game.platform.QueryPointer(x, y);
   game.state.scratchValue = ok ? 1 : 0;
@@ -16,7 +16,7 @@ void ReadPointer(setup::Game& game) {
 }
 
 // The limits let the surface move 9 steps right, 12 left, 8 down and 7 up from the centred position.
-void EdgeScroll(setup::Game& game) {
+void EdgeScroll(context::Game& game) {
   core::GameState& s = game.state;
   shell::MapView& map = game.ui.map;
   if (s.pointerX < 10 && map.left <= -22) {
@@ -37,7 +37,7 @@ void EdgeScroll(setup::Game& game) {
   }
 }
 
-void PointerTick(setup::Game& game) {
+void PointerTick(context::Game& game) {
   ReadPointer(game);
   UpdatePanelHover(game);
   EdgeScroll(game);

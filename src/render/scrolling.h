@@ -1,7 +1,7 @@
 #pragma once
 // The 25 ms pointer tick (Timer5): pointer position, side-panel hover, edge scrolling and the cursor
 // outline, in that order.
-#include "setup/game.h"
+#include "context/game.h"
 
 namespace render {
 
@@ -9,12 +9,12 @@ namespace render {
 inline constexpr int kMapLeft = -592, kMapTop = -228;
 
 // Reads the pointer into pointerX/pointerY; the query's success (1) or failure (0) goes to scratchValue.
-void ReadPointer(setup::Game& game);
+void ReadPointer(context::Game& game);
 
 // Moves the map one step of 64 or 32 pixels for each window edge the pointer is held at, within limits.
-void EdgeScroll(setup::Game& game);
+void EdgeScroll(context::Game& game);
 
 // Timer5.
-void PointerTick(setup::Game& game);
+void PointerTick(context::Game& game);
 
 }  // namespace render

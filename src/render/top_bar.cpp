@@ -20,24 +20,24 @@ std::string FormatNumber(double v) {
   return std::string(buf, end);
 }
 
-void ShowPopulation(setup::Game& game) {
+void ShowPopulation(context::Game& game) {
   SetCaption(game.controls.pop1, "Population:" + FormatNumber(game.state.population));
 }
 
-void ShowGold(setup::Game& game) {
+void ShowGold(context::Game& game) {
   SetCaption(game.controls.para1, "Gold:" + FormatNumber(core::Int(game.state.gold)));
 }
 
-void ShowFood(setup::Game& game) {
+void ShowFood(context::Game& game) {
   SetCaption(game.controls.FoodS, "Food:" + FormatNumber(core::Int(game.state.foodStored)));
 }
 
-void ShowDate(setup::Game& game) {
+void ShowDate(context::Game& game) {
   SetCaption(game.controls.tarih, "Date: " + FormatNumber(game.state.currentMonth) + " / " +
                                       std::to_string(game.session.currentYear));
 }
 
-void TopBarTick(setup::Game& game) {
+void TopBarTick(context::Game& game) {
   ShowGold(game);
   ShowFood(game);
   game.state.blitCount = 0;

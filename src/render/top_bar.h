@@ -2,7 +2,7 @@
 // The top bar: population, gold, food and date, and its 200 ms tick.
 #include <string>
 
-#include "setup/game.h"
+#include "context/game.h"
 
 namespace render {
 
@@ -11,15 +11,15 @@ namespace render {
 std::string FormatNumber(double v);
 
 // "Population:" followed by the population as stored.
-void ShowPopulation(setup::Game& game);
+void ShowPopulation(context::Game& game);
 // "Gold:" followed by Int(gold); the caption is only rewritten when it changes.
-void ShowGold(setup::Game& game);
+void ShowGold(context::Game& game);
 // "Food:" followed by Int(foodStored); the caption is only rewritten when it changes.
-void ShowFood(setup::Game& game);
+void ShowFood(context::Game& game);
 // "Date: " month " / " year, e.g. "Date: 3 / 1715".
-void ShowDate(setup::Game& game);
+void ShowDate(context::Game& game);
 
 // Timer1: refreshes gold and food and lets the walker spawner start counting copies again.
-void TopBarTick(setup::Game& game);
+void TopBarTick(context::Game& game);
 
 }  // namespace render

@@ -31,7 +31,7 @@ SpritePosition WalkerSpritePosition(const core::GameState& s, int slot) {
   return {Pixel(baseX + s.walkerOffsetX[slot]), Pixel(baseY + s.walkerOffsetY[slot])};
 }
 
-void RemoveAllWalkers(setup::Game& game) {
+void RemoveAllWalkers(context::Game& game) {
   core::GameState& s = game.state;
   for (int i = 1; i <= 10; ++i) {
     if (s.walkerActive[i] != 1) continue;

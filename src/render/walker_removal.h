@@ -1,6 +1,6 @@
 #pragma once
 // Taking every walker off the map at once, as demolition and the "Sprites" switch do.
-#include "setup/game.h"
+#include "context/game.h"
 
 namespace render {
 
@@ -15,6 +15,6 @@ SpritePosition WalkerSpritePosition(const core::GameState& s, int slot);
 // Erases every active walker with the plain road patch of its direction, empties all ten walker tables in
 // every slot, and repaints the whole tall layer so that no building keeps a hole where a patch went.
 // The walker timers and `spritesOn` are left as they are.
-void RemoveAllWalkers(setup::Game& game);
+void RemoveAllWalkers(context::Game& game);
 
 }  // namespace render

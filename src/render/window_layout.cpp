@@ -88,7 +88,7 @@ Widget* Bar(shell::Ui& ui, const std::string& name, int x, int y, int w, int h) 
   return &ui.Add(std::move(bar), nullptr);
 }
 
-void LayOutTopBar(shell::Ui& ui, setup::Controls& c) {
+void LayOutTopBar(shell::Ui& ui, context::Controls& c) {
   c.topbar = Picture(ui, nullptr, "topbar", 0, 0, 623, 37, "topbar");
   c.pop1 = Label(ui, c.topbar, "pop1", 8, 6, 145, 25, "Population:");
   c.pop1->tooltip = "The population of your settlement";
@@ -99,14 +99,14 @@ void LayOutTopBar(shell::Ui& ui, setup::Controls& c) {
   c.tarih = Label(ui, c.topbar, "tarih", 472, 6, 145, 25, "Date:");
 }
 
-void LayOutMessageBar(shell::Ui& ui, setup::Controls& c) {
+void LayOutMessageBar(shell::Ui& ui, context::Controls& c) {
   c.haber = Button(ui, nullptr, "haber", 168, 48, 329, 33, "");
   c.haber->background = shell::kPanelBlue;
   c.haber->visible = false;
 }
 
 // The BUILD MODE box; positions from its own top-left corner.
-void LayOutBuildMode(shell::Ui& ui, setup::Controls& c) {
+void LayOutBuildMode(shell::Ui& ui, context::Controls& c) {
   Widget* f = c.Frame1 = Picture(ui, c.sidePanel, "Frame1", 16, 264, 145, 258, "buildmode");
   c.inform = Label(ui, f, "inform", 8, 4, 57, 19, "INFO");
   c.building = Label(ui, f, "building", 80, 4, 57, 19, "BUILD");
@@ -133,7 +133,7 @@ void LayOutBuildMode(shell::Ui& ui, setup::Controls& c) {
   }
 }
 
-void LayOutSidePanel(shell::Ui& ui, setup::Controls& c) {
+void LayOutSidePanel(shell::Ui& ui, context::Controls& c) {
   Widget side = Make(WidgetKind::Panel, "sidepanel", 624, -16, 177, 618);
   side.background = shell::kPanelBlue;
   Widget* s = c.sidePanel = &ui.Add(std::move(side), nullptr);
@@ -161,7 +161,7 @@ void LayOutSidePanel(shell::Ui& ui, setup::Controls& c) {
   c.Label3 = Entry(ui, s, "Label3", 640, 552, "GOALS");
 }
 
-void LayOutTileInfo(shell::Ui& ui, setup::Controls& c) {
+void LayOutTileInfo(shell::Ui& ui, context::Controls& c) {
   Widget* t = c.tileinfo =
       Picture(ui, nullptr, "tileinfo", kTileInfoParkedX, kTileInfoParkedY, 141, 157, "tileinfo");
   t->background = shell::kPanelBlue;  // covers the tool labels even where its picture is see-through
@@ -180,7 +180,7 @@ void LayOutTileInfo(shell::Ui& ui, setup::Controls& c) {
   c.totlbl = line("totlbl", 132, "Total:");
 }
 
-void LayOutDialogs(shell::Ui& ui, setup::Controls& c) {
+void LayOutDialogs(shell::Ui& ui, context::Controls& c) {
   Widget* g = c.gamemenu = Dialog(ui, "gamemenu", "GAME MENU", 250, 210, 217, 185);
   c.gmSave = Button(ui, g, "gmsave", 30, 40, 157, 33, "SAVE GAME");
   c.gmLoad = Button(ui, g, "gmload", 30, 84, 157, 33, "LOAD GAME");
@@ -212,9 +212,9 @@ void LayOutDialogs(shell::Ui& ui, setup::Controls& c) {
 
 }  // namespace
 
-void LayOutGameWindow(setup::Game& game) {
+void LayOutGameWindow(context::Game& game) {
   shell::Ui& ui = game.ui;
-  setup::Controls& c = game.controls;
+  context::Controls& c = game.controls;
   LayOutTopBar(ui, c);
   LayOutMessageBar(ui, c);
   LayOutSidePanel(ui, c);

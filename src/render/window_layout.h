@@ -2,7 +2,7 @@
 // The widget tree of the game window: top bar, message bar, side panel with the BUILD MODE box, the tile
 // information panel and the dialog panels, with their names, positions, captions, colours and fonts.
 // Handlers are connected by the window's opening, not here.
-#include "setup/game.h"
+#include "context/game.h"
 
 namespace render {
 
@@ -13,6 +13,6 @@ inline constexpr int kTileInfoParkedX = 800, kTileInfoParkedY = 347;
 inline constexpr int kTileInfoX = 642, kTileInfoY = 347;
 
 // Creates every widget of the game window in drawing order and fills `game.controls` with them.
-void LayOutGameWindow(setup::Game& game);
+void LayOutGameWindow(context::Game& game);
 
 }  // namespace render

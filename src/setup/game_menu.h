@@ -1,22 +1,22 @@
 #pragma once
 // The game menu, the information box and the ways out of a game.
-#include "setup/game.h"
+#include "context/game.h"
 
 namespace setup {
 
 // "GAME MENU" in the side panel: shows the game menu at (250, 210).
-void OpenGameMenu(Game& game);
+void OpenGameMenu(context::Game& game);
 // "X" in the game menu.
-void CloseGameMenu(Game& game);
+void CloseGameMenu(context::Game& game);
 // "QUIT GAME" in the game menu.
-void QuitGame(Game& game);
+void QuitGame(context::Game& game);
 // "OK" of the information box `bilgi`.
-void CloseInformationBox(Game& game);
+void CloseInformationBox(context::Game& game);
 // A click on either line of the demonstration banner.
-void EndDemonstrationByBanner(Game& game);
+void EndDemonstrationByBanner(context::Game& game);
 
 // Every exit ends here: stops the music and closes the game window, which stops its timers. With no front
 // end to go back to yet, closing the window ends the run.
-void ReturnToFrontEnd(Game& game);
+void ReturnToFrontEnd(context::Game& game);
 
 }  // namespace setup

@@ -123,7 +123,7 @@ void ResetScalars(core::GameState& s) {
 }
 
 // The full pass and then the flat pass over every tile.
-void DrawWholeMap(Game& game) {
+void DrawWholeMap(context::Game& game) {
   core::GameState& s = game.state;
   for (int x = 0; x <= 31; ++x)
     for (int y = 0; y <= 31; ++y) s.redrawFlag(x, y) = 1;
@@ -152,10 +152,10 @@ int StartingGold(int startingMoneyLevel) {
   }
 }
 
-void SetUpNewGame(Game& game) {
+void SetUpNewGame(context::Game& game) {
   core::Session& se = game.session;
   core::GameState& s = game.state;
-  Controls& c = game.controls;
+  context::Controls& c = game.controls;
 
   if (FoundsNewCity(se.gameMode)) se.newMapPending = 1;
   if (se.newMapPending != 1) return;

@@ -69,7 +69,7 @@ void BuildCastleWall(core::GameState& state) {
   place(22, 15, kWallTower);
 }
 
-void readmap(Game& game) {
+void readmap(context::Game& game) {
   core::GameState& s = game.state;
   for (int y = 0; y <= 30; ++y)
     for (int x = 0; x <= 30; ++x) {

@@ -2,8 +2,8 @@
 // The ground of a new map: a random patchwork of three grass shades, grass bands framing the playable
 // square, black outside it, and the castle wall of campaign missions 9 and 10. Runs for every new game and
 // again after every load, since the tile pictures are not saved.
+#include "context/game.h"
 #include "core/game_state.h"
-#include "setup/game.h"
 
 namespace setup {
 
@@ -15,7 +15,7 @@ inline constexpr int kWallAlongX = 59, kWallAlongY = 60, kWallTower = 61;
 
 // Fills `tilePicture` 0..30 (31..35 keep what they hold) and, in missions 9 and 10, the wall's `drawOnTop`.
 // Leaves `tmpCount` at 0 and never touches `tileCode`.
-void readmap(Game& game);
+void readmap(context::Game& game);
 
 // The steps of readmap, each scanning y outer, x inner and changing the grid in place, so that each
 // sees what it has already changed.

@@ -65,7 +65,7 @@ TEST(ToolLabels, LockedLabelsCannotBeClicked) {
 
 TEST(InfoMode, ShowsThePanelAndHidesTheOutline) {
   auto w = test_support::MakeGameWindow();
-  setup::Controls& c = w->game.controls;
+  context::Controls& c = w->game.controls;
   ClickOn(*w, *c.command1[8]);  // Farm: footprint 3
   w->ui.outline[0].visible = true;
   w->platform.effects.clear();
@@ -89,7 +89,7 @@ TEST(InfoMode, ShowsThePanelAndHidesTheOutline) {
 
 TEST(BuildMode, AlwaysReturnsToTheRoad) {
   auto w = test_support::MakeGameWindow();
-  setup::Controls& c = w->game.controls;
+  context::Controls& c = w->game.controls;
   ClickOn(*w, *c.command1[1]);  // Market
   ClickOn(*w, *c.inform);
   c.namlbl->caption = "MARKET";
@@ -110,7 +110,7 @@ TEST(BuildMode, AlwaysReturnsToTheRoad) {
 
 TEST(InfoMode, AToolChosenWhileInfoIsShownKeepsTheInfoTitle) {
   auto w = test_support::MakeGameWindow();
-  setup::Controls& c = w->game.controls;
+  context::Controls& c = w->game.controls;
   ClickOn(*w, *c.inform);
   construction::ChooseTool(w->game, 1);  // Market, as if its label were still reachable
   EXPECT_EQ(w->game.state.currentTool, 2);

@@ -101,7 +101,7 @@ TEST(Demolition, RemovesEveryWalker) {
 
   // Slot 2: directions 0 and 1 sit at 32(F - S) + 980, 16(F + S) + 38 = (916, 166), moved by (10, -5):
   // the patch covers x 926..937, y 161..177, and the doctor is painted over its first two columns.
-  const render::Surface& m = t->game.picScroll;
+  const shell::Surface& m = t->game.picScroll;
   EXPECT_EQ(m.At(928, 161), kAlongY);
   EXPECT_EQ(m.At(937, 177), kAlongY);
   EXPECT_EQ(m.At(926, 165), kTall);

@@ -29,7 +29,7 @@ struct Panel {
 };
 
 Panel Read(const Town& t) {
-  const setup::Controls& c = t.game.controls;
+  const context::Controls& c = t.game.controls;
   return {c.namlbl->caption, c.buildsize->caption, c.poplbl->caption, c.mailbl->caption, c.marlbl->caption,
           c.chulbl->caption, c.schlbl->caption,    c.doclbl->caption, c.tavlbl->caption, c.totlbl->caption};
 }

@@ -59,7 +59,7 @@ struct Town : test_support::GameWindow {
 
 // A flat 64 x 32 picture that draws only its diamond in one colour, so that a tile's middle shows that
 // tile's picture and not the corner of a neighbour's.
-inline void SetDiamondPicture(render::Pictures& p, int n, std::uint32_t colour) {
+inline void SetDiamondPicture(shell::Pictures& p, int n, std::uint32_t colour) {
   testing_support::SetPicture(p, n, 64, 32, [colour](int x, int y) {
     const bool inside = std::abs(2 * x - 63) * 16 + std::abs(2 * y - 31) * 32 <= 64 * 16;
     return inside ? static_cast<long long>(colour) : -1LL;

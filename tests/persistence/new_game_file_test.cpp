@@ -7,8 +7,8 @@
 #include <string>
 
 #include "persistence/game_file.h"
-#include "setup/opening.h"
 #include "support/test_game.h"
+#include "window/opening.h"
 
 namespace persistence {
 namespace {
@@ -24,7 +24,7 @@ TEST(NewGameFile, UnassignedValuesAreEmptyFieldsAndStayUnset) {
   t->session.gameMode = 15;
   t->session.currentYear = 1715;
   t->session.newMapPending = 1;
-  setup::OpenGameWindow(t->game);
+  window::OpenGameWindow(t->game);
   const std::string text = GameFileText(t->game.state, t->session);
 
   EXPECT_EQ(Line(text, 9).substr(0, 4), ",,,,") << "reserved9, reserved10, cursorTileX, cursorTileY";

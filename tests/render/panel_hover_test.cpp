@@ -9,7 +9,7 @@
 namespace {
 
 // Every label the hover table can highlight.
-std::vector<shell::Widget*> HoverLabels(setup::Controls& c) {
+std::vector<shell::Widget*> HoverLabels(context::Controls& c) {
   std::vector<shell::Widget*> all(c.seer.begin(), c.seer.end());
   all.insert(all.end(), {c.Statusreport, c.Command5, c.inform, c.building, c.gmmenu, c.Label3});
   all.insert(all.end(), c.command1.begin(), c.command1.end());
@@ -67,7 +67,7 @@ TEST(UpdatePanelHover, LeavingThePanelTurnsTheLabelBlackAtTheNextTick) {
 
 TEST(UpdatePanelHover, MovingBetweenEntriesKeepsOneHighlight) {
   auto w = test_support::MakeGameWindow();
-  setup::Controls& c = w->game.controls;
+  context::Controls& c = w->game.controls;
   w->game.state.pointerX = 660;
   w->game.state.pointerY = 360;
   render::UpdatePanelHover(w->game);

@@ -10,8 +10,8 @@
 
 namespace {
 
-using render::Rect;
-using render::Surface;
+using shell::Rect;
+using shell::Surface;
 using testing_support::MakeTestGame;
 using testing_support::SetClearPicture;
 using testing_support::SetSolidPicture;
@@ -31,7 +31,7 @@ std::unique_ptr<TestGame> Board(int gameMode = 15) {
   SetSolidPicture(t->pictures, kTall, 64, 64, kTallColour);
   SetSolidPicture(t->pictures, kTall2, 64, 64, kTall2Colour);
   SetSolidPicture(t->pictures, kTall3, 64, 64, kTall3Colour);
-  t->game.picScroll = render::MakeSurface(1984, 1056);
+  t->game.picScroll = shell::MakeSurface(1984, 1056);
   core::GameState& s = t->game.state;
   s.tallTileWidth = 64, s.tallTileHeight = 64, s.tallOffsetY = 16, s.boardSize = 31;
   return t;
@@ -139,16 +139,16 @@ TEST(TallPass, APictureLeftOutAtStartUpIsDecodedBeforeItsFirstCopy) {
   t->pictures.tile[kTall] = Surface{};
   t->pictures.mask[kTall] = Surface{};
   t->pictures.tileLate[kTall] = t->pictures.maskLate[kTall] = true;
-  std::vector<std::pair<render::Sheet, int>> asked;
-  t->pictures.decodeLate = [&](render::Sheet sheet, int n, Surface& into) {
+  std::vector<std::pair<shell::Sheet, int>> asked;
+  t->pictures.decodeLate = [&](shell::Sheet sheet, int n, Surface& into) {
     asked.emplace_back(sheet, n);
-    into = render::MakeSurface(64, 64, kTallColour);
+    into = shell::MakeSurface(64, 64, kTallColour);
   };
   Place(*t, 30, 30, kTall, true, false);
   render::DrawTiles2(t->game, 64, 64, 16, 31);
   render::DrawTiles2(t->game, 64, 64, 16, 31);
-  const std::vector<std::pair<render::Sheet, int>> want = {{render::Sheet::kTile, kTall},
-                                                           {render::Sheet::kMask, kTall}};
+  const std::vector<std::pair<shell::Sheet, int>> want = {{shell::Sheet::kTile, kTall},
+                                                          {shell::Sheet::kMask, kTall}};
   EXPECT_EQ(asked, want);
   EXPECT_TRUE(ShowsOnly(t->game.picScroll, kTallColour, {960, 960, 64, 64}));
 }
@@ -193,7 +193,7 @@ TEST(TallPass, RepaintsTheLandscapeOverlaysOfTheMode) {
 
 TEST(TallPass, TilesCoverTheOverlays) {
   auto t = Board(1);
-  t->pictures.mask[48] = render::MakeSurface(1800, 500, 0x404040);  // the hills of missions 1..3
+  t->pictures.mask[48] = shell::MakeSurface(1800, 500, 0x404040);  // the hills of missions 1..3
   Place(*t, 0, 0, kTall, true, false);  // (960, 0) .. (1024, 64): over the hills from row 29
   render::DrawTiles2(t->game, 64, 64, 16, 31);
   EXPECT_EQ(t->game.picScroll.At(990, 40), kTallColour);

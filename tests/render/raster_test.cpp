@@ -7,10 +7,10 @@
 
 namespace {
 
-using render::MakeSurface;
 using render::MaskedCopy;
 using render::OrCopy;
-using render::Surface;
+using shell::MakeSurface;
+using shell::Surface;
 
 constexpr std::uint32_t kWhite = 0xFFFFFF, kBlack = 0;
 
@@ -92,7 +92,7 @@ TEST(MaskedCopyArea, HalvesOfDifferentSizesEachActOnlyWhereTheyHavePixels) {
 TEST(MaskedCopyArea, EmptyPictureSlotPaintsNothing) {
   Surface dst = Numbered(10, 10, 0);
   const Surface before = dst;
-  render::TakeChanged(dst);
+  shell::TakeChanged(dst);
   MaskedCopy(dst, 0, 0, 10, 10, Surface{}, Surface{});
   EXPECT_EQ(dst.pixels, before.pixels);
   EXPECT_TRUE(dst.changed.Empty());
@@ -117,7 +117,7 @@ TEST(MaskedCopyClipping, PaintsOnlyInsideTheSurfaceWithTheRightSourcePixels) {
   const Surface pic = Numbered(40, 40, 0x300000);
   for (const ClipCase& c : cases) {
     Surface dst = MakeSurface(12, 12, kBlack);
-    render::TakeChanged(dst);
+    shell::TakeChanged(dst);
     MaskedCopy(dst, c.left, c.top, c.width, c.height, pic, pic);
     int x0 = 99, y0 = 99, x1 = -1, y1 = -1;
     for (int y = 0; y < 12; ++y)
@@ -142,7 +142,7 @@ TEST(MaskedCopyClipping, PaintsOnlyInsideTheSurfaceWithTheRightSourcePixels) {
 
 TEST(OrCopy, AddsTheImageBitsAndReadsOnlyTheImagesPixels) {
   Surface dst = MakeSurface(10, 10, 0x010101);
-  render::TakeChanged(dst);
+  shell::TakeChanged(dst);
   // A copy area larger than the image, as the landscape overlays use.
   OrCopy(dst, 2, 3, 8, 7, MakeSurface(4, 2, 0x808000));
   for (int y = 0; y < 10; ++y)

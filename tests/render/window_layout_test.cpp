@@ -85,7 +85,7 @@ TEST(GameWindowLayout, DialogsAndTheMessageBarWaitHidden) {
 
 TEST(GameWindowLayout, DialogContents) {
   auto w = test_support::MakeGameWindow();
-  setup::Controls& c = w->game.controls;
+  context::Controls& c = w->game.controls;
   EXPECT_EQ(c.gmSave->caption, "SAVE GAME");
   EXPECT_EQ(c.gmLoad->caption, "LOAD GAME");
   EXPECT_EQ(c.gmQuit->caption, "QUIT GAME");
@@ -104,7 +104,7 @@ TEST(GameWindowLayout, DialogContents) {
 
 TEST(GameWindowLayout, TopBarTooltipsAndColours) {
   auto w = test_support::MakeGameWindow();
-  setup::Controls& c = w->game.controls;
+  context::Controls& c = w->game.controls;
   EXPECT_EQ(c.pop1->tooltip, "The population of your settlement");
   EXPECT_EQ(c.para1->tooltip, "The amount of gold in the treasury");
   EXPECT_EQ(c.FoodS->tooltip, "The amount of food stored");

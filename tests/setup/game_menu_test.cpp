@@ -10,7 +10,7 @@ void ClickOn(test_support::GameWindow& w, const shell::Widget& target) {
 
 TEST(GameMenu, OpensWithAClickAndClosesWithX) {
   auto w = test_support::MakeGameWindow();
-  setup::Controls& c = w->game.controls;
+  context::Controls& c = w->game.controls;
   c.gamemenu->x = 0;  // wherever it was, it opens at its place
   ClickOn(*w, *c.gmmenu);
   EXPECT_TRUE(shell::IsShown(*c.gamemenu));
@@ -33,7 +33,7 @@ TEST(GameMenu, SilentWhenSoundEffectsAreOff) {
 
 TEST(GameMenu, QuitStopsTheMusicAndClosesTheWindow) {
   auto w = test_support::MakeGameWindow();
-  setup::Controls& c = w->game.controls;
+  context::Controls& c = w->game.controls;
   ClickOn(*w, *c.gmmenu);
   ClickOn(*w, *c.gmQuit);
   EXPECT_EQ(w->platform.effects, (std::vector<std::string>{"sound1.wav", "sound1.wav"}));
@@ -51,7 +51,7 @@ TEST(GameMenu, QuitCannotBeReachedWhileTheMenuIsHidden) {
 
 TEST(InformationBox, OkHidesIt) {
   auto w = test_support::MakeGameWindow();
-  setup::Controls& c = w->game.controls;
+  context::Controls& c = w->game.controls;
   c.bilgi->visible = true;
   ClickOn(*w, *c.bilgiOk);
   EXPECT_FALSE(shell::IsShown(*c.bilgi));
@@ -60,7 +60,7 @@ TEST(InformationBox, OkHidesIt) {
 TEST(DemonstrationBanner, EitherLineEndsTheDemonstration) {
   for (bool firstLine : {true, false}) {
     auto w = test_support::MakeGameWindow();
-    setup::Controls& c = w->game.controls;
+    context::Controls& c = w->game.controls;
     c.Frame20->visible = true;
     c.demoTimer->SetEnabled(true);
     ClickOn(*w, firstLine ? *c.bannerEnd : *c.bannerTitle);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "setup/opening.h"
 #include "support/test_game.h"
+#include "window/opening.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ std::unique_ptr<TestGame> Open(Mode m, int moneyLevel = 2) {
   t->session.newMapPending = m.newMapPending;
   t->session.campaignStartPending = m.campaignStartPending;
   t->session.startingMoneyLevel = moneyLevel;
-  setup::OpenGameWindow(t->game);
+  window::OpenGameWindow(t->game);
   return t;
 }
 
@@ -43,7 +43,7 @@ TEST(SetUpNewGame, OpenPlayGoldFollowsTheMoneyLevel) {
 TEST(SetUpNewGame, StartsTheCalendarToolsAndTopBar) {
   auto t = Open({15, 24, 1, 0});
   const core::GameState& s = t->game.state;
-  setup::Controls& c = t->game.controls;
+  context::Controls& c = t->game.controls;
   EXPECT_EQ(t->session.newMapPending, 0);
   EXPECT_EQ(c.tarih->caption, "Date: 1 / 1715");
   EXPECT_EQ(s.currentMonth, 1);
@@ -82,7 +82,7 @@ TEST(SetUpNewGame, SoundEffectsComeBackOn) {
   auto t = testing_support::MakeTestGame();
   t->session.newMapPending = 1;
   t->session.soundEffectsOn = 0;
-  setup::OpenGameWindow(t->game);
+  window::OpenGameWindow(t->game);
   EXPECT_EQ(t->session.soundEffectsOn, 1);
 }
 
@@ -97,7 +97,7 @@ TEST(SetUpNewGame, LeavesUntouchedValuesUnset) {
 
 TEST(SetUpNewGame, LockedToolsHiddenAndTheOthersClickable) {
   auto t = Open({15, 24, 1, 0});
-  setup::Controls& c = t->game.controls;
+  context::Controls& c = t->game.controls;
   for (int i : {2, 3, 4, 5}) EXPECT_FALSE(shell::IsShown(*c.command1[static_cast<std::size_t>(i)])) << i;
   // The information panel is shown but waits off the tool list, so every unlocked tool can be chosen.
   EXPECT_TRUE(c.tileinfo->visible);
@@ -157,7 +157,7 @@ TEST(SetUpNewGame, ContinuingMissionsDoNotStartANewCity) {
 TEST(SetUpNewGame, Demonstration) {
   auto t = Open({16, 28, 1, 0}, 1);
   core::GameState& s = t->game.state;
-  setup::Controls& c = t->game.controls;
+  context::Controls& c = t->game.controls;
   EXPECT_EQ(s.gold, 1000);
   EXPECT_EQ(s.currentTool, 10);
   EXPECT_EQ(s.demoStep, 0);
@@ -182,12 +182,12 @@ TEST(OpenGameWindow, PaintsTheMissionOverlaysOverTheNewMap) {
   constexpr std::uint32_t kHills = 0x000200;
   auto t = testing_support::MakeTestGame();
   testing_support::SetSolidPicture(t->pictures, 20, 64, 32, 0x000000);  // outside the map: black
-  t->pictures.mask[48] = render::MakeSurface(1800, 500, kHills);
+  t->pictures.mask[48] = shell::MakeSurface(1800, 500, kHills);
   t->session.gameMode = 1;
   t->session.currentYear = 1715;
   t->session.mapSize = 18;
   t->session.campaignStartPending = 1;
-  setup::OpenGameWindow(t->game);
+  window::OpenGameWindow(t->game);
   ASSERT_EQ(t->game.state.tilePicture(0, 0), 20);
   // The middle of tile (0, 0), in the black band and under the hills.
   EXPECT_EQ(t->game.picScroll.At(992, 48), kHills);
@@ -199,7 +199,7 @@ TEST(OpenGameWindow, ResetsTheMusicUnlessALoadIsPending) {
     t->game.state.musicTicks = 77;
     t->game.state.musicTrack = 3;
     t->session.loadPending = load;
-    setup::OpenGameWindow(t->game);
+    window::OpenGameWindow(t->game);
     EXPECT_EQ(t->game.state.musicTicks, load ? 77 : 0);
     EXPECT_EQ(t->game.state.musicTrack, load ? 3 : 0);
   }

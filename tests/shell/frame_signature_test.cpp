@@ -11,7 +11,7 @@ namespace {
 
 struct Scene {
   Ui ui;
-  render::Surface map = render::MakeSurface(64, 32);
+  shell::Surface map = shell::MakeSurface(64, 32);
   Scene() {
     ui.map.surface = &map;
     Widget panel;
@@ -51,7 +51,7 @@ TEST(FrameSignature, EveryDrawnChangeChangesIt) {
       {"map moved", [](Scene& s) { s.ui.map.left = -32; }},
       {"map painted",
        [](Scene& s) {
-         render::MarkChanged(s.map, {0, 0, 1, 1});
+         shell::MarkChanged(s.map, {0, 0, 1, 1});
        }},
       {"message box", [](Scene& s) { ShowMessageBox(s.ui, "Game saved", "SAVE GAME"); }},
   };

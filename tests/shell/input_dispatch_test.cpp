@@ -2,7 +2,7 @@
 // shown widget took, and the message box takes every click until its OK button is pressed.
 #include <gtest/gtest.h>
 
-#include "render/surface.h"
+#include "shell/toolkit/surface.h"
 #include "shell/toolkit/ui.h"
 
 namespace shell {
@@ -10,7 +10,7 @@ namespace {
 
 struct Window {
   Ui ui;
-  render::Surface map = render::MakeSurface(100, 100);
+  shell::Surface map = shell::MakeSurface(100, 100);
   std::vector<std::string> clicks;  // what was clicked, in order
   Window() {
     ui.map.surface = &map;

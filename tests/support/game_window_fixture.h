@@ -3,13 +3,13 @@
 // opening creates them, and a pointer the test places.
 #include <memory>
 
-#include "setup/game_window.h"
 #include "support/test_game.h"
+#include "window/game_window.h"
 
 namespace test_support {
 
 struct GameWindow : testing_support::TestGame {
-  GameWindow() { setup::CreateGameWindow(game); }
+  GameWindow() { window::CreateGameWindow(game); }
 
   // Puts the pointer at a window pixel, as the pointer query will report it.
   void PointerAt(int x, int y) {

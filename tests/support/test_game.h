@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "context/game.h"
 #include "core/random.h"
 #include "core/session.h"
-#include "render/pictures.h"
-#include "render/surface.h"
-#include "setup/game.h"
 #include "shell/platform.h"
+#include "shell/toolkit/pictures.h"
+#include "shell/toolkit/surface.h"
 #include "shell/toolkit/timers.h"
 #include "shell/toolkit/ui.h"
 
@@ -20,10 +20,10 @@ struct TestGame {
   core::Session session;
   shell::Ui ui;
   shell::TimerSet timers;
-  render::Pictures pictures;
+  shell::Pictures pictures;
   shell::RecordingPlatform platform;
   core::Random random;
-  setup::Game game{{}, session, ui, timers, pictures, platform, random, {}};
+  context::Game game{{}, session, ui, timers, pictures, platform, random, {}};
 
   explicit TestGame(std::uint64_t seed = 1) { core::Seed(random, seed); }
 };
@@ -38,9 +38,9 @@ inline constexpr std::uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000;
 // A picture pair following the white/black rule: `drawing(x, y)` gives the colour of a drawn pixel or
 // -1 where the picture is background.
 template <typename Drawing>
-void SetPicture(render::Pictures& p, int n, int width, int height, Drawing drawing) {
-  render::Surface tile = render::MakeSurface(width, height, kWhite);
-  render::Surface mask = render::MakeSurface(width, height, kBlack);
+void SetPicture(shell::Pictures& p, int n, int width, int height, Drawing drawing) {
+  shell::Surface tile = shell::MakeSurface(width, height, kWhite);
+  shell::Surface mask = shell::MakeSurface(width, height, kBlack);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const long long c = drawing(x, y);
@@ -53,12 +53,12 @@ void SetPicture(render::Pictures& p, int n, int width, int height, Drawing drawi
 }
 
 // A picture drawn edge to edge in one colour: it shows exactly the rectangle a copy covers.
-inline void SetSolidPicture(render::Pictures& p, int n, int width, int height, std::uint32_t colour) {
+inline void SetSolidPicture(shell::Pictures& p, int n, int width, int height, std::uint32_t colour) {
   SetPicture(p, n, width, height, [colour](int, int) { return static_cast<long long>(colour); });
 }
 
 // A picture that is all background: copying it changes nothing.
-inline void SetClearPicture(render::Pictures& p, int n, int width, int height) {
+inline void SetClearPicture(shell::Pictures& p, int n, int width, int height) {
   SetPicture(p, n, width, height, [](int, int) { return -1LL; });
 }
 

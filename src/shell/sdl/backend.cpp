@@ -183,7 +183,7 @@ Platform& Backend::platform() {
   return impl_->platform;
 }
 
-void Backend::Show(Ui& ui, TimerSet& timers, const render::Pictures& pictures) {
+void Backend::Show(Ui& ui, TimerSet& timers, const shell::Pictures& pictures) {
   impl_->ui = &ui;
   impl_->timers = &timers;
   impl_->pictures = &pictures;

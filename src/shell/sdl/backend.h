@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "render/pictures.h"
 #include "shell/platform.h"
 #include "shell/script.h"
+#include "shell/toolkit/pictures.h"
 #include "shell/toolkit/timers.h"
 #include "shell/toolkit/ui.h"
 
@@ -35,7 +35,7 @@ class Backend {
   // Sound, music, the pointer and DoEvents for the game's handlers.
   Platform& platform();
   // The window whose Ui and timers the loop runs and draws.
-  void Show(Ui& ui, TimerSet& timers, const render::Pictures& pictures);
+  void Show(Ui& ui, TimerSet& timers, const shell::Pictures& pictures);
 
   // Play: runs input and timers on the real clock until the window asks to close.
   void Run();
@@ -59,9 +59,9 @@ class Backend {
 // out; missing ones stay empty (reported once on stderr). Needs no open backend, so it can run beside
 // Backend::Open on another thread. Panel pictures are not loaded here: the backend reads each from the
 // assets folder when it first draws it.
-void LoadPictures(const std::string& assetsDir, render::Pictures& pictures);
+void LoadPictures(const std::string& assetsDir, shell::Pictures& pictures);
 // Decodes one map picture into `into` (left empty, and reported once, when it cannot be read): the
 // decoder of the pictures left out at start-up. Call it once LoadPictures has run.
-void DecodePicture(const std::string& assetsDir, render::Sheet sheet, int n, render::Surface& into);
+void DecodePicture(const std::string& assetsDir, shell::Sheet sheet, int n, shell::Surface& into);
 
 }  // namespace shell::sdl

@@ -63,7 +63,7 @@ struct Painter {
       SDL_Texture* tex = nullptr;
       auto pic = impl.pictures->panels.find(name);
       if (pic != impl.pictures->panels.end() && pic->second.width > 0) {
-        const render::Surface& s = pic->second;
+        const shell::Surface& s = pic->second;
         tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, s.width, s.height);
         if (tex != nullptr) SDL_UpdateTexture(tex, nullptr, s.pixels.data(), s.width * 4);
       } else if (name.find_first_of("/\\") == std::string::npos && name != "..") {
@@ -239,9 +239,9 @@ void DrawMessageBox(Painter& p, const MessageBox& box) {
 
 // Sends the map surface's visible part to its texture: everything after a move or a reset, otherwise
 // only what was painted since the last upload.
-void UploadMap(Backend::Impl& impl, render::Surface& s, int left, int top) {
+void UploadMap(Backend::Impl& impl, shell::Surface& s, int left, int top) {
   SDL_Rect visible = Intersect({left, top, s.width, s.height}, {0, 0, kWindowW, kWindowH});
-  render::Rect changed = render::TakeChanged(s);
+  shell::Rect changed = shell::TakeChanged(s);
   SDL_Rect area{0, 0, 0, 0};
   if (impl.mapStale || impl.uploadedSurface != &s || impl.uploadedLeft != left || impl.uploadedTop != top) {
     area = visible;
@@ -269,7 +269,7 @@ void Backend::Impl::DrawFrame() {
   if (ui == nullptr) return;
 
   if (ui->map.surface != nullptr && mapTexture != nullptr) {
-    render::Surface& s = *ui->map.surface;
+    shell::Surface& s = *ui->map.surface;
     UploadMap(*this, s, ui->map.left, ui->map.top);
     SDL_Rect visible = Intersect({ui->map.left, ui->map.top, s.width, s.height}, {0, 0, kWindowW, kWindowH});
     if (visible.w > 0 && visible.h > 0) SDL_RenderCopy(renderer, mapTexture, &visible, &visible);

@@ -12,8 +12,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "render/pictures.h"
 #include "shell/sdl/backend.h"
+#include "shell/toolkit/pictures.h"
 #include "shell/toolkit/ui.h"
 
 namespace shell::sdl {
@@ -87,7 +87,7 @@ struct Backend::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* mapTexture = nullptr;      // the visible part of the map surface, in window pixels
   SDL_Texture* captureTexture = nullptr;  // screenshots are drawn here
-  const render::Surface* uploadedSurface = nullptr;
+  const shell::Surface* uploadedSurface = nullptr;
   int uploadedLeft = 0, uploadedTop = 0;
   bool mapStale = true;  // the whole visible map must be uploaded again
   std::map<std::string, SDL_Texture*> pictureTextures;
@@ -98,7 +98,7 @@ struct Backend::Impl {
 
   Ui* ui = nullptr;
   TimerSet* timers = nullptr;
-  const render::Pictures* pictures = nullptr;
+  const shell::Pictures* pictures = nullptr;
 
   std::int64_t clockBase = 0;  // real milliseconds at timers' time 0
   std::uint64_t presentedSignature = 0;

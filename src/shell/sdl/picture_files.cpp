@@ -13,10 +13,10 @@ namespace shell::sdl {
 namespace {
 
 // Decodes one PNG into 0x00RRGGBB pixels; false when the file is missing or unreadable.
-bool LoadPng(const std::string& path, render::Surface& out) {
+bool LoadPng(const std::string& path, shell::Surface& out) {
   SDL_Surface* rgb = LoadPngSurface(path);
   if (rgb == nullptr) return false;
-  out = render::Surface{};
+  out = shell::Surface{};
   out.width = rgb->w;
   out.height = rgb->h;
   out.pixels.resize(static_cast<std::size_t>(rgb->w) * static_cast<std::size_t>(rgb->h));
@@ -32,9 +32,9 @@ bool LoadPng(const std::string& path, render::Surface& out) {
   return true;
 }
 
-std::string PicturePath(const std::string& assetsDir, render::Sheet sheet, int n) {
+std::string PicturePath(const std::string& assetsDir, shell::Sheet sheet, int n) {
   char name[16];
-  std::snprintf(name, sizeof name, "%s/%02d.png", sheet == render::Sheet::kTile ? "tile" : "mask", n);
+  std::snprintf(name, sizeof name, "%s/%02d.png", sheet == shell::Sheet::kTile ? "tile" : "mask", n);
   return assetsDir + "/pictures/" + name;
 }
 
@@ -48,14 +48,14 @@ SDL_Surface* LoadPngSurface(const std::string& path) {
   return rgb;
 }
 
-void LoadPictures(const std::string& assetsDir, render::Pictures& pictures) {
+void LoadPictures(const std::string& assetsDir, shell::Pictures& pictures) {
   IMG_Init(IMG_INIT_PNG);
   // Not every number has a picture; a slot whose file is absent stays empty.
   int missing = 0, tried = 0;
-  for (render::Sheet sheet : {render::Sheet::kTile, render::Sheet::kMask}) {
-    auto& set = sheet == render::Sheet::kTile ? pictures.tile : pictures.mask;
-    const auto& late = sheet == render::Sheet::kTile ? pictures.tileLate : pictures.maskLate;
-    for (int n = 0; n < render::kPictureCount; ++n) {
+  for (shell::Sheet sheet : {shell::Sheet::kTile, shell::Sheet::kMask}) {
+    auto& set = sheet == shell::Sheet::kTile ? pictures.tile : pictures.mask;
+    const auto& late = sheet == shell::Sheet::kTile ? pictures.tileLate : pictures.maskLate;
+    for (int n = 0; n < shell::kPictureCount; ++n) {
       const auto i = static_cast<std::size_t>(n);
       if (late[i]) continue;
       ++tried;
@@ -69,10 +69,10 @@ void LoadPictures(const std::string& assetsDir, render::Pictures& pictures) {
   malloc_trim(0);
 }
 
-void DecodePicture(const std::string& assetsDir, render::Sheet sheet, int n, render::Surface& into) {
+void DecodePicture(const std::string& assetsDir, shell::Sheet sheet, int n, shell::Surface& into) {
   const std::string path = PicturePath(assetsDir, sheet, n);
   if (!LoadPng(path, into)) {
-    into = render::Surface{};
+    into = shell::Surface{};
     ReportOnce("picture:" + path, "no picture " + path);
   }
   // The decoder's buffers are as large as the picture; do not keep them.

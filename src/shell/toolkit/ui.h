@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "render/surface.h"
+#include "shell/toolkit/surface.h"
 #include "shell/toolkit/widget.h"
 
 namespace shell {
@@ -21,7 +21,7 @@ struct OutlineLine {
 };
 
 struct MapView {
-  render::Surface* surface = nullptr;             // none: the window shows no map
+  shell::Surface* surface = nullptr;              // none: the window shows no map
   int left = 0, top = 0;                          // position of the surface in window pixels
   std::function<void(int x, int y)> onMouseDown;  // surface pixels
   std::function<void(int x, int y)> onMouseMove;  // surface pixels

@@ -7,7 +7,7 @@
 #include "shell/toolkit/timers.h"
 #include "shell/toolkit/widget.h"
 
-namespace setup {
+namespace context {
 
 struct Controls {
   // Top bar.
@@ -96,4 +96,4 @@ struct Controls {
       nullptr;  // back after a load cancelled at opening, 500 ms one-shot
 };
 
-}  // namespace setup
+}  // namespace context

@@ -2,13 +2,13 @@
 // The game window's sound effects follow the player's "Sound effects" choice.
 #include <string>
 
-#include "setup/game.h"
+#include "context/game.h"
 
-namespace setup {
+namespace context {
 
 // Plays an effect ("sound1.wav" .. "sound4.wav") while sound effects are on; otherwise nothing.
 inline void PlaySoundEffect(Game& game, const std::string& file) {
   if (game.session.soundEffectsOn == 1) game.platform.PlayEffect(file);
 }
 
-}  // namespace setup
+}  // namespace context

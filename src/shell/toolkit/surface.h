@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace render {
+namespace shell {
 
 struct Rect {
   int x = 0, y = 0, w = 0, h = 0;
@@ -32,4 +32,4 @@ Rect TakeChanged(Surface& surface);
 // Fills the whole surface with one colour.
 void Clear(Surface& surface, std::uint32_t colour = 0);
 
-}  // namespace render
+}  // namespace shell

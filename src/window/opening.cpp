@@ -1,12 +1,12 @@
-#include "setup/opening.h"
+#include "window/opening.h"
 
 #include "missions/campaign.h"
+#include "render/mission_overlays.h"
 #include "render/scrolling.h"
-#include "setup/game_window.h"
-#include "setup/mission_overlays.h"
 #include "setup/new_game.h"
+#include "window/game_window.h"
 
-namespace setup {
+namespace window {
 
 namespace {
 bool ContinuesPreviousCity(int gameMode) {
@@ -15,17 +15,17 @@ bool ContinuesPreviousCity(int gameMode) {
 }
 }  // namespace
 
-void LoadMissionContinuation(Game& game) {
+void LoadMissionContinuation(context::Game& game) {
   if (game.session.campaignStartPending != 1 || !ContinuesPreviousCity(game.session.gameMode)) return;
   // Reading the continuation file arrives with the saved-game reader.
 }
 
-void ShowLoadDialogOnOpen(Game& game) {
+void ShowLoadDialogOnOpen(context::Game& game) {
   if (game.session.loadPending != 1) return;
   // The load dialog arrives with the save and load dialogs.
 }
 
-void OpenGameWindow(Game& game) {
+void OpenGameWindow(context::Game& game) {
   CreateGameWindow(game);
   core::GameState& s = game.state;
 
@@ -50,9 +50,9 @@ void OpenGameWindow(Game& game) {
   }
 
   LoadMissionContinuation(game);
-  SetUpNewGame(game);
+  setup::SetUpNewGame(game);
   ShowLoadDialogOnOpen(game);
-  PaintMissionOverlays(game);
+  render::PaintMissionOverlays(game);
 }
 
-}  // namespace setup
+}  // namespace window

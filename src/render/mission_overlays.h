@@ -4,16 +4,14 @@
 // tall pass, from the one table below.
 #include <span>
 
-#include "render/pictures.h"
-#include "setup/game.h"
+#include "context/game.h"
+#include "shell/toolkit/pictures.h"
 
-namespace setup {
-
-using render::Sheet;
+namespace render {
 
 struct MissionOverlay {
   int firstMode, lastMode;  // the game modes that show it
-  Sheet sheet;
+  shell::Sheet sheet;
   int picture;                   // picture number within the sheet
   int left, top, width, height;  // copy area on the map surface
 };
@@ -23,9 +21,9 @@ std::span<const MissionOverlay> MissionOverlays();
 
 // Leaves the overlay pictures that `gameMode` does not show out of the start-up load; a game whose mode
 // changes later (a load, a won mission) decodes them when it first paints them.
-void LeaveOutOtherOverlays(render::Pictures& pictures, int gameMode);
+void LeaveOutOtherOverlays(shell::Pictures& pictures, int gameMode);
 
 // ORs the overlays of the current game mode onto the map surface; other modes get nothing.
-void PaintMissionOverlays(Game& game);
+void PaintMissionOverlays(context::Game& game);
 
-}  // namespace setup
+}  // namespace render

@@ -9,7 +9,7 @@
 
 #include "setup/hand_over.h"
 
-namespace shell {
+namespace app {
 
 struct CommandLine {
   std::string dataDir;    // empty: the default data folder
@@ -36,4 +36,4 @@ const char* UsageText();
 // Exit code for a bad command line.
 inline constexpr int kBadCommandLineExit = 2;
 
-}  // namespace shell
+}  // namespace app

@@ -1,8 +1,8 @@
-#include "shell/command_line.h"
+#include "app/command_line.h"
 
 #include <charconv>
 
-namespace shell {
+namespace app {
 
 namespace {
 
@@ -124,4 +124,4 @@ const char* UsageText() {
          "  --help           print this text\n";
 }
 
-}  // namespace shell
+}  // namespace app

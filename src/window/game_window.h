@@ -1,11 +1,11 @@
 #pragma once
 // Creating the game window: its widgets, its timers with their handlers, and the map view.
-#include "setup/game.h"
+#include "context/game.h"
 
-namespace setup {
+namespace window {
 
 // Builds every control and timer of the game window into `game` and connects the handlers that exist.
 // The top-bar and pointer ticks run from here on; the other timers wait for whoever starts them.
-void CreateGameWindow(Game& game);
+void CreateGameWindow(context::Game& game);
 
-}  // namespace setup
+}  // namespace window

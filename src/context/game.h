@@ -4,29 +4,29 @@
 // source, and the window's named controls. Procedures of every subsystem take a Game&.
 #include <string>
 
+#include "context/controls.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/session.h"
-#include "render/pictures.h"
-#include "render/surface.h"
-#include "setup/controls.h"
 #include "shell/platform.h"
+#include "shell/toolkit/pictures.h"
+#include "shell/toolkit/surface.h"
 #include "shell/toolkit/timers.h"
 #include "shell/toolkit/ui.h"
 
-namespace setup {
+namespace context {
 
 struct Game {
   core::GameState state;
   core::Session& session;
   shell::Ui& ui;
   shell::TimerSet& timers;
-  render::Pictures& pictures;  // left-out pictures are decoded into it on first use
+  shell::Pictures& pictures;  // left-out pictures are decoded into it on first use
   shell::Platform& platform;
   core::Random& random;
-  render::Surface picScroll;  // the map surface
-  Controls controls{};        // the window's named widgets and timers
-  std::string dataFolder{};   // the program folder: progress, saved games, continuation files
+  shell::Surface picScroll;  // the map surface
+  Controls controls{};       // the window's named widgets and timers
+  std::string dataFolder{};  // the program folder: progress, saved games, continuation files
 };
 
-}  // namespace setup
+}  // namespace context

@@ -1,8 +1,8 @@
-#include "render/surface.h"
+#include "shell/toolkit/surface.h"
 
 #include <algorithm>
 
-namespace render {
+namespace shell {
 
 Surface MakeSurface(int width, int height, std::uint32_t colour) {
   Surface s;
@@ -41,4 +41,4 @@ void Clear(Surface& surface, std::uint32_t colour) {
   MarkChanged(surface, {0, 0, surface.width, surface.height});
 }
 
-}  // namespace render
+}  // namespace shell

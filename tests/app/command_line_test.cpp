@@ -1,9 +1,9 @@
 // The command line: every valid form, and the bad arguments that end the program with exit code 2.
-#include "shell/command_line.h"
+#include "app/command_line.h"
 
 #include <gtest/gtest.h>
 
-namespace shell {
+namespace app {
 namespace {
 
 CommandLine Parse(std::vector<std::string> args) {
@@ -97,4 +97,4 @@ TEST(CommandLineParse, BadArgumentsGiveAOneLineReason) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace app

@@ -1,8 +1,8 @@
-#include "render/pictures.h"
+#include "shell/toolkit/pictures.h"
 
 #include <cstddef>
 
-namespace render {
+namespace shell {
 
 const Surface& PictureOf(Pictures& pictures, Sheet sheet, int n) {
   const auto i = static_cast<std::size_t>(n);
@@ -16,4 +16,4 @@ const Surface& PictureOf(Pictures& pictures, Sheet sheet, int n) {
   return slot;
 }
 
-}  // namespace render
+}  // namespace shell

@@ -1,4 +1,4 @@
-#include "setup/game_window.h"
+#include "window/game_window.h"
 
 #include "construction/build_tools.h"
 #include "construction/map_click.h"
@@ -11,13 +11,13 @@
 #include "render/window_layout.h"
 #include "setup/game_menu.h"
 
-namespace setup {
+namespace window {
 
 namespace {
 
-void CreateTimers(Game& game) {
+void CreateTimers(context::Game& game) {
   shell::TimerSet& t = game.timers;
-  Controls& c = game.controls;
+  context::Controls& c = game.controls;
   c.Timer1 = &t.Add(
       "Timer1", 200, [&game] { render::TopBarTick(game); }, true);
   c.Timer5 = &t.Add(
@@ -38,18 +38,18 @@ void CreateTimers(Game& game) {
   c.Timer100 = &t.Add("Timer100", 1000, nullptr);
 }
 
-void ConnectHandlers(Game& game) {
-  Controls& c = game.controls;
+void ConnectHandlers(context::Game& game) {
+  context::Controls& c = game.controls;
   for (int i = 0; i < static_cast<int>(c.command1.size()); ++i)
     c.command1[static_cast<std::size_t>(i)]->onClick = [&game, i] { construction::ChooseTool(game, i); };
   c.building->onClick = [&game] { construction::ChooseBuildMode(game); };
   c.inform->onClick = [&game] { construction::ChooseInfoMode(game); };
-  c.gmmenu->onClick = [&game] { OpenGameMenu(game); };
-  c.gmClose->onClick = [&game] { CloseGameMenu(game); };
-  c.gmQuit->onClick = [&game] { QuitGame(game); };
-  c.bilgiOk->onClick = [&game] { CloseInformationBox(game); };
-  c.bannerEnd->onClick = [&game] { EndDemonstrationByBanner(game); };
-  c.bannerTitle->onClick = [&game] { EndDemonstrationByBanner(game); };
+  c.gmmenu->onClick = [&game] { setup::OpenGameMenu(game); };
+  c.gmClose->onClick = [&game] { setup::CloseGameMenu(game); };
+  c.gmQuit->onClick = [&game] { setup::QuitGame(game); };
+  c.bilgiOk->onClick = [&game] { setup::CloseInformationBox(game); };
+  c.bannerEnd->onClick = [&game] { setup::EndDemonstrationByBanner(game); };
+  c.bannerTitle->onClick = [&game] { setup::EndDemonstrationByBanner(game); };
 
   shell::MapView& map = game.ui.map;
   map.onMouseDown = [&game](int x, int y) { construction::MapMouseDown(game, x, y); };
@@ -58,10 +58,10 @@ void ConnectHandlers(Game& game) {
 
 }  // namespace
 
-void CreateGameWindow(Game& game) {
+void CreateGameWindow(context::Game& game) {
   game.ui.title = "Varnholt";
   if (game.picScroll.width == 0)
-    game.picScroll = render::MakeSurface(render::kMapWidth, render::kMapHeight, 0);
+    game.picScroll = shell::MakeSurface(render::kMapWidth, render::kMapHeight, 0);
   game.ui.map.surface = &game.picScroll;
   game.ui.map.left = render::kMapLeft;
   game.ui.map.top = render::kMapTop;
@@ -70,4 +70,4 @@ void CreateGameWindow(Game& game) {
   ConnectHandlers(game);
 }
 
-}  // namespace setup
+}  // namespace window

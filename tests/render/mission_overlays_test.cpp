@@ -1,4 +1,4 @@
-#include "setup/mission_overlays.h"
+#include "render/mission_overlays.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 namespace {
 
-using render::MakeSurface;
-using render::Surface;
+using shell::MakeSurface;
+using shell::Surface;
 using testing_support::MakeTestGame;
 using testing_support::TestGame;
 
@@ -22,7 +22,7 @@ constexpr std::uint32_t kRiverHills = 0x01, kHills = 0x02, kPier = 0x04, kShoreC
                         kShoreStrip = 0x10, kCastle = 0x20;
 constexpr std::uint32_t kBelow = 0x100000;  // what the map showed before
 
-void LoadOverlayPictures(render::Pictures& p) {
+void LoadOverlayPictures(shell::Pictures& p) {
   p.tile[48] = MakeSurface(1000, 460, kRiverHills);
   p.mask[48] = MakeSurface(1800, 500, kHills);
   p.tile[22] = MakeSurface(12, 17, 0x400000);  // a walker frame: never an overlay
@@ -80,7 +80,7 @@ TEST(MissionOverlays, EachModeGetsItsPicturesAtTheirPlaces) {
                                    {11, &none}, {15, &none},  {16, &none},   {20, &none}, {29, &none}};
   for (const Case& c : cases) {
     auto t = MapFor(c.mode);
-    setup::PaintMissionOverlays(t->game);
+    render::PaintMissionOverlays(t->game);
     EXPECT_TRUE(SamePixels(t->game.picScroll, Expected(*c.placed))) << "mode " << c.mode;
   }
 }
@@ -88,19 +88,19 @@ TEST(MissionOverlays, EachModeGetsItsPicturesAtTheirPlaces) {
 // ---- Overlay pictures left out of the start-up load ------------------------------------------------------
 
 struct Slot {
-  render::Sheet sheet;
+  shell::Sheet sheet;
   int n;
   friend bool operator==(Slot, Slot) = default;
 };
-constexpr Slot kMask48{render::Sheet::kMask, 48}, kTile48{render::Sheet::kTile, 48},
-    kMask22{render::Sheet::kMask, 22}, kTile53{render::Sheet::kTile, 53}, kMask53{render::Sheet::kMask, 53},
-    kTile62{render::Sheet::kTile, 62};
+constexpr Slot kMask48{shell::Sheet::kMask, 48}, kTile48{shell::Sheet::kTile, 48},
+    kMask22{shell::Sheet::kMask, 22}, kTile53{shell::Sheet::kTile, 53}, kMask53{shell::Sheet::kMask, 53},
+    kTile62{shell::Sheet::kTile, 62};
 
-std::vector<Slot> LeftOut(const render::Pictures& p) {
+std::vector<Slot> LeftOut(const shell::Pictures& p) {
   std::vector<Slot> out;
-  for (int n = 0; n < render::kPictureCount; ++n) {
-    if (p.tileLate[static_cast<std::size_t>(n)]) out.push_back({render::Sheet::kTile, n});
-    if (p.maskLate[static_cast<std::size_t>(n)]) out.push_back({render::Sheet::kMask, n});
+  for (int n = 0; n < shell::kPictureCount; ++n) {
+    if (p.tileLate[static_cast<std::size_t>(n)]) out.push_back({shell::Sheet::kTile, n});
+    if (p.maskLate[static_cast<std::size_t>(n)]) out.push_back({shell::Sheet::kMask, n});
   }
   return out;
 }
@@ -118,8 +118,8 @@ TEST(MissionOverlays, TheStartUpLoadLeavesOutTheOverlaysOfOtherModes) {
       {7, {kMask22, kTile48, kMask48, kTile53, kMask53, kTile62}},
   };
   for (const Case& c : cases) {
-    render::Pictures p;
-    setup::LeaveOutOtherOverlays(p, c.mode);
+    shell::Pictures p;
+    render::LeaveOutOtherOverlays(p, c.mode);
     EXPECT_EQ(LeftOut(p), c.leftOut) << "mode " << c.mode;
   }
 }
@@ -127,25 +127,25 @@ TEST(MissionOverlays, TheStartUpLoadLeavesOutTheOverlaysOfOtherModes) {
 TEST(MissionOverlays, ALeftOutOverlayIsDecodedWhenAModeFirstPaintsIt) {
   // A game opened in mission 3 (hills) that carries on in mode 4 after the win: the coast appears.
   auto t = MapFor(3);
-  render::Pictures all;
+  shell::Pictures all;
   LoadOverlayPictures(all);
-  setup::LeaveOutOtherOverlays(t->pictures, 3);
+  render::LeaveOutOtherOverlays(t->pictures, 3);
   for (const Slot& s : LeftOut(t->pictures)) {
-    auto& slot = s.sheet == render::Sheet::kTile ? t->pictures.tile : t->pictures.mask;
+    auto& slot = s.sheet == shell::Sheet::kTile ? t->pictures.tile : t->pictures.mask;
     slot[static_cast<std::size_t>(s.n)] = Surface{};
   }
   std::vector<Slot> decoded;
-  t->pictures.decodeLate = [&](render::Sheet sheet, int n, Surface& into) {
+  t->pictures.decodeLate = [&](shell::Sheet sheet, int n, Surface& into) {
     decoded.push_back({sheet, n});
-    const auto& from = sheet == render::Sheet::kTile ? all.tile : all.mask;
+    const auto& from = sheet == shell::Sheet::kTile ? all.tile : all.mask;
     into = from[static_cast<std::size_t>(n)];
   };
-  setup::PaintMissionOverlays(t->game);
+  render::PaintMissionOverlays(t->game);
   EXPECT_TRUE(decoded.empty());
   t->session.gameMode = 4;
-  setup::PaintMissionOverlays(t->game);
+  render::PaintMissionOverlays(t->game);
   EXPECT_EQ(decoded, (std::vector<Slot>{kTile48, kMask22, kTile53, kMask53}));
-  setup::PaintMissionOverlays(t->game);
+  render::PaintMissionOverlays(t->game);
   EXPECT_EQ(decoded.size(), 4u) << "each picture is decoded once";
   Surface want = Expected({{kHills, 73, 29, 1800, 500},
                            {kRiverHills, 983, 67, 1000, 460},
@@ -164,7 +164,7 @@ TEST(MissionOverlays, ALeftOutPictureWhoseFileIsMissingIsNotLookedForAgain) {
   t->pictures.tile[62] = Surface{};
   t->pictures.tileLate[62] = true;
   int asked = 0;
-  t->pictures.decodeLate = [&](render::Sheet, int, Surface&) { ++asked; };
+  t->pictures.decodeLate = [&](shell::Sheet, int, Surface&) { ++asked; };
   for (int i = 0; i < 3; ++i) render::DrawTiles2(t->game, 64, 64, 16, 31);
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(SamePixels(t->game.picScroll, Expected({})));
@@ -174,7 +174,7 @@ TEST(MissionOverlays, APictureLargerThanItsAreaIsCutToTheArea) {
   auto t = MapFor(5);
   t->pictures.mask[53] = MakeSurface(300, 150, kShoreStrip);
   t->pictures.tile[48] = Surface{};  // a missing picture paints nothing
-  setup::PaintMissionOverlays(t->game);
+  render::PaintMissionOverlays(t->game);
   std::vector<Placed> want = {{kPier, 455, 202, 288, 144}, {kShoreCorner, 821, 19, 288, 144}};
   for (auto [left, top] :
        std::vector<std::pair<int, int>>{{699, 80}, {577, 141}, {333, 263}, {211, 324}, {89, 385}})
@@ -186,7 +186,7 @@ TEST(MissionOverlays, NoMapSurfaceYetPaintsNothing) {
   auto t = MakeTestGame();
   t->session.gameMode = 4;
   LoadOverlayPictures(t->pictures);
-  setup::PaintMissionOverlays(t->game);
+  render::PaintMissionOverlays(t->game);
   EXPECT_EQ(t->game.picScroll.width, 0);
   EXPECT_TRUE(t->game.picScroll.pixels.empty());
 }
@@ -194,7 +194,7 @@ TEST(MissionOverlays, NoMapSurfaceYetPaintsNothing) {
 TEST(MissionOverlays, TheTallPassRepaintsTheSameOverlays) {
   for (int mode : {2, 5, 10, 15}) {
     auto painted = MapFor(mode), repainted = MapFor(mode);
-    setup::PaintMissionOverlays(painted->game);
+    render::PaintMissionOverlays(painted->game);
     render::DrawTiles2(repainted->game, 64, 64, 16, 31);  // no tall tiles on the board
     EXPECT_TRUE(SamePixels(repainted->game.picScroll, painted->game.picScroll)) << "mode " << mode;
   }

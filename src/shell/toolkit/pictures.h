@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
-#include "render/surface.h"
+#include "shell/toolkit/surface.h"
 
-namespace render {
+namespace shell {
 
 inline constexpr int kPictureCount = 63;
 
@@ -30,4 +30,4 @@ struct Pictures {
 // file is not looked for again.
 const Surface& PictureOf(Pictures& pictures, Sheet sheet, int n);
 
-}  // namespace render
+}  // namespace shell
