@@ -66,6 +66,14 @@ struct Controls {
   shell::Widget* bilgiOk = nullptr;
   shell::Widget* showpref = nullptr;
   shell::Widget* statusframe = nullptr;
+  // Inside the status report: month labels mon1lbl .. mon4lbl, value labels stlbl1(i) .. stlbl4(i) for
+  // rows i = 0..13, the tax rate with its two buttons, and the close button.
+  std::array<shell::Widget*, 4> monlbl{};
+  std::array<std::array<shell::Widget*, 14>, 4> stlbl{};
+  shell::Widget* showtaxrate = nullptr;
+  shell::Widget* taxrateminus = nullptr;
+  shell::Widget* taxrateplus = nullptr;
+  shell::Widget* statusclose = nullptr;
   shell::Widget* mscompfrm = nullptr;
   shell::Widget* mscompCaption = nullptr;
   shell::Widget* framesave = nullptr;

@@ -1,0 +1,27 @@
+#include "simulation/history.h"
+
+#include "core/int_math.h"
+
+namespace simulation {
+
+void WriteHistoryColumn(context::Game& game) {
+  core::GameState& s = game.state;
+  const int c = static_cast<int>(s.historyColumn);
+  core::HistoryTable& h = s.history;
+  h(c, 1) = s.population;
+  h(c, 2) = s.population - h(c - 1, 1);
+  h(c, 3) = core::Int(s.taxesThisMonth);
+  h(c, 4) = 0 - core::Int(s.maintenanceThisMonth);
+  h(c, 5) = 0 - s.monthlyConstruction;
+  h(c, 6) = core::Int(s.taxesThisMonth - s.maintenanceThisMonth - s.monthlyConstruction);
+  h(c, 7) = core::Int(game.session.landFertility * 400 * s.farmCount / 12);
+  h(c, 8) = 0 - core::Int(s.population / 4);
+  h(c, 9) = core::Int(s.foodStored);
+  h(c, 10) = s.marketRating;
+  h(c, 11) = s.educationRating;
+  h(c, 12) = s.religionRating;
+  h(c, 13) = s.healthRating;
+  h(c, 14) = s.recreationRating;
+}
+
+}  // namespace simulation
