@@ -48,18 +48,28 @@ struct HeaderField {
 constexpr Range modeRange{1, 29};     // campaign 1..10 (11 once won), open play, demonstration, puzzles
 constexpr Range mapSizeRange{0, 30};  // the playable square must fit the 31 x 31 map
 constexpr Range columnRange{1, 43};   // the month end wraps the history column at 43
+constexpr Range monthRange{1, 12};
+constexpr Range monthLengthRange{1, 34};  // ticks of a month: 30 at first, then 16, 25 or 34 by the speed
+constexpr Range walkerSlotRange{0, 10};   // the walker tables hold ten slots
+constexpr Range panelHoverRange{0, 21};   // the side-panel entries that light up
 
 const HeaderField line1[] = {{&S::gameMode, modeRange}, {&G::currentTool}, {&G::reserved11},  {&G::gold},
                              {&G::housingCapacity},     {&G::population},  {&G::messageTicks}};
-const HeaderField line2[] = {
-    {&S::mapSize, mapSizeRange}, {&S::landFertility},   {&S::currentYear}, {&G::currentMonth},
-    {&S::soundEffectsOn},        {&G::farmAnimationOn}, {&G::panelHover},  {&G::walkerSlot}};
+const HeaderField line2[] = {{&S::mapSize, mapSizeRange},
+                             {&S::landFertility},
+                             {&S::currentYear},
+                             {&G::currentMonth, monthRange},
+                             {&S::soundEffectsOn},
+                             {&G::farmAnimationOn},
+                             {&G::panelHover, panelHoverRange},
+                             {&G::walkerSlot, walkerSlotRange}};
 const HeaderField line3[] = {{&G::housingSum},     {&G::historyColumn, columnRange},
                              {&G::famineState},    {&G::roadNeighbours},
                              {&G::reserved1},      {&G::reserved2},
                              {&G::churchUnlocked}, {&G::schoolUnlocked},
                              {&G::doctorUnlocked}, {&G::tavernUnlocked}};
-const HeaderField line4[] = {{&G::tickTaxes}, {&G::tickMaintenance}, {&G::gameSpeed}, {&G::roadDemolished}};
+const HeaderField line4[] = {
+    {&G::tickTaxes}, {&G::tickMaintenance}, {&G::gameSpeed, monthLengthRange}, {&G::roadDemolished}};
 const HeaderField line5[] = {{&G::spritesOn}, {&G::reserved3},  {&G::roadDemolished},
                              {&G::reserved4}, {&G::tmpCount},   {&G::spritesOn},
                              {&G::reserved5}, {&G::hoverCellX}, {&G::hoverCellY}};
@@ -74,15 +84,16 @@ const HeaderField line8[] = {
     {&G::reserved12},      {&G::taxesThisMonth}, {&G::reserved13}, {&G::maintenanceThisMonth},
     {&G::maintenanceBill}, {&G::reserved14},     {&G::reserved15}, {&G::reserved12},
     {&G::taxesThisMonth},  {&G::reserved13}};
-const HeaderField line9[] = {{&G::reserved9},  {&G::reserved10},      {&G::cursorTileX}, {&G::cursorTileY},
-                             {&G::iterX},      {&G::iterY},           {&G::currentTool}, {&G::gold},
-                             {&G::population}, {&G::housingCapacity}, {&G::reserved11},  {&G::currentMonth},
-                             {&G::iterK},      {&G::messageTicks},    {&G::iterL},       {&G::farmCount},
-                             {&G::foodStored}, {&G::scratchValue}};
+const HeaderField line9[] = {{&G::reserved9},       {&G::reserved10},   {&G::cursorTileX},
+                             {&G::cursorTileY},     {&G::iterX},        {&G::iterY},
+                             {&G::currentTool},     {&G::gold},         {&G::population},
+                             {&G::housingCapacity}, {&G::reserved11},   {&G::currentMonth, monthRange},
+                             {&G::iterK},           {&G::messageTicks}, {&G::iterL},
+                             {&G::farmCount},       {&G::foodStored},   {&G::scratchValue}};
 const HeaderField line10[] = {{&G::marketRating}, {&G::religionRating},  {&G::recreationRating},
                               {&G::healthRating}, {&G::educationRating}, {&G::famineState}};
 const HeaderField line11[] = {
-    {&G::taxRate}, {&G::historyColumn, columnRange}, {&G::monthTick}, {&G::ticksPerMonth}};
+    {&G::taxRate}, {&G::historyColumn, columnRange}, {&G::monthTick}, {&G::ticksPerMonth, monthLengthRange}};
 
 const std::array<std::span<const HeaderField>, 11> header{line1, line2, line3, line4,  line5, line6,
                                                           line7, line8, line9, line10, line11};

@@ -11,6 +11,14 @@ void PostNotice(context::Game& game, const std::string& text) {
   game.controls.Timer4->SetEnabled(true);
 }
 
+void ShowInformation(context::Game& game, const std::string& text) {
+  context::Controls& c = game.controls;
+  c.bilgi->x = 200;
+  c.bilgi->y = 200;
+  c.bilgilabel->caption = text;
+  c.bilgi->visible = true;
+}
+
 void MessageTick(context::Game& game) {
   core::GameState& s = game.state;
   shell::Widget& haber = *game.controls.haber;

@@ -10,6 +10,8 @@
 #include "render/top_bar.h"
 #include "render/window_layout.h"
 #include "setup/game_menu.h"
+#include "simulation/events.h"
+#include "simulation/monthly_tick.h"
 
 namespace window {
 
@@ -23,13 +25,14 @@ void CreateTimers(context::Game& game) {
   c.Timer5 = &t.Add(
       "Timer5", 25, [&game] { render::PointerTick(game); }, true);
   c.Timer4 = &t.Add("Timer4", 250, [&game] { render::MessageTick(game); });
-  // The rest run the simulation, walkers, road check, earthquake, music, demonstration, goal checks and
-  // delayed loads and returns; each is started by the code that owns it.
-  c.Timer2 = &t.Add("Timer2", 1000, nullptr);
+  // The simulation ticks from the start. The rest (walkers, road check, earthquake, music, demonstration,
+  // goal checks, delayed loads and returns) are started by the code that owns them.
+  c.Timer2 = &t.Add(
+      "Timer2", 1000, [&game] { simulation::MonthlyTick(game); }, true);
   c.Timer7 = &t.Add("Timer7", 3000, nullptr);
   c.Timer6 = &t.Add("Timer6", 150, nullptr);
   c.Timer8 = &t.Add("Timer8", 7500, [&game] { construction::RemoveUnconnectedBuildings(game); });
-  c.Timer12 = &t.Add("Timer12", 30, nullptr);
+  c.Timer12 = &t.Add("Timer12", 30, [&game] { simulation::EarthquakeStep(game); });
   c.demoTimer = &t.Add("demoTimer", 1000, nullptr);
   c.puzzleGoalTimer = &t.Add("puzzleGoalTimer", 1000, nullptr);
   c.delayedLoadTimer = &t.Add("delayedLoadTimer", 500, nullptr);

@@ -36,6 +36,9 @@ struct Town : test_support::GameWindow {
     s.taxRate = 15;
     s.foodStored = 100;
     s.tallTileWidth = 64, s.tallTileHeight = 64, s.tallOffsetY = 16, s.boardSize = 31;
+    // The construction rules are judged on the town as built: the simulation tick would grow it, book
+    // taxes and plant crops while a test waits for the road check.
+    game.controls.Timer2->SetEnabled(false);
   }
 
   // The player's press on tile (x, y) once it is picked and clamped, with `tool` chosen.

@@ -1,0 +1,145 @@
+#include "simulation/events.h"
+
+#include "core/catalogue.h"
+#include "core/int_math.h"
+#include "core/random.h"
+#include "render/message_bar.h"
+#include "render/passes.h"
+#include "render/top_bar.h"
+#include "simulation/coverage.h"
+
+namespace simulation {
+
+namespace {
+
+constexpr int kTheftMission = 2;
+constexpr int kTheftYear = 1718;
+constexpr int kTheftMonth = 2;
+constexpr int kEarthquakeMission = 3;
+constexpr int kEarthquakeMonth = 3;
+constexpr int kShakeSteps = 60;
+constexpr int kShakePixels = 32;
+
+enum class FamineState { none = 0, recompute = 1, famine = 2 };
+
+bool IsFarmCode(double code) {
+  return code > 80 && code < 90;
+}
+
+// Destroys one tile of a falling building, leaving bare ground to be repainted.
+void Flatten(core::GameState& s, int x, int y) {
+  s.tileCode(x, y) = 0;
+  s.drawOnTop(x, y) = 0;
+  s.tilePicture(x, y) = 0;
+  s.redrawFlag(x, y) = 1;
+}
+
+void ClearServiceAccess(core::GameState& s, int k) {
+  for (int x = 0; x <= 30; ++x)
+    for (int y = 0; y <= 30; ++y) {
+      s.roadReach[k](x, y) = 0;
+      s.serviceAccess[k](x, y) = 0;
+    }
+}
+
+// One pass over the town in scan order; each standing building tile gets its own one-in-ten draw, and a
+// tile that falls takes the rest of its building (within the 3 x 3 block around it) along.
+void CollapseBuildings(context::Game& game) {
+  core::GameState& s = game.state;
+  for (int y = 0; y <= 30; ++y)
+    for (int x = 0; x <= 30; ++x) {
+      const double code = s.tileCode(x, y);
+      if (code == 7 || IsFarmCode(code)) continue;
+      const int k = core::ServiceOf(core::KindOf(code));
+      if (k != 0) ClearServiceAccess(s, k);
+      if (code == 0) continue;
+      const int d = static_cast<int>(core::Int(core::Draw(game.random) * 10 + 1));
+      if (d != 1) continue;
+      const std::uint32_t id = s.buildingId(x, y);
+      Flatten(s, x, y);
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+          if (s.buildingId(x + dx, y + dy) == id) Flatten(s, x + dx, y + dy);
+    }
+}
+
+}  // namespace
+
+void DeliverKingsGifts(context::Game& game) {
+  core::GameState& s = game.state;
+  const int mode = game.session.gameMode;
+  if (mode == 4 || mode == 5) {
+    s.foodStored += 100;
+    render::PostNotice(game, "The king has sent you 100 units of food");
+  }
+  if (mode == 7 || mode == 8) {
+    s.foodStored += 200;
+    s.gold += 150;
+    render::PostNotice(game, "The king has sent you foods and golds");
+  }
+}
+
+void SwitchFamine(context::Game& game) {
+  core::GameState& s = game.state;
+  if (s.foodStored > 0 && s.foodStored < s.population / 8)
+    render::PostNotice(game, "Your food supply is low");
+  if (s.foodStored <= 0 && s.famineState == static_cast<int>(FamineState::none)) {
+    s.famineState = static_cast<int>(FamineState::recompute);
+    render::PostNotice(game, "Famine started,people leave your city!");
+  }
+  if (s.foodStored > 0 && s.famineState == static_cast<int>(FamineState::famine))
+    s.famineState = static_cast<int>(FamineState::recompute);
+  if (s.famineState != static_cast<int>(FamineState::recompute)) return;
+  RecomputeHousingAndLevels(s);
+  if (s.viewMode == 0) render::RedrawFlaggedTiles(game, render::TallPass::kPlain, 30);
+  s.famineState = static_cast<int>(s.foodStored <= 0 ? FamineState::famine : FamineState::none);
+}
+
+void StartEarthquake(context::Game& game) {
+  core::GameState& s = game.state;
+  if (s.currentMonth != kEarthquakeMonth || game.session.gameMode != kEarthquakeMission) return;
+  s.quakeShakePhase = 0;
+  s.quakeTicks = 0;
+  s.populationBeforeQuake = s.population;
+  game.controls.Timer12->SetEnabled(true);
+  render::PostNotice(game, "EARTHQUAKE!!!");
+}
+
+void EarthquakeStep(context::Game& game) {
+  core::GameState& s = game.state;
+  game.ui.map.left += s.quakeShakePhase == 0 ? -kShakePixels : kShakePixels;
+  s.quakeShakePhase += 1;
+  s.quakeTicks += 1;
+  if (s.quakeShakePhase == 2) s.quakeShakePhase = 0;
+  if (s.quakeTicks < kShakeSteps) return;
+
+  CollapseBuildings(game);
+  RecomputeCoverage(s, AccessMode::Full);
+  for (int x = 0; x <= 30; ++x)
+    for (int y = 0; y <= 30; ++y) s.redrawFlag(x, y) = 1;
+  render::RedrawFlaggedTiles(game, render::TallPass::kAfterConstruction, 30);
+  s.quakeReportPending = 1;
+  s.quakeTicks = 0;
+  game.controls.Timer12->SetEnabled(false);
+}
+
+void ReportQuakeCasualties(context::Game& game) {
+  core::GameState& s = game.state;
+  if (s.quakeReportPending != 1) return;
+  render::ShowInformation(
+      game, "Disaster!A terrible earthquake hit your settlement,many buildings are collapsed and " +
+                render::FormatNumber(s.populationBeforeQuake - s.population) + " people died.");
+  s.quakeReportPending = 0;
+}
+
+void StealFromTreasury(context::Game& game) {
+  core::GameState& s = game.state;
+  if (game.session.currentYear != kTheftYear || game.session.gameMode != kTheftMission ||
+      s.currentMonth != kTheftMonth)
+    return;
+  render::ShowInformation(game, "Theft! " + render::FormatNumber(core::Int(0.25 * s.gold)) +
+                                    " golds are stolen from your treasury.");
+  s.gold = core::Int(0.75 * s.gold);
+}
+
+}  // namespace simulation

@@ -1,0 +1,198 @@
+#include "simulation/monthly_tick.h"
+
+#include <string_view>
+
+#include "core/catalogue.h"
+#include "core/int_math.h"
+#include "missions/goal_check.h"
+#include "render/message_bar.h"
+#include "render/passes.h"
+#include "render/top_bar.h"
+#include "simulation/coverage.h"
+#include "simulation/events.h"
+#include "simulation/history.h"
+#include "simulation/status_report.h"
+
+namespace simulation {
+
+namespace {
+
+// The month the history wraps at: month 43 is written to column 4 from its second tick on.
+constexpr int kHistoryWrapColumn = 43;
+constexpr int kHistoryFirstReusedColumn = 4;
+
+// The last campaign mission is won as soon as the town reaches this size.
+constexpr int kLastMission = 10;
+constexpr int kCampaignWonMode = 11;
+constexpr double kLastMissionPopulation = 1250;
+
+struct Unlock {
+  double threshold;
+  core::Tool tool;
+  int entry;  // index of `buildingUnlocked` that the saved game keeps it in
+  std::string_view text;
+};
+
+// In this order: when growth crosses two thresholds at once, both unlock and the box shows the later.
+constexpr Unlock kUnlocks[] = {
+    {100, core::Tool::church, 1,
+     " Congratulations, your settlement  has more than 100 inhabitants,    you can now build church."},
+    {250, core::Tool::school, 2,
+     " Congratulations, your settlement  has more than 250 inhabitants,    you can now build school."},
+    {500, core::Tool::doctor, 3,
+     " Congratulations, your settlement  has more than 500 inhabitants,    you can now build doctor."},
+    {1000, core::Tool::tavern, 4,
+     " Congratulations, your settlement  has more than 1000 inhabitants,    you can now build tavern."},
+};
+
+bool Unlocked(const core::GameState& s, core::Tool tool) {
+  switch (tool) {
+    case core::Tool::church:
+      return s.churchUnlocked != 0;
+    case core::Tool::school:
+      return s.schoolUnlocked != 0;
+    case core::Tool::doctor:
+      return s.doctorUnlocked != 0;
+    default:
+      return s.tavernUnlocked != 0;
+  }
+}
+
+void SetUnlocked(core::GameState& s, core::Tool tool) {
+  switch (tool) {
+    case core::Tool::church:
+      s.churchUnlocked = 1;
+      break;
+    case core::Tool::school:
+      s.schoolUnlocked = 1;
+      break;
+    case core::Tool::doctor:
+      s.doctorUnlocked = 1;
+      break;
+    default:
+      s.tavernUnlocked = 1;
+      break;
+  }
+}
+
+void UnlockBuildings(context::Game& game) {
+  if (game.session.gameMode == core::kDemonstrationMode) return;
+  core::GameState& s = game.state;
+  for (const Unlock& u : kUnlocks) {
+    if (Unlocked(s, u.tool) || s.population < u.threshold) continue;
+    SetUnlocked(s, u.tool);
+    s.buildingUnlocked[u.entry] = 1;
+    render::ShowInformation(game, std::string(u.text));
+    game.controls.command1[static_cast<std::size_t>(u.tool) - 1]->visible = true;
+  }
+}
+
+// Every farm tile gets the crop picture of this point in the month; the map shows it at once only in the
+// normal view (an access view keeps its grey until it is applied again).
+void PlantCrops(context::Game& game, int picture) {
+  core::GameState& s = game.state;
+  for (int x = 0; x <= 30; ++x)
+    for (int y = 0; y <= 30; ++y)
+      if (s.tileCode(x, y) > 80 && s.tileCode(x, y) < 90) {
+        s.tilePicture(x, y) = static_cast<std::int16_t>(picture);
+        s.redrawFlag(x, y) = 1;
+      }
+  if (s.viewMode != 0) return;
+  render::DrawTiles32(game, render::kFlatLayer.w, render::kFlatLayer.h, render::kFlatLayer.o,
+                      render::kFlatLayer.n);
+  render::DrawTiles2(game, render::kTallLayer.w, render::kTallLayer.h, render::kTallLayer.o,
+                     render::kTallLayer.n);
+}
+
+void GrowCrops(context::Game& game) {
+  const core::GameState& s = game.state;
+  if (s.farmAnimationOn != 1) return;
+  const long long third = static_cast<long long>(s.ticksPerMonth) / 3;
+  if (s.monthTick == 1) PlantCrops(game, 13);
+  if (s.monthTick == third) PlantCrops(game, 54);
+  if (s.monthTick == 2 * third) PlantCrops(game, 55);
+}
+
+void EndMonth(context::Game& game) {
+  core::GameState& s = game.state;
+  core::Session& se = game.session;
+  if (s.gameSpeed != s.ticksPerMonth) s.ticksPerMonth = s.gameSpeed;
+  s.historyColumn += 1;
+  s.currentMonth += 1;
+  if (s.currentMonth == 13) {
+    se.currentYear += 1;
+    s.currentMonth = 1;
+  }
+  render::ShowDate(game);
+  s.monthlyConstruction = 0;
+  s.maintenanceThisMonth = 0;
+  s.taxesThisMonth = 0;
+  s.monthTick = 0;
+
+  s.foodStored += se.landFertility * (400 * s.farmCount) / 12;
+  DeliverKingsGifts(game);
+  s.foodStored = core::Int(s.foodStored - s.population / 4);
+  if (s.foodStored < 0) s.foodStored = 0;
+  SwitchFamine(game);
+  StartEarthquake(game);
+  StealFromTreasury(game);
+  if (se.gameMode != core::kOpenPlayMode) missions::CheckMissionGoals(game);
+}
+
+}  // namespace
+
+void GrowPopulation(core::GameState& s) {
+  const double h = s.housingCapacity;
+  double p = s.population;
+  if (p < h) {
+    if ((h - p) / 5 > 1) p += (h - p) / 5;
+    if ((h - p) / 5 <= 1) p += 1;
+    if (p >= h) p = h;
+    p = core::Int(p);
+  }
+  if (p > h) p = core::Int(h);
+  s.population = p;
+}
+
+double MaintenanceBill(const core::GameState& s) {
+  double bill = 0;
+  for (int x = 0; x <= 31; ++x)
+    for (int y = 0; y <= 31; ++y) {
+      const double code = s.tileCode(x, y);
+      if (code == 0 || code == 7) continue;
+      const core::Kind kind = core::KindOf(code);
+      if (code == core::OriginCode(kind)) bill += core::Maintenance(kind);
+    }
+  return bill;
+}
+
+void BookTickEconomy(core::GameState& s) {
+  s.maintenanceBill = MaintenanceBill(s);
+  s.tickMaintenance = s.maintenanceBill / s.ticksPerMonth;
+  s.maintenanceThisMonth += s.tickMaintenance;
+  s.tickTaxes = (s.taxRate * (5 * s.population) / 100) / s.ticksPerMonth;
+  s.taxesThisMonth += s.tickTaxes;
+  s.gold = s.gold - s.tickMaintenance + s.tickTaxes;
+}
+
+void MonthlyTick(context::Game& game) {
+  core::GameState& s = game.state;
+  if (s.historyColumn == kHistoryWrapColumn) s.historyColumn = kHistoryFirstReusedColumn;
+  render::ShowPopulation(game);
+  UnlockBuildings(game);
+  GrowPopulation(s);
+  GrowCrops(game);
+  if (s.monthTick >= s.ticksPerMonth) EndMonth(game);
+  BookTickEconomy(s);
+  WriteHistoryColumn(game);
+  if (game.controls.statusframe->visible) FillStatusColumns(game);
+  ComputeRatings(s);
+  s.monthTick += 1;
+  ReportQuakeCasualties(game);
+  if (game.session.gameMode == kLastMission && s.population >= kLastMissionPopulation) {
+    game.session.gameMode = kCampaignWonMode;
+    missions::CheckMissionGoals(game);
+  }
+}
+
+}  // namespace simulation

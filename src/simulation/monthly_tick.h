@@ -1,0 +1,22 @@
+#pragma once
+// The tick of one second (Timer2): unlocks, growth, farm crops, the month end, taxes and maintenance,
+// the history, the status report, the ratings.
+#include "context/game.h"
+#include "core/game_state.h"
+
+namespace simulation {
+
+// Timer2, every 1000 ms.
+void MonthlyTick(context::Game& game);
+
+// One step of the population towards housingCapacity: a fifth of the gap, at least one person while the
+// gap is small, never above the capacity; a fall of the capacity takes effect at once.
+void GrowPopulation(core::GameState& s);
+
+// This tick's share of the month's maintenance and taxes, booked to the month's sums and the treasury.
+void BookTickEconomy(core::GameState& s);
+
+// Monthly maintenance of every building on the map, each counted once at its origin tile.
+double MaintenanceBill(const core::GameState& s);
+
+}  // namespace simulation

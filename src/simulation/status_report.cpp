@@ -1,0 +1,7 @@
+#include "simulation/status_report.h"
+
+namespace simulation {
+
+void FillStatusColumns(context::Game&) {}
+
+}  // namespace simulation
