@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "render/layout_widgets.h"
+#include "render/status_report_layout.h"
+
 namespace render {
 
 namespace {
@@ -10,34 +13,6 @@ using shell::Align;
 using shell::Colour;
 using shell::Widget;
 using shell::WidgetKind;
-
-// Font sizes of the window: entries and the top bar, the box titles, the dialog titles, small print.
-constexpr float kEntryPoints = 11.25f;
-constexpr float kBoxTitlePoints = 12.0f;
-constexpr float kDialogTitlePoints = 14.25f;
-constexpr float kSmallPoints = 9.75f;
-constexpr float kInfoPoints = 9.0f;
-
-Widget Make(WidgetKind kind, std::string name, int x, int y, int w, int h, std::string caption = {},
-            float points = kEntryPoints, Align align = Align::Centre) {
-  Widget wd;
-  wd.kind = kind;
-  wd.name = std::move(name);
-  wd.x = x;
-  wd.y = y;
-  wd.w = w;
-  wd.h = h;
-  wd.caption = std::move(caption);
-  wd.fontPoints = points;
-  wd.align = align;
-  return wd;
-}
-
-Widget* Label(shell::Ui& ui, Widget* parent, std::string name, int x, int y, int w, int h,
-              std::string caption, float points = kEntryPoints, Align align = Align::Centre) {
-  return &ui.Add(Make(WidgetKind::Label, std::move(name), x, y, w, h, std::move(caption), points, align),
-                 parent);
-}
 
 Widget* Picture(shell::Ui& ui, Widget* parent, std::string name, int x, int y, int w, int h,
                 std::string picture) {
@@ -53,11 +28,6 @@ Widget* Entry(shell::Ui& ui, Widget* sidePanel, std::string name, int windowX, i
                     std::move(caption));
   w->picture = "button";
   return w;
-}
-
-Widget* Button(shell::Ui& ui, Widget* parent, std::string name, int x, int y, int w, int h,
-               std::string caption, float points = kEntryPoints) {
-  return &ui.Add(Make(WidgetKind::Button, std::move(name), x, y, w, h, std::move(caption), points), parent);
 }
 
 // A dialog panel: hidden, its title in the border, on the dialog colour, with a disabled framing box and
@@ -189,6 +159,7 @@ void LayOutDialogs(shell::Ui& ui, context::Controls& c) {
 
   c.showpref = Dialog(ui, "showpref", "PREFERENCES", 200, 200, 265, 241);
   c.statusframe = Dialog(ui, "statusframe", "STATUS REPORT", 75, 85, 489, 473);
+  LayOutStatusReport(ui, c);
 
   Widget* b = c.bilgi = Dialog(ui, "bilgi", "GAME MENU", 200, 200, 297, 153);
   c.bilgilabel = Label(ui, b, "bilgilabel", 16, 28, 265, 80, "", kSmallPoints, Align::Left);

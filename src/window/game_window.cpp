@@ -12,6 +12,7 @@
 #include "setup/game_menu.h"
 #include "simulation/events.h"
 #include "simulation/monthly_tick.h"
+#include "simulation/status_report.h"
 
 namespace window {
 
@@ -48,6 +49,10 @@ void ConnectHandlers(context::Game& game) {
   c.building->onClick = [&game] { construction::ChooseBuildMode(game); };
   c.inform->onClick = [&game] { construction::ChooseInfoMode(game); };
   c.gmmenu->onClick = [&game] { setup::OpenGameMenu(game); };
+  c.Statusreport->onClick = [&game] { simulation::OpenStatusReport(game); };
+  c.statusclose->onClick = [&game] { simulation::CloseStatusReport(game); };
+  c.taxrateminus->onClick = [&game] { simulation::LowerTaxRate(game); };
+  c.taxrateplus->onClick = [&game] { simulation::RaiseTaxRate(game); };
   c.gmClose->onClick = [&game] { setup::CloseGameMenu(game); };
   c.gmQuit->onClick = [&game] { setup::QuitGame(game); };
   c.bilgiOk->onClick = [&game] { setup::CloseInformationBox(game); };
