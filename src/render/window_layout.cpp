@@ -173,7 +173,25 @@ void LayOutDialogs(shell::Ui& ui, context::Controls& c) {
   Widget* l = c.Frametoload = Dialog(ui, "Frametoload", "", (800 - 249) / 2, (600 - 73) / 2, 249, 73);
   Label(ui, l, "loadinglbl", 8, 26, 233, 33, "Loading game..", kDialogTitlePoints);
 
-  c.Frame13 = Bar(ui, "Frame13", 100, 520, 433, 65);
+  Widget* legend = c.Frame13 = Bar(ui, "Frame13", 100, 520, 433, 65);
+  // One line each, in the colour it explains, small enough that the longest fits the bar's width.
+  struct LegendLine {
+    const char* name;
+    int y;
+    const char* caption;
+    Colour colour;
+  };
+  constexpr LegendLine kLegend[] = {
+      {"legendtitle", 1, "LEGEND:", shell::kBlack},
+      {"legendblue", 16, "Blue:Residences which have access to the selected building   ", Colour{0, 0, 200}},
+      {"legendred", 31, "Red:Residences which do not have access to the selected building   ",
+       Colour{200, 0, 0}},
+      {"legendgrey", 46, "Grey:Non residential buildings", Colour{96, 96, 96}},
+  };
+  for (const LegendLine& line : kLegend) {
+    Label(ui, legend, line.name, 6, line.y, 421, 16, line.caption, kSmallPoints, Align::Left)->textColour =
+        line.colour;
+  }
   Widget* goal = c.Frame21 = Bar(ui, "Frame21", 100, 560, 409, 25);
   c.goalCaption = Label(ui, goal, "goallbl", 0, 2, 409, 21, "");
   Widget* banner = c.Frame20 = Bar(ui, "Frame20", 623, 0, 178, 37);

@@ -13,6 +13,7 @@
 #include "simulation/events.h"
 #include "simulation/monthly_tick.h"
 #include "simulation/status_report.h"
+#include "simulation/view_modes.h"
 
 namespace window {
 
@@ -46,6 +47,8 @@ void ConnectHandlers(context::Game& game) {
   context::Controls& c = game.controls;
   for (int i = 0; i < static_cast<int>(c.command1.size()); ++i)
     c.command1[static_cast<std::size_t>(i)]->onClick = [&game, i] { construction::ChooseTool(game, i); };
+  for (int i = 0; i < static_cast<int>(c.seer.size()); ++i)
+    c.seer[static_cast<std::size_t>(i)]->onClick = [&game, i] { simulation::ChooseViewMode(game, i); };
   c.building->onClick = [&game] { construction::ChooseBuildMode(game); };
   c.inform->onClick = [&game] { construction::ChooseInfoMode(game); };
   c.gmmenu->onClick = [&game] { setup::OpenGameMenu(game); };
