@@ -10,10 +10,10 @@ void WriteHistoryColumn(context::Game& game) {
   core::HistoryTable& h = s.history;
   h(c, 1) = s.population;
   h(c, 2) = s.population - h(c - 1, 1);
-  h(c, 3) = core::Int(s.taxesThisMonth);
-  h(c, 4) = 0 - core::Int(s.maintenanceThisMonth);
+  h(c, 3) = core::IntOfSum(s.taxesThisMonth);
+  h(c, 4) = 0 - core::IntOfSum(s.maintenanceThisMonth);
   h(c, 5) = 0 - s.monthlyConstruction;
-  h(c, 6) = core::Int(s.taxesThisMonth - s.maintenanceThisMonth - s.monthlyConstruction);
+  h(c, 6) = core::IntOfSum(s.taxesThisMonth - s.maintenanceThisMonth - s.monthlyConstruction);
   h(c, 7) = core::Int(game.session.landFertility * 400 * s.farmCount / 12);
   h(c, 8) = 0 - core::Int(s.population / 4);
   h(c, 9) = core::Int(s.foodStored);

@@ -353,6 +353,24 @@ TEST(History, TheRowsHoldTheMonthSoFar) {
   EXPECT_EQ(h(1, 10), 0) << "the ratings of the tick before";
 }
 
+TEST(History, AMonthOfSharesCountsAsTheWholeItAddsUpTo) {
+  // 72 people at 15 % pay 54 gold a month and a market and a farm cost 70; in 25 shares each sum falls
+  // just short of the whole number in binary fractions.
+  auto t = MakeSettlement();
+  PutBuilding(t->s, core::Kind::market, 2, 2, 1);
+  PutBuilding(t->s, core::Kind::farm, 10, 10, 2);
+  t->s.ticksPerMonth = 25;
+  t->s.gameSpeed = 25;
+  t->s.population = 72;
+  t->s.housingCapacity = 72;
+  t->Ticks(25);
+  ASSERT_LT(t->s.maintenanceThisMonth, 70);
+  ASSERT_LT(t->s.taxesThisMonth, 54);
+  EXPECT_EQ(t->s.history(1, 3), 54);
+  EXPECT_EQ(t->s.history(1, 4), -70);
+  EXPECT_EQ(t->s.history(1, 6), -16);
+}
+
 // ---- The last campaign mission
 
 TEST(LastMission, TheCampaignEndsAsSoonAsTheTownReachesItsSize) {
