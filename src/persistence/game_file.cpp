@@ -52,6 +52,7 @@ constexpr Range monthRange{1, 12};
 constexpr Range monthLengthRange{1, 34};  // ticks of a month: 30 at first, then 16, 25 or 34 by the speed
 constexpr Range walkerSlotRange{0, 10};   // the walker tables hold ten slots
 constexpr Range panelHoverRange{0, 21};   // the side-panel entries that light up
+constexpr Range viewModeRange{0, 5};      // the normal view and the five access views
 
 const HeaderField line1[] = {{&S::gameMode, modeRange}, {&G::currentTool}, {&G::reserved11},  {&G::gold},
                              {&G::housingCapacity},     {&G::population},  {&G::messageTicks}};
@@ -73,9 +74,9 @@ const HeaderField line4[] = {
 const HeaderField line5[] = {{&G::spritesOn}, {&G::reserved3},  {&G::roadDemolished},
                              {&G::reserved4}, {&G::tmpCount},   {&G::spritesOn},
                              {&G::reserved5}, {&G::hoverCellX}, {&G::hoverCellY}};
-const HeaderField line6[] = {{&G::ratingCovered},  {&G::ratingUncovered}, {&G::ratingService},
-                             {&G::viewMode},       {&G::farmCount},       {&G::foodStored},
-                             {&G::nextBuildingId}, {&G::reserved6},       {&G::reserved7}};
+const HeaderField line6[] = {{&G::ratingCovered},           {&G::ratingUncovered}, {&G::ratingService},
+                             {&G::viewMode, viewModeRange}, {&G::farmCount},       {&G::foodStored},
+                             {&G::nextBuildingId},          {&G::reserved6},       {&G::reserved7}};
 const HeaderField line7[] = {{&G::reserved8},       {&G::monthlyConstruction}, {&G::nextBuildingId},
                              {&G::reserved4},       {&G::reserved5},           {&G::reserved6},
                              {&G::reserved7},       {&G::marketRating},        {&G::religionRating},

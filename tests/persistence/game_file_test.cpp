@@ -524,9 +524,9 @@ TEST(ReadGameFile, EveryHeaderFieldIsTakenFromItsPlaceAndTheSecondReadingWins) {
   std::vector<std::string> lines = Lines(Written(*r.state, r.session, dir / "base.sav"));
 
   // Every place holds its own value: 20 x line + field, except where the game's ranges forbid it.
-  const std::map<std::pair<int, int>, int> inRange{{{2, 1}, 24}, {{3, 2}, 5},  {{11, 2}, 7},
-                                                   {{2, 4}, 5},  {{9, 12}, 9}, {{2, 7}, 17},
-                                                   {{2, 8}, 8},  {{4, 3}, 16}, {{11, 4}, 34}};
+  const std::map<std::pair<int, int>, int> inRange{{{2, 1}, 24},  {{3, 2}, 5},  {{11, 2}, 7}, {{2, 4}, 5},
+                                                   {{9, 12}, 9},  {{2, 7}, 17}, {{2, 8}, 8},  {{4, 3}, 16},
+                                                   {{11, 4}, 34}, {{6, 4}, 3}};
   std::map<std::string, int> last;
   for (std::size_t l = 0; l < headerLayout.size(); ++l) {
     std::string line;
@@ -645,6 +645,7 @@ TEST(ReadGameFile, BadFieldIsRefusedWithItsPlaceAndChangesNothing) {
            Case{9, 12, "0", "line 9, field 12: '0' is out of range 1..12"},
            Case{2, 8, "11", "line 2, field 8: '11' is out of range 0..10"},
            Case{2, 7, "22", "line 2, field 7: '22' is out of range 0..21"},
+           Case{6, 4, "6", "line 6, field 4: '6' is out of range 0..5"},
            Case{12, 1, "15", "line 12, field 1: '15' is not a building code"},
            Case{12, 3, "-1", "line 12, field 3: '-1' is out of range 0..255"},
            Case{12, 11, "4294967296", "line 12, field 11: '4294967296' is out of range 0..4294967295"},
