@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "setup/new_game.h"
+#include "support/temp_files.h"
 
 namespace persistence {
 namespace {
@@ -24,28 +25,9 @@ namespace fs = std::filesystem;
 // ---- Fixtures
 // ----------------------------------------------------------------------------------------------
 
-// A folder of its own for every test.
-fs::path Folder() {
-  const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-  // The process id keeps runs of the suite side by side (several checkouts, one /tmp) apart.
-  fs::path dir = fs::path(testing::TempDir()) / ("game_file_test." + std::to_string(getpid())) /
-                 (std::string(info->test_suite_name()) + "." + info->name());
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void Spit(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-}
+using test_support::Folder;
+using test_support::Slurp;
+using test_support::Spit;
 
 // Lines without their CR LF ends.
 std::vector<std::string> Lines(const std::string& text) {
