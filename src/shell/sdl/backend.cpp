@@ -260,6 +260,7 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       ui->closeRequested = true;
+      ui->quitRequested = true;
       break;
     case SDL_MOUSEMOTION:
       // Positions arrive in the 800 x 600 layout; over the black bars they count as the nearest edge.

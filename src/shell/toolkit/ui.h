@@ -48,7 +48,8 @@ struct Ui {
   MessageBox messageBox;
   Widget* focus = nullptr;         // the text box that receives typed text
   int pointerX = 0, pointerY = 0;  // last known pointer position in window pixels
-  bool closeRequested = false;     // the window asked to end (no front end to return to yet)
+  bool closeRequested = false;     // the window asked to close: the other window takes its turn
+  bool quitRequested = false;      // the program ends with this window (set with closeRequested)
 
   // Adds a widget; `parent` may be null. The returned reference stays valid for the window's life.
   Widget& Add(Widget w, Widget* parent = nullptr);
