@@ -1,5 +1,6 @@
-// The program: reads the command line, makes the front end's choice when --new-game skips it, opens the
-// game window on the SDL backend and runs it on the real clock, or headless on the virtual clock.
+// The program: reads the command line, opens the front end (or, with --new-game, the game window as the
+// front end would for that choice) on the SDL backend, and lets the windows take turns on the real clock,
+// or headless on the virtual clock, until the player leaves.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +12,6 @@
 #include <thread>
 
 #include "app/command_line.h"
-#include "context/game.h"
 #include "core/random.h"
 #include "core/session.h"
 #include "persistence/game_file.h"
@@ -20,7 +20,7 @@
 #include "shell/script.h"
 #include "shell/sdl/backend.h"
 #include "shell/sdl/sdl_version.h"
-#include "window/opening.h"
+#include "window/program.h"
 
 namespace {
 
@@ -109,8 +109,6 @@ int main(int argc, char** argv) {
   }
 
   core::Session session;
-  // Until the front end is in place, a start without --new-game makes its default choice: open play.
-  setup::HandOverNewGame(session, options.newGame.value_or(setup::NewGameChoice{}));
 
   core::Random random;
   core::Seed(random, options.seed ? *options.seed
@@ -127,10 +125,11 @@ int main(int argc, char** argv) {
                  backendOptions.assetsDir.c_str());
   // The pictures are decoded while SDL opens the window and finds the fonts: the two take about as long.
   auto pictures = std::make_unique<shell::Pictures>();
-  // The landscape overlays of other modes are decoded only if this game ever shows them.
-  render::LeaveOutOtherOverlays(*pictures, session.gameMode);
-  pictures->decodeLate = [assets = backendOptions.assetsDir](shell::Sheet sheet, int n,
-                                                             shell::Surface& into) {
+  // The landscape overlays are decoded only when a game first shows them: most games never do.
+  core::Session firstChoice;
+  if (options.newGame) setup::HandOverNewGame(firstChoice, *options.newGame);
+  render::LeaveOutOtherOverlays(*pictures, firstChoice.gameMode);
+  pictures->decodeLate = [assets = backendOptions.assetsDir](shell::Sheet sheet, int n, shell::Surface& into) {
     shell::sdl::DecodePicture(assets, sheet, n, into);
   };
   std::thread loader(
@@ -143,25 +142,35 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "varnholt: %s\n", error.c_str());
     return 1;
   }
-  shell::Ui ui;
-  shell::TimerSet timers;
-  auto game = std::unique_ptr<context::Game>(
-      new context::Game{core::GameState{}, session, ui, timers, *pictures, backend->platform(), random, {}});
-  game->dataFolder = dataFolder;
-  backend->Show(ui, timers, *pictures);
-  window::OpenGameWindow(*game);
-  mark("game window opened");
+
+  window::Program program{session, *pictures, backend->platform(), random, dataFolder, {}, {}, {}, {}};
+  window::OpenFirstWindow(program, options.newGame);
+  backend->Show(*program.ui, *program.timers, *pictures);
+  mark("first window opened");
+  // The windows take turns until the player leaves: each shown where the last one closed.
+  auto nextWindow = [&program, &backend, &pictures] {
+    if (!window::OpenNextWindow(program)) return false;
+    backend->Show(*program.ui, *program.timers, *pictures);
+    return true;
+  };
 
   int code = 0;
   if (!options.headless) {
-    backend->Run();
+    do {
+      backend->Run();
+    } while (nextWindow());
   } else {
-    auto save = [&game](const std::string& path, std::string& why) {
-      persistence::FileResult result = persistence::WriteGameFile(game->state, game->session, path);
+    auto save = [&program](const std::string& path, std::string& why) {
+      if (!program.game) {
+        why = "no game is open";
+        return false;
+      }
+      persistence::FileResult result =
+          persistence::WriteGameFile(program.game->state, program.game->session, path);
       why = result.error;
       return result.ok();
     };
-    code = backend->RunScript(script, save, std::cerr);
+    code = backend->RunScript(script, save, nextWindow, std::cerr);
   }
   if (timing && backend->FirstFrameAt() != std::chrono::steady_clock::time_point{})
     std::fprintf(stderr, "varnholt: first frame after %lld ms\n",

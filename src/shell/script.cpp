@@ -142,11 +142,37 @@ void AdvanceClock(Ui& ui, TimerSet& timers, std::int64_t ms) {
   std::int64_t until = timers.now + ms;
   while (!ui.closeRequested && RunNextDue(timers, until)) {
   }
-  if (until > timers.now) timers.now = until;
+  // A window that closed keeps the time it closed at: the rest of the wait belongs to the next one.
+  if (!ui.closeRequested && until > timers.now) timers.now = until;
 }
 
+namespace {
+
+// After a command or a wait in which the open window asked to close: the next window takes its turn.
+// Returns false when the program has ended.
+bool TakeTurns(ScriptTarget& target) {
+  while (target.ui != nullptr && target.ui->closeRequested) {
+    if (!target.nextWindow || !target.nextWindow(target)) {
+      target.ui = nullptr;
+      target.timers = nullptr;
+    }
+  }
+  return target.ui != nullptr;
+}
+
+// A wait that the windows share: what is left of it when one window closes runs in the next.
+void Wait(ScriptTarget& target, std::int64_t ms) {
+  const std::int64_t until = target.timers->now + ms;
+  for (;;) {
+    AdvanceClock(*target.ui, *target.timers, until - target.timers->now);
+    if (!target.ui->closeRequested || !TakeTurns(target)) return;
+    if (target.timers->now >= until) return;
+  }
+}
+
+}  // namespace
+
 int RunScript(const std::vector<ScriptCommand>& commands, ScriptTarget& target, std::ostream& errors) {
-  Ui& ui = target.ui;
   for (const ScriptCommand& c : commands) {
     std::string error;
     auto fail = [&](const std::string& reason) {
@@ -154,10 +180,11 @@ int RunScript(const std::vector<ScriptCommand>& commands, ScriptTarget& target, 
       return 1;
     };
     if (c.op == ScriptOp::Quit) return 0;
-    if (ui.closeRequested) return fail("the game window has closed; nothing is left to act on");
+    if (!TakeTurns(target)) return fail("the game has ended; nothing is left to act on");
+    Ui& ui = *target.ui;
     switch (c.op) {
       case ScriptOp::Wait:
-        AdvanceClock(ui, target.timers, c.ms);
+        Wait(target, c.ms);
         break;
       case ScriptOp::Move:
         PointerMoved(ui, c.x, c.y);
@@ -223,8 +250,24 @@ std::string DumpUi(const Ui& ui) {
            std::to_string(y) + '\t' + std::to_string(w) + '\t' + std::to_string(h) + '\t' +
            EscapeField(caption) + '\t' + Hex(colour) + '\n';
   };
-  for (const Widget& w : ui.widgets)
-    line(w.name, IsShown(w), WindowX(w), WindowY(w), w.w, w.h, w.caption, w.textColour);
+  for (const Widget& w : ui.widgets) {
+    const bool shown = IsShown(w);
+    const int x = WindowX(w), y = WindowY(w);
+    line(w.name, shown, x, y, w.w, w.h, w.caption, w.textColour);
+    for (int i = 0; i < static_cast<int>(w.items.size()); ++i) {
+      const std::string entry = w.name + "[" + std::to_string(i) + "]";
+      const auto& text = w.items[static_cast<std::size_t>(i)];
+      if (w.kind == WidgetKind::FileList) {
+        // The rows the list draws: as many whole rows as fit inside its edge.
+        const int row = i - w.firstVisible;
+        const bool inView = row >= 0 && row < (w.h - 4) / kListRowHeight;
+        line(entry, shown && inView, x + 2, y + 2 + row * kListRowHeight, w.w - 4, kListRowHeight, text,
+             w.textColour);
+      } else if (w.kind == WidgetKind::DropDown) {
+        line(entry, shown && i == w.selected, x, y, w.w, w.h, text, w.textColour);
+      }
+    }
+  }
   if (ui.messageBox.visible)
     line("(message box)", true, kMessageBoxLeft, kMessageBoxTop, kMessageBoxW, kMessageBoxH,
          ui.messageBox.text, kBlack);

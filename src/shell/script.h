@@ -33,19 +33,23 @@ struct ScriptError {
 // first malformed line's number and reason.
 bool ParseScript(std::string_view text, std::vector<ScriptCommand>& out, ScriptError& error);
 
-// What a running script acts on. The callbacks return false with a reason when they fail; a missing
-// callback fails with "not available".
+// What a running script acts on: the open window. The callbacks return false with a reason when they
+// fail; a missing callback fails with "not available".
 struct ScriptTarget {
-  Ui& ui;
-  TimerSet& timers;
+  Ui* ui;
+  TimerSet* timers;
   std::function<bool(const std::string& path, std::string& error)> screenshot;
   std::function<bool(const std::string& path, std::string& error)> save;
   std::function<bool(const std::string& key)> knownKey;  // null: every name is accepted
+  // Called when the open window has asked to close: opens the window that takes its turn and points
+  // `ui` and `timers` at it, with the clock where the old one stopped. False when the program ends
+  // instead (and when no callback is given).
+  std::function<bool(ScriptTarget& target)> nextWindow;
 };
 
 // Runs the commands in order. Returns 0 when the script ends (or reaches quit) and 1 after printing
-// "script:LINE: reason" to `errors` for the first failed command. Commands after the game window closed
-// fail: the run has nothing left to act on.
+// "script:LINE: reason" to `errors` for the first failed command. A wait goes on in the next window when
+// the open one closes during it; commands after the program ended fail: nothing is left to act on.
 int RunScript(const std::vector<ScriptCommand>& commands, ScriptTarget& target, std::ostream& errors);
 
 // Advances the shared clock of the timers by `ms`, running every tick that falls due in time order; stops
@@ -54,7 +58,10 @@ void AdvanceClock(Ui& ui, TimerSet& timers, std::int64_t ms);
 
 // The widget table of dump-ui: one line per widget, tab-separated: name, shown (1/0, counting its
 // panels), x, y, w, h in window pixels, caption (tab, newline, carriage return and backslash escaped),
-// text colour as #rrggbb. A shown message box adds a last line named "(message box)".
+// text colour as #rrggbb. Each entry of a list follows its list's line as NAME[i] with the entry's text:
+// a file list's entries with their rows (shown while the row is in view), a drop-down's with the
+// drop-down's own place (shown for the selected one; a click there moves to the next). A shown message box
+// adds a last line named "(message box)".
 std::string DumpUi(const Ui& ui);
 // Escapes a caption for one field of dump-ui.
 std::string EscapeField(std::string_view text);

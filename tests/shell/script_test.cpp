@@ -89,7 +89,7 @@ struct ScriptedWindow {
   TimerSet timers;
   std::vector<std::string> log;
   std::ostringstream errors;
-  ScriptTarget target{ui, timers, nullptr, nullptr, nullptr};
+  ScriptTarget target{&ui, &timers, nullptr, nullptr, nullptr, nullptr};
 
   int Run(const std::string& text) {
     std::vector<ScriptCommand> cmds;
@@ -150,7 +150,7 @@ TEST(ScriptRun, CallbacksReportTheirOwnFailures) {
   EXPECT_EQ(k.errors.str(), "script:1: unknown key name 'Escpae'\n");
 }
 
-TEST(ScriptRun, QuitEndsTheRunAndCommandsAfterTheWindowClosedFail) {
+TEST(ScriptRun, QuitEndsTheRunAndCommandsAfterTheProgramEndedFail) {
   ScriptedWindow a;
   int ticks = 0;
   a.timers.Add(
@@ -166,7 +166,40 @@ TEST(ScriptRun, QuitEndsTheRunAndCommandsAfterTheWindowClosedFail) {
   c.timers.Add(
       "end", 1000, [&] { c.ui.closeRequested = true; }, true);
   EXPECT_EQ(c.Run("wait 3000\nmove 1 1\n"), 1);
-  EXPECT_EQ(c.errors.str(), "script:2: the game window has closed; nothing is left to act on\n");
+  EXPECT_EQ(c.errors.str(), "script:2: the game has ended; nothing is left to act on\n");
+}
+
+// Two windows taking turns: the first closes itself after 1500 ms, the second counts its ticks.
+TEST(ScriptRun, AWaitGoesOnInTheWindowThatTakesTheTurn) {
+  ScriptedWindow first;
+  first.timers.Add(
+      "close", 1500, [&] { first.ui.closeRequested = true; }, true);
+  Ui second;
+  TimerSet secondTimers;
+  int ticks = 0, opened = 0;
+  secondTimers.Add(
+      "tick", 1000, [&] { ++ticks; }, true);
+  first.target.nextWindow = [&](ScriptTarget& t) {
+    if (++opened > 1) return false;  // the second window's close ends the program
+    secondTimers.now = t.timers->now;
+    for (Timer& timer : secondTimers.timers) timer.SetEnabled(false), timer.SetEnabled(true);
+    t.ui = &second;
+    t.timers = &secondTimers;
+    return true;
+  };
+  Widget button;
+  button.name = "exit";
+  button.x = 10, button.y = 10, button.w = 50, button.h = 20;
+  button.onClick = [&] { second.closeRequested = second.quitRequested = true; };
+  second.Add(button);
+
+  EXPECT_EQ(first.Run("wait 4000\n"), 0);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(secondTimers.now, 4000) << "the wait ends at its own time, whichever window runs it";
+  EXPECT_EQ(ticks, 2) << "ticks at 2500 and 3500 in the second window";
+  EXPECT_EQ(first.Run("move 20 20\nclick 20 20\nwait 100\n"), 1);
+  EXPECT_EQ(second.pointerX, 20);
+  EXPECT_EQ(first.errors.str(), "script:3: the game has ended; nothing is left to act on\n");
 }
 
 TEST(ScriptRun, DumpUiWritesOneLinePerWidgetInWindowPixels) {
@@ -199,6 +232,35 @@ TEST(ScriptRun, DumpUiWritesOneLinePerWidgetInWindowPixels) {
             "bilgi\t0\t200\t200\t297\t153\tGAME MENU\t#000000\n"
             "command1(4)\t0\t208\t230\t100\t20\ta\\tb\\nc\\\\d\t#ffff00\n");
   std::remove(path.c_str());
+
+  // Lists: each entry on a line of its own after its list, where a click reaches it.
+  Widget list;
+  list.name = "savelist";
+  list.kind = WidgetKind::FileList;
+  list.x = 10, list.y = 20, list.w = 100, list.h = 4 + 2 * kListRowHeight;
+  list.items = {"a.sav", "b.sav", "c.sav"};
+  list.firstVisible = 1;
+  w.ui.Add(list);
+  Widget drop;
+  drop.name = "music";
+  drop.kind = WidgetKind::DropDown;
+  drop.x = 200, drop.y = 20, drop.w = 80, drop.h = 20;
+  drop.items = {"Auto play", "Tune 1"};
+  drop.selected = 1;
+  w.ui.Add(drop);
+  const std::string lists = DumpUi(w.ui);
+  EXPECT_NE(lists.find("savelist\t1\t10\t20\t100\t40\t\t#000000\n"
+                       "savelist[0]\t0\t12\t4\t96\t18\ta.sav\t#000000\n"
+                       "savelist[1]\t1\t12\t22\t96\t18\tb.sav\t#000000\n"
+                       "savelist[2]\t1\t12\t40\t96\t18\tc.sav\t#000000\n"
+                       "music\t1\t200\t20\t80\t20\t\t#000000\n"
+                       "music[0]\t0\t200\t20\t80\t20\tAuto play\t#000000\n"
+                       "music[1]\t1\t200\t20\t80\t20\tTune 1\t#000000\n"),
+            std::string::npos)
+      << lists;
+  // The row a dumped entry names is the row a click there selects.
+  MouseDown(w.ui, 12 + 5, 40 + 5);
+  EXPECT_EQ(w.ui.Get("savelist").selected, 2);
 
   ShowMessageBox(w.ui, "Game saved", "SAVE GAME");
   std::string dump = DumpUi(w.ui);

@@ -184,6 +184,7 @@ Platform& Backend::platform() {
 }
 
 void Backend::Show(Ui& ui, TimerSet& timers, const shell::Pictures& pictures) {
+  const bool first = impl_->ui == nullptr;
   impl_->ui = &ui;
   impl_->timers = &timers;
   impl_->pictures = &pictures;
@@ -191,8 +192,10 @@ void Backend::Show(Ui& ui, TimerSet& timers, const shell::Pictures& pictures) {
   impl_->mustPresent = true;
   // Until the pointer first moves it is where the system says, or in the middle of the window, where it
   // scrolls nothing; a headless run starts it in the middle.
-  ui.pointerX = kWindowW / 2;
-  ui.pointerY = kWindowH / 2;
+  if (first) {
+    ui.pointerX = kWindowW / 2;
+    ui.pointerY = kWindowH / 2;
+  }
   int wx = 0, wy = 0;
   if (!impl_->options.headless && SDL_GetMouseFocus() == impl_->window) {
     SDL_GetMouseState(&wx, &wy);
@@ -355,10 +358,17 @@ void Backend::Run() {
 }
 
 int Backend::RunScript(const std::vector<ScriptCommand>& commands,
-                       std::function<bool(const std::string&, std::string&)> save, std::ostream& errors) {
+                       std::function<bool(const std::string&, std::string&)> save, std::function<bool()> nextWindow,
+                       std::ostream& errors) {
   Impl& m = *impl_;
   m.PresentIfChanged();
-  ScriptTarget target{*m.ui, *m.timers, nullptr, std::move(save), nullptr};
+  ScriptTarget target{m.ui, m.timers, nullptr, std::move(save), nullptr, nullptr};
+  target.nextWindow = [this, next = std::move(nextWindow)](ScriptTarget& t) {
+    if (!next || !next()) return false;
+    t.ui = impl_->ui;
+    t.timers = impl_->timers;
+    return true;
+  };
   target.screenshot = [this](const std::string& path, std::string& error) { return Screenshot(path, error); };
   target.knownKey = [](const std::string& key) { return SDL_GetKeyFromName(key.c_str()) != SDLK_UNKNOWN; };
   return shell::RunScript(commands, target, errors);

@@ -34,14 +34,18 @@ class Backend {
 
   // Sound, music, the pointer and DoEvents for the game's handlers.
   Platform& platform();
-  // The window whose Ui and timers the loop runs and draws.
+  // The window whose Ui and timers the loop runs and draws. The first one shown finds the pointer where
+  // the system has it (the middle of a headless window); a window shown after it keeps the pointer its
+  // Ui was given.
   void Show(Ui& ui, TimerSet& timers, const shell::Pictures& pictures);
 
   // Play: runs input and timers on the real clock until the window asks to close.
   void Run();
-  // Headless with a script; returns the exit code (0 done, 1 a failed command).
+  // Headless with a script; returns the exit code (0 done, 1 a failed command). When the shown window asks
+  // to close, `nextWindow` shows the window that takes its turn (false: the program ends).
   int RunScript(const std::vector<ScriptCommand>& commands,
-                std::function<bool(const std::string&, std::string&)> save, std::ostream& errors);
+                std::function<bool(const std::string&, std::string&)> save, std::function<bool()> nextWindow,
+                std::ostream& errors);
 
   // Draws the window as it stands and writes it as an 800 x 600 PNG.
   bool Screenshot(const std::string& path, std::string& error);

@@ -1,0 +1,43 @@
+#pragma once
+// The program's two windows taking turns: the front end, and a game window opened from it. One of them
+// is open at a time; when it asks to close, the other opens, until the player leaves the program.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "context/game.h"
+#include "core/random.h"
+#include "core/session.h"
+#include "frontend/front_end.h"
+#include "setup/hand_over.h"
+#include "shell/platform.h"
+#include "shell/toolkit/pictures.h"
+#include "shell/toolkit/timers.h"
+#include "shell/toolkit/ui.h"
+
+namespace window {
+
+struct Program {
+  core::Session& session;
+  shell::Pictures& pictures;
+  shell::Platform& platform;
+  core::Random& random;
+  std::string dataFolder;
+
+  // The open window's widgets and timers, and what it is: a front end or a game.
+  std::unique_ptr<shell::Ui> ui;
+  std::unique_ptr<shell::TimerSet> timers;
+  std::unique_ptr<frontend::FrontEnd> frontEnd;
+  std::unique_ptr<context::Game> game;
+};
+
+// Opens the first window: the front end, or with a choice made on the command line the game window as
+// the front end would open it for that choice.
+void OpenFirstWindow(Program& program, const std::optional<setup::NewGameChoice>& newGame);
+
+// Once the open window has asked to close: opens the other one (a game hands back to the front end, the
+// front end hands over to a game) and returns true; returns false when the program ends instead (EXIT
+// GAME, or the window closed by the desktop).
+bool OpenNextWindow(Program& program);
+
+}  // namespace window
