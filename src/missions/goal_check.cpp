@@ -1,7 +1,121 @@
 #include "missions/goal_check.h"
 
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "missions/mission_end.h"
+#include "persistence/game_file.h"
+#include "persistence/progress_file.h"
+#include "render/top_bar.h"
+
 namespace missions {
 
-void CheckMissionGoals(context::Game&) {}
+namespace {
+
+constexpr int kCampaignWonMode = 11;  // the progress value of a finished campaign
+
+// What a campaign mission must reach by its deadline; every threshold is "at least", and a missing one
+// is not asked for.
+struct CampaignGoal {
+  int mission;
+  int deadline;  // the year whose first month end judges the mission
+  std::optional<double> population{};
+  std::optional<double> foodStored{};
+  std::optional<double> gold{};
+  std::optional<double> religionRating{};
+  std::optional<double> everyRating{};  // each of the five ratings
+  bool apartmentsOnly = false;          // no residence left at the tent or house level
+};
+
+// Mission 10 has no deadline: the tick ends it the moment its population is reached.
+constexpr std::array<CampaignGoal, 9> kCampaignGoals{{
+    {.mission = 1, .deadline = 1717, .population = 500, .foodStored = 1500},
+    {.mission = 2, .deadline = 1719, .population = 1000, .gold = 2500, .religionRating = 75},
+    {.mission = 3, .deadline = 1720, .population = 1000, .foodStored = 2000, .gold = 2000},
+    {.mission = 4, .deadline = 1721, .population = 1000},
+    {.mission = 5, .deadline = 1723, .population = 1500, .gold = 6000},
+    {.mission = 6, .deadline = 1725, .population = 1750, .foodStored = 1000, .gold = 1000},
+    {.mission = 7, .deadline = 1727, .population = 1000, .everyRating = 90, .apartmentsOnly = true},
+    {.mission = 8, .deadline = 1729, .population = 1250, .everyRating = 100, .apartmentsOnly = true},
+    {.mission = 9, .deadline = 1730, .population = 750},
+}};
+
+const CampaignGoal* GoalDueNow(int gameMode, int year) {
+  for (const CampaignGoal& goal : kCampaignGoals)
+    if (goal.mission == gameMode && goal.deadline == year) return &goal;
+  return nullptr;
+}
+
+bool Reaches(double value, const std::optional<double>& threshold) {
+  return !threshold || value >= *threshold;
+}
+
+// Tents and houses show pictures 4 and 19; an apartment shows neither.
+bool HasNonApartment(const core::GameState& s) {
+  bool found = false;
+  for (int y = 0; y <= 30; ++y)
+    for (int x = 0; x <= 30; ++x)
+      if (s.tilePicture(x, y) == 4 || s.tilePicture(x, y) == 19) found = true;
+  return found;
+}
+
+bool GoalMet(const CampaignGoal& goal, const core::GameState& s) {
+  if (goal.apartmentsOnly && HasNonApartment(s)) return false;
+  bool ratings = true;
+  for (double rating : {s.marketRating.value, s.religionRating.value, s.educationRating.value,
+                        s.healthRating.value, s.recreationRating.value})
+    ratings = ratings && Reaches(rating, goal.everyRating);
+  return ratings && Reaches(s.population, goal.population) && Reaches(s.foodStored, goal.foodStored) &&
+         Reaches(s.gold, goal.gold) && Reaches(s.religionRating, goal.religionRating);
+}
+
+// The stored progress only ever rises: a replay of an older mission leaves the file as it is and tells
+// the front end to open on the main menu instead of a briefing it has already shown.
+void RecordProgress(context::Game& game) {
+  core::Session& se = game.session;
+  const std::filesystem::path folder = game.dataFolder;
+  const int stored = persistence::ReadStoredProgress(folder);
+  if (se.gameMode < stored) {
+    se.missionReplayed = 1;
+    return;
+  }
+  se.missionReplayed = 0;
+  if (se.gameMode == stored) return;
+  // The puzzle flags go back as the file holds them, whatever this run has in memory.
+  core::Session onDisk = se;
+  persistence::ReadProgress(onDisk, folder);
+  // A failed write keeps the old file; the player still gets back to the front end.
+  (void)persistence::WriteProgress(se.gameMode, onDisk.puzzleSolved, folder);
+}
+
+// The next mission of a continuing city reads this file; it is written for replays too, so the city of
+// the latest win is the one that continues.
+void WriteContinuation(context::Game& game) {
+  const std::string name =
+      std::string("mission").append(std::to_string(game.session.gameMode)).append(".dat");
+  (void)persistence::WriteGameFile(game.state, game.session, std::filesystem::path(game.dataFolder) / name);
+}
+
+}  // namespace
+
+void CheckMissionGoals(context::Game& game) {
+  if (ResultShown(game)) return;
+  core::Session& se = game.session;
+  if (se.gameMode != kCampaignWonMode) {
+    const CampaignGoal* goal = GoalDueNow(se.gameMode, se.currentYear);
+    if (goal == nullptr) return;
+    if (!GoalMet(*goal, game.state)) {
+      ShowMissionResult(game, kMissionFailed);
+      return;
+    }
+    se.gameMode = goal->mission + 1;
+  }
+  RecordProgress(game);
+  if (se.gameMode < kCampaignWonMode) WriteContinuation(game);
+  render::ShowPopulation(game);
+  ShowMissionResult(game, kMissionCompleted);
+}
 
 }  // namespace missions

@@ -167,7 +167,7 @@ void SetUpNewGame(context::Game& game) {
   if (auto puzzle = missions::PuzzleOfMode(se.gameMode)) {
     s.gold = puzzle->funds;
     c.goalCaption->caption = std::string(puzzle->goalCaption);
-    // The puzzle-goal timer is started here once the goal check exists; until then it stays stopped.
+    c.puzzleGoalTimer->SetEnabled(true);
   }
 
   render::ShowGold(game);

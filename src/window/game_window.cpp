@@ -3,6 +3,8 @@
 #include "construction/build_tools.h"
 #include "construction/map_click.h"
 #include "construction/road_access.h"
+#include "missions/mission_end.h"
+#include "missions/puzzle_goals.h"
 #include "render/cursor_outline.h"
 #include "render/message_bar.h"
 #include "render/passes.h"
@@ -36,9 +38,9 @@ void CreateTimers(context::Game& game) {
   c.Timer8 = &t.Add("Timer8", 7500, [&game] { construction::RemoveUnconnectedBuildings(game); });
   c.Timer12 = &t.Add("Timer12", 30, [&game] { simulation::EarthquakeStep(game); });
   c.demoTimer = &t.Add("demoTimer", 1000, nullptr);
-  c.puzzleGoalTimer = &t.Add("puzzleGoalTimer", 1000, nullptr);
+  c.puzzleGoalTimer = &t.Add("puzzleGoalTimer", 1000, [&game] { missions::CheckPuzzleGoals(game); });
   c.delayedLoadTimer = &t.Add("delayedLoadTimer", 500, nullptr);
-  c.missionReturnTimer = &t.Add("missionReturnTimer", 1000, nullptr);
+  c.missionReturnTimer = &t.Add("missionReturnTimer", 1000, [&game] { missions::ReturnAfterResult(game); });
   c.cancelledLoadReturnTimer = &t.Add("cancelledLoadReturnTimer", 500, nullptr);
   c.Timer100 = &t.Add("Timer100", 1000, nullptr);
 }

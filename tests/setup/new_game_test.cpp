@@ -125,7 +125,8 @@ TEST(SetUpNewGame, PuzzleFundsAndGoalCaption) {
     EXPECT_EQ(t->game.state.gold, c.gold) << "puzzle " << c.puzzle;
     EXPECT_EQ(t->game.controls.para1->caption, "Gold:" + std::to_string(c.gold));
     EXPECT_EQ(t->game.controls.goalCaption->caption, c.goal);
-    // The goal bar appears with the goal check, not at once.
+    // The goal check runs from the start; its bar appears at its first second, not at once.
+    EXPECT_TRUE(t->game.controls.puzzleGoalTimer->Enabled());
     EXPECT_FALSE(shell::IsShown(*t->game.controls.Frame21));
   }
 }

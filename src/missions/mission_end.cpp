@@ -1,0 +1,44 @@
+#include "missions/mission_end.h"
+
+#include <string>
+
+#include "missions/puzzles.h"
+#include "render/top_bar.h"
+#include "setup/game_menu.h"
+
+namespace missions {
+
+namespace {
+
+constexpr int kResultLeft = 200;
+constexpr int kResultTop = 200;
+
+}  // namespace
+
+bool ResultShown(const context::Game& game) {
+  return game.controls.mscompfrm->visible;
+}
+
+void ShowMissionResult(context::Game& game, std::string_view text) {
+  context::Controls& c = game.controls;
+  c.Timer2->SetEnabled(false);
+  c.puzzleGoalTimer->SetEnabled(false);
+  c.mscompCaption->caption = std::string(text);
+  c.mscompfrm->x = kResultLeft;
+  c.mscompfrm->y = kResultTop;
+  c.mscompfrm->visible = true;
+  c.missionReturnTimer->SetEnabled(true);
+}
+
+void ReturnAfterResult(context::Game& game) {
+  game.controls.missionReturnTimer->SetEnabled(false);
+  // The panel is the record of the result: a win refreshes the population, and a campaign win (the mode
+  // has already moved on to the next mission) opens the front end on its briefing.
+  if (game.controls.mscompCaption->caption == kMissionCompleted) {
+    render::ShowPopulation(game);
+    if (!PuzzleOfMode(game.session.gameMode)) game.session.returnToCampaign = 1;
+  }
+  setup::ReturnToFrontEnd(game);
+}
+
+}  // namespace missions

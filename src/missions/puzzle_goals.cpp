@@ -1,0 +1,115 @@
+#include "missions/puzzle_goals.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "missions/mission_end.h"
+#include "missions/puzzles.h"
+#include "persistence/progress_file.h"
+#include "render/top_bar.h"
+
+namespace missions {
+
+namespace {
+
+enum class Measure { population, residences, goldInAYear };
+
+struct PuzzleGoal {
+  Measure measure;
+  double target;
+};
+
+// In the order of the puzzle list: puzzle N is game mode N + 19.
+constexpr std::array<PuzzleGoal, 10> kPuzzleGoals{{
+    {Measure::population, 60},
+    {Measure::residences, 22},
+    {Measure::goldInAYear, 1600},
+    {Measure::population, 200},
+    {Measure::residences, 23},
+    {Measure::goldInAYear, 1050},
+    {Measure::population, 450},
+    {Measure::population, 900},
+    {Measure::residences, 24},
+    {Measure::goldInAYear, 2000},
+}};
+static_assert(kPuzzleGoals.size() == kPuzzles.size());
+
+constexpr int kLastNonPuzzleMode = kFirstPuzzleMode - 1;
+constexpr int kGoldYear = 1716;  // one year after every puzzle's start
+constexpr int kTentPicture = 4;
+constexpr int kGoalBarLeft = 100;
+constexpr int kGoalBarTop = 560;
+
+enum class Outcome { running, solved, failed };
+
+// Tiles of tents on the map; a residence covers four of them, and only tents count.
+int CountTentTiles(const core::GameState& s) {
+  int tiles = 0;
+  for (int x = 0; x <= 30; ++x)
+    for (int y = 0; y <= 30; ++y)
+      if (s.tilePicture(x, y) == kTentPicture) ++tiles;
+  return tiles;
+}
+
+Outcome Judge(context::Game& game, const Puzzle& puzzle, const PuzzleGoal& goal) {
+  core::GameState& s = game.state;
+  switch (goal.measure) {
+    case Measure::population:
+      return s.population >= goal.target ? Outcome::solved : Outcome::running;
+    case Measure::residences: {
+      s.tmpCount = CountTentTiles(s);
+      const double residences = s.tmpCount / 4;
+      game.controls.goalCaption->caption = std::string(puzzle.goalCaption)
+                                               .append(" (current:")
+                                               .append(render::FormatNumber(residences))
+                                               .append(")");
+      return residences >= goal.target ? Outcome::solved : Outcome::running;
+    }
+    case Measure::goldInAYear:
+      if (game.session.currentYear != kGoldYear) return Outcome::running;
+      return s.gold >= goal.target ? Outcome::solved : Outcome::failed;
+  }
+  return Outcome::running;
+}
+
+void MarkSolved(context::Game& game, std::size_t index) {
+  core::Session& se = game.session;
+  se.puzzleSolved[index] = 1;
+  // The campaign progress goes back as stored, the flags as this run knows them. A failed write keeps
+  // the old file; the player still gets back to the puzzle list.
+  const std::filesystem::path folder = game.dataFolder;
+  (void)persistence::WriteProgress(persistence::ReadStoredProgress(folder), se.puzzleSolved, folder);
+}
+
+}  // namespace
+
+void CheckPuzzleGoals(context::Game& game) {
+  context::Controls& c = game.controls;
+  if (game.session.gameMode <= kLastNonPuzzleMode) {
+    c.Frame21->visible = false;
+    c.puzzleGoalTimer->SetEnabled(false);
+    return;
+  }
+  if (ResultShown(game)) return;
+  if (game.state.viewMode == 0) {
+    c.Frame21->x = kGoalBarLeft;
+    c.Frame21->y = kGoalBarTop;
+    c.Frame21->visible = true;
+  }
+  const auto puzzle = PuzzleOfMode(game.session.gameMode);
+  if (!puzzle) return;
+  const auto index = static_cast<std::size_t>(game.session.gameMode - kFirstPuzzleMode);
+  const Outcome outcome = Judge(game, *puzzle, kPuzzleGoals[index]);
+  if (outcome == Outcome::running) return;
+  if (outcome == Outcome::solved) {
+    ShowMissionResult(game, kMissionCompleted);
+    MarkSolved(game, index);
+  } else {
+    ShowMissionResult(game, kMissionFailed);
+  }
+  game.session.returnToPuzzleList = 1;
+  render::ShowPopulation(game);
+}
+
+}  // namespace missions
