@@ -102,7 +102,8 @@ struct FrontEnd {
 };
 
 // Builds the front end's widgets and timers into its (empty) Ui and TimerSet and runs the opening: the
-// defaults of the open-play choices, the progress file, and the first panel.
+// defaults of the open-play choices, the progress file, and the first panel. The handlers keep the
+// FrontEnd's address, so it stays where it is for as long as its window lives.
 void OpenFrontEnd(FrontEnd& frontEnd);
 
 }  // namespace frontend
