@@ -28,6 +28,8 @@ struct Session {
   std::int16_t returnToCampaign = 0;
   std::int16_t returnToPuzzleList = 0;
   Number missionReplayed;
+  // A damaged progress file is reported once per run, not at every return to the front end.
+  bool progressDamageReported = false;
 };
 
 // What the front end does each time it opens: the defaults of the open-play choices.

@@ -17,14 +17,22 @@ void NewCityFlags(core::Session& s) {
   s.loadPending = 0;
 }
 
+bool ValidChoice(NewGameChoice choice) {
+  const bool mission = choice.kind == NewGameKind::Puzzle || choice.kind == NewGameKind::Campaign;
+  return !mission || (choice.mission >= 1 && choice.mission <= kMissionCount);
+}
+
 }  // namespace
 
 bool HandOverNewGame(core::Session& session, NewGameChoice choice) {
-  bool mission = choice.kind == NewGameKind::Puzzle || choice.kind == NewGameKind::Campaign;
-  if (mission && (choice.mission < 1 || choice.mission > kMissionCount)) return false;
-
+  if (!ValidChoice(choice)) return false;
   // The front end sets its defaults each time it opens, before the player chooses.
   core::ResetFrontEndDefaults(session);
+  return ApplyNewGameChoice(session, choice);
+}
+
+bool ApplyNewGameChoice(core::Session& session, NewGameChoice choice) {
+  if (!ValidChoice(choice)) return false;
   const auto index = static_cast<std::size_t>(choice.mission - 1);
   switch (choice.kind) {
     case NewGameKind::Open:

@@ -14,9 +14,14 @@ struct NewGameChoice {
 
 inline constexpr int kMissionCount = 10;
 
-// Sets the process-wide values as the front end does when it opens and then when the choice is made:
-// mode, year, map size, fertility and the start-up flags the game window's opening reads.
+// Sets what the choice hands over on top of the values already in the session: mode, year, the map size
+// and fertility the choice fixes, and the start-up flags the game window's opening reads. Open play keeps
+// the map size, fertility and money level chosen on the open-play screen, a puzzle keeps the fertility.
 // A mission number outside 1..10 is a programming error and leaves the session untouched (returns false).
+bool ApplyNewGameChoice(core::Session& session, NewGameChoice choice);
+
+// The same choice made without the front end: first the defaults the front end sets when it opens, then
+// ApplyNewGameChoice.
 bool HandOverNewGame(core::Session& session, NewGameChoice choice);
 
 }  // namespace setup

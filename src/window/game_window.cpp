@@ -3,6 +3,7 @@
 #include "construction/build_tools.h"
 #include "construction/map_click.h"
 #include "construction/road_access.h"
+#include "missions/goals_box.h"
 #include "missions/mission_end.h"
 #include "missions/puzzle_goals.h"
 #include "render/cursor_outline.h"
@@ -54,6 +55,7 @@ void ConnectHandlers(context::Game& game) {
   c.building->onClick = [&game] { construction::ChooseBuildMode(game); };
   c.inform->onClick = [&game] { construction::ChooseInfoMode(game); };
   c.gmmenu->onClick = [&game] { setup::OpenGameMenu(game); };
+  c.Label3->onClick = [&game] { missions::ShowGoals(game); };
   c.Statusreport->onClick = [&game] { simulation::OpenStatusReport(game); };
   c.statusclose->onClick = [&game] { simulation::CloseStatusReport(game); };
   c.taxrateminus->onClick = [&game] { simulation::LowerTaxRate(game); };

@@ -151,6 +151,24 @@ Canvas FrontEnd(const PictureSet& pictures) {
   return c;
 }
 
+// The puzzle list's marks, on the panel's colour: a green tick beside a solved puzzle, a black dot
+// beside the others.
+Canvas Tick() {
+  Canvas c = MakeCanvas(16, 16, kPanelBlue);
+  const Colour green = Rgb(20, 150, 40);
+  for (int d = 0; d < 3; ++d) {
+    Line(c, 2, 7 + d, 6, 11 + d, green);
+    Line(c, 6, 11 + d, 13, 2 + d, green);
+  }
+  return c;
+}
+
+Canvas Dot() {
+  Canvas c = MakeCanvas(16, 16, kPanelBlue);
+  FillEllipse(c, 8, 8, 3.5, 3.5, Rgb(0, 0, 0));
+  return c;
+}
+
 }  // namespace
 
 std::map<std::string, Canvas> DrawPanels(const PictureSet& pictures) {
@@ -163,6 +181,8 @@ std::map<std::string, Canvas> DrawPanels(const PictureSet& pictures) {
   p["tileinfo"] = TileInfo();
   p["frontend"] = FrontEnd(pictures);
   p["entry"] = Button(155, 33, kButtonBlue);
+  p["tick"] = Tick();
+  p["dot"] = Dot();
   return p;
 }
 

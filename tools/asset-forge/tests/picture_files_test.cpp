@@ -61,7 +61,8 @@ TEST(PictureFiles, PanelPicturesHaveTheirSizes) {
     int w, h;
   } panels[] = {{"topbar", 623, 37},    {"button", 145, 34},     {"logo", 145, 55},
                 {"viewmode", 145, 80},  {"buildmode", 145, 258}, {"tileinfo", 141, 157},
-                {"frontend", 800, 600}, {"entry", 155, 33}};
+                {"frontend", 800, 600}, {"entry", 155, 33},      {"tick", 16, 16},
+                {"dot", 16, 16}};
   for (const auto& p : panels) {
     forge::Canvas c = forge::ReadPng((Assets() / "pictures/panel" / (std::string(p.name) + ".png")).string());
     EXPECT_EQ(c.width, p.w) << p.name;

@@ -1,0 +1,120 @@
+#include "frontend/campaign_panels.h"
+
+#include <string>
+
+#include "frontend/layout.h"
+#include "frontend/navigation.h"
+#include "missions/campaign_texts.h"
+#include "setup/hand_over.h"
+
+namespace frontend {
+
+namespace {
+
+// Mission N counts as completed once the progress has passed it.
+const char* StatusText(const core::Session& session, int mission) {
+  return session.campaignProgress >= mission + 1 ? "Status: COMPLETED" : "Status: NOT COMPLETED";
+}
+
+void RemoveBorders(Controls& c) {
+  for (shell::Widget* label : c.missionLabel) label->border = false;
+}
+
+}  // namespace
+
+void ShowCampaignList(FrontEnd& frontEnd) {
+  Controls& c = frontEnd.controls;
+  c.detailStatus->caption = StatusText(frontEnd.session, 1);
+  Centre(*c.campaignList);
+  c.campaignList->visible = true;
+}
+
+void PointMission(FrontEnd& frontEnd, int mission) {
+  Controls& c = frontEnd.controls;
+  const auto index = static_cast<std::size_t>(mission - 1);
+  const missions::CampaignTexts& texts = missions::kCampaignTexts[index];
+  RemoveBorders(c);
+  c.missionLabel[index]->border = true;
+  c.detailDifficulty->caption = texts.difficulty;
+  c.detailMapSize->caption = texts.mapSizeLabel;
+  c.detailFertility->caption = texts.fertility;
+  c.detailStatus->caption = StatusText(frontEnd.session, mission);
+}
+
+void ClearMissionDetails(FrontEnd& frontEnd) {
+  Controls& c = frontEnd.controls;
+  RemoveBorders(c);
+  c.detailDifficulty->caption = "Difficulty: ";
+  c.detailMapSize->caption = "Map size: ";
+  c.detailFertility->caption = "Land fertiliy: ";
+  c.detailStatus->caption = "Status: ";
+}
+
+void MissionClicked(FrontEnd& frontEnd, int mission) {
+  PlayClick(frontEnd);
+  Controls& c = frontEnd.controls;
+  c.command7->visible = false;
+  // A mission opens once the one before it has been won; the first is always open.
+  if (mission >= 2 && frontEnd.session.campaignProgress < mission) {
+    Centre(*c.command7);
+    c.command7->visible = true;
+    c.Timer1->SetEnabled(true);
+    return;
+  }
+  frontEnd.selectedMission = mission - 1;
+  ShowBriefing(frontEnd, StoryVersion::fromList);
+}
+
+void CampaignCancelClicked(FrontEnd& frontEnd) {
+  PlayClick(frontEnd);
+  Controls& c = frontEnd.controls;
+  c.command7->visible = false;
+  c.campaignList->visible = false;
+  Centre(*c.startnew);
+  c.startnew->visible = true;
+}
+
+void ShowBriefing(FrontEnd& frontEnd, StoryVersion version) {
+  Controls& c = frontEnd.controls;
+  if (frontEnd.selectedMission >= kCampaignFinished) {
+    c.briefingTitle->caption = missions::kCampaignFinale.title;
+    c.briefingStory->caption = missions::kCampaignFinale.story;
+    c.briefingGoal->caption = missions::kCampaignFinale.goal;
+    // There is no mission left to play.
+    c.briefingPlay->visible = false;
+  } else {
+    const missions::CampaignTexts& texts =
+        missions::kCampaignTexts[static_cast<std::size_t>(frontEnd.selectedMission)];
+    c.briefingTitle->caption = std::string("MISSION ").append(std::to_string(frontEnd.selectedMission + 1));
+    const bool afterWin = version == StoryVersion::afterWin && !texts.storyAfterWin.empty();
+    c.briefingStory->caption = afterWin ? texts.storyAfterWin : texts.story;
+    c.briefingGoal->caption = texts.briefingGoal;
+    c.briefingPlay->visible = true;
+  }
+  c.campaignList->visible = false;
+  Centre(*c.briefing);
+  c.briefing->visible = true;
+}
+
+void BriefingCancelClicked(FrontEnd& frontEnd) {
+  PlayClick(frontEnd);
+  Controls& c = frontEnd.controls;
+  c.briefing->visible = false;
+  Centre(*c.campaignList);
+  c.campaignList->visible = true;
+}
+
+void BriefingPlayClicked(FrontEnd& frontEnd) {
+  PlayClick(frontEnd);
+  if (!setup::ApplyNewGameChoice(frontEnd.session,
+                                 {setup::NewGameKind::Campaign, frontEnd.selectedMission + 1}))
+    return;
+  StartHandOver(frontEnd, *frontEnd.controls.briefing, *frontEnd.controls.Timer3);
+}
+
+void HideLockNotice(FrontEnd& frontEnd) {
+  frontEnd.controls.Timer1->SetEnabled(false);
+  frontEnd.controls.command7->visible = false;
+}
+
+}  // namespace frontend

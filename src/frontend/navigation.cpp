@@ -1,0 +1,117 @@
+#include "frontend/navigation.h"
+
+#include "frontend/campaign_panels.h"
+#include "frontend/layout.h"
+#include "frontend/puzzle_list.h"
+#include "setup/hand_over.h"
+
+namespace frontend {
+
+namespace {
+
+void Show(shell::Widget& panel) {
+  Centre(panel);
+  panel.visible = true;
+}
+
+// The window closes: its timers stop with it, and the program opens the game window (or ends).
+void Close(FrontEnd& frontEnd) {
+  for (shell::Timer& timer : frontEnd.timers.timers) timer.SetEnabled(false);
+  frontEnd.ui.closeRequested = true;
+}
+
+}  // namespace
+
+void PlayClick(FrontEnd& frontEnd) {
+  frontEnd.platform.PlayEffect("sound1.wav");
+}
+
+void StartHandOver(FrontEnd& frontEnd, shell::Widget& from, shell::Timer& timer) {
+  from.visible = false;
+  Show(*frontEnd.controls.lblloading);
+  timer.SetEnabled(true);
+}
+
+void NewGameClicked(FrontEnd& frontEnd) {
+  PlayClick(frontEnd);
+  frontEnd.controls.main->visible = false;
+  Show(*frontEnd.controls.startnew);
+}
+
+void LoadGameClicked(FrontEnd& frontEnd) {
+  PlayClick(frontEnd);
+  frontEnd.session.gameMode = core::kOpenPlayMode;
+  StartHandOver(frontEnd, *frontEnd.controls.main, *frontEnd.controls.Timer4);
+}
+
+void DemoGameClicked(FrontEnd& frontEnd) {
+  PlayClick(frontEnd);
+  setup::ApplyNewGameChoice(frontEnd.session, {setup::NewGameKind::Demo, 0});
+  StartHandOver(frontEnd, *frontEnd.controls.main, *frontEnd.controls.Timer2);
+}
+
+void CreditsClicked(FrontEnd& frontEnd) {
+  PlayClick(frontEnd);
+  frontEnd.controls.main->visible = false;
+  Show(*frontEnd.controls.Frame10);
+}
+
+void CreditsOkClicked(FrontEnd& frontEnd) {
+  PlayClick(frontEnd);
+  frontEnd.controls.Frame10->visible = false;
+  Show(*frontEnd.controls.main);
+}
+
+void ExitGameClicked(FrontEnd& frontEnd) {
+  PlayClick(frontEnd);
+  Close(frontEnd);
+  frontEnd.ui.quitRequested = true;
+}
+
+void CampaignClicked(FrontEnd& frontEnd) {
+  PlayClick(frontEnd);
+  ShowCampaignList(frontEnd);
+  frontEnd.controls.startnew->visible = false;
+}
+
+void PuzzlePlayClicked(FrontEnd& frontEnd) {
+  PlayClick(frontEnd);
+  frontEnd.controls.startnew->visible = false;
+  ShowPuzzleList(frontEnd);
+}
+
+void OpenPlayClicked(FrontEnd& frontEnd) {
+  PlayClick(frontEnd);
+  frontEnd.controls.startnew->visible = false;
+  Show(*frontEnd.controls.openPlay);
+}
+
+void BackToMainClicked(FrontEnd& frontEnd) {
+  PlayClick(frontEnd);
+  frontEnd.controls.startnew->visible = false;
+  Show(*frontEnd.controls.main);
+}
+
+void BackToNewGameMenu(FrontEnd& frontEnd, shell::Widget& from) {
+  PlayClick(frontEnd);
+  from.visible = false;
+  Show(*frontEnd.controls.startnew);
+}
+
+void NewMapTimer(FrontEnd& frontEnd) {
+  Close(frontEnd);
+  frontEnd.session.newMapPending = 1;
+}
+
+void CampaignTimer(FrontEnd& frontEnd) {
+  Close(frontEnd);
+  frontEnd.session.campaignStartPending = 1;
+}
+
+void LoadTimer(FrontEnd& frontEnd) {
+  frontEnd.controls.Timer4->SetEnabled(false);
+  frontEnd.session.loadPending = 1;
+  Close(frontEnd);
+}
+
+}  // namespace frontend
