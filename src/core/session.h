@@ -11,6 +11,8 @@ namespace core {
 // Game modes with a rule of their own (campaign missions are 1..10, puzzles 20..29).
 inline constexpr int kOpenPlayMode = 15;
 inline constexpr int kDemonstrationMode = 16;
+// The progress value, and the mode, of a campaign whose last mission has been won.
+inline constexpr int kCampaignFinishedMode = 11;
 
 struct Session {
   std::int32_t gameMode = kOpenPlayMode;

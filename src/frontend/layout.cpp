@@ -68,7 +68,9 @@ void LayOutBackground(shell::Ui& ui, Controls& c) {
   background.picture = "frontend";
   background.enabled = false;  // clicks on the background do nothing
   c.background = &ui.Add(std::move(background));
-  c.title = Label(ui, nullptr, "vtitle", 120, 24, 553, 105, "VARNHOLT", 72.0f);
+  // The serif face we ship runs wider than the one the title was sized for: 60 points fill the title's
+  // 553 pixels as 72 would there.
+  c.title = Label(ui, nullptr, "vtitle", 120, 24, 553, 105, "VARNHOLT", 60.0f);
   c.title->fontFace = "serif";
   c.title->textColour = kTitleColour;
   c.title->enabled = false;

@@ -14,8 +14,6 @@ namespace missions {
 
 namespace {
 
-constexpr int kCampaignWonMode = 11;  // the progress value of a finished campaign
-
 // What a campaign mission must reach by its deadline; every threshold is "at least", and a missing one
 // is not asked for.
 struct CampaignGoal {
@@ -103,7 +101,7 @@ void WriteContinuation(context::Game& game) {
 void CheckMissionGoals(context::Game& game) {
   if (ResultShown(game)) return;
   core::Session& se = game.session;
-  if (se.gameMode != kCampaignWonMode) {
+  if (se.gameMode != core::kCampaignFinishedMode) {
     const CampaignGoal* goal = GoalDueNow(se.gameMode, se.currentYear);
     if (goal == nullptr) return;
     if (!GoalMet(*goal, game.state)) {
@@ -113,7 +111,7 @@ void CheckMissionGoals(context::Game& game) {
     se.gameMode = goal->mission + 1;
   }
   RecordProgress(game);
-  if (se.gameMode < kCampaignWonMode) WriteContinuation(game);
+  if (se.gameMode < core::kCampaignFinishedMode) WriteContinuation(game);
   render::ShowPopulation(game);
   ShowMissionResult(game, kMissionCompleted);
 }

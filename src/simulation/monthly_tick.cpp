@@ -23,7 +23,6 @@ constexpr int kHistoryFirstReusedColumn = 4;
 
 // The last campaign mission is won as soon as the town reaches this size.
 constexpr int kLastMission = 10;
-constexpr int kCampaignWonMode = 11;
 constexpr double kLastMissionPopulation = 1250;
 
 struct Unlock {
@@ -190,7 +189,7 @@ void MonthlyTick(context::Game& game) {
   s.monthTick += 1;
   ReportQuakeCasualties(game);
   if (game.session.gameMode == kLastMission && s.population >= kLastMissionPopulation) {
-    game.session.gameMode = kCampaignWonMode;
+    game.session.gameMode = core::kCampaignFinishedMode;
     missions::CheckMissionGoals(game);
   }
 }

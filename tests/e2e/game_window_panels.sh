@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game window's panels in a headless run: the top bar after the new-game setup, the hover highlight,
-# INFO and BUILD, the message bar, the game menu's QUIT GAME and the demonstration banner.
+# INFO and BUILD, the message bar, the game menu's QUIT GAME and the demonstration banner, both of which
+# lead back to the front end.
 # Arguments: the game binary, the source folder.
 set -u
 source "$(dirname "$0")/lib/headless.sh"
@@ -27,12 +28,15 @@ click 712 529
 dump-ui menu.txt
 click 358 354
 wait 10
+dump-ui quit.txt
 SCRIPT
-# QUIT GAME closes the window: the last line finds nothing left to act on.
+# QUIT GAME closes the game window and the front end opens on its main menu.
 run_headless open open.txt
 code=$?
-[ $code -eq 1 ] || { cat "$work/err.txt" >&2; fail "open play run exited $code, not 1"; }
-grep -q '^script:14: the game window has closed' "$work/err.txt" || { cat "$work/err.txt" >&2; fail "quit did not close"; }
+[ $code -eq 0 ] || { cat "$work/err.txt" >&2; fail "open play run exited $code"; }
+expect "$work/quit.txt" main 2 1
+expect "$work/quit.txt" mainnew 7 "NEW GAME"
+[ -z "$(field "$work/quit.txt" gmquit 2)" ] || fail "the game window's widgets are still there after QUIT GAME"
 expect "$work/start.txt" para1 7 "Gold:600"
 expect "$work/start.txt" tarih 7 "Date: 1 / 1715"
 expect "$work/start.txt" "command1(7)" 8 "#ffff00"
@@ -52,17 +56,22 @@ expect "$work/build.txt" haber 2 0
 expect "$work/menu.txt" gamemenu 2 1
 expect "$work/menu.txt" gmquit 2 1
 
-# The banner ends the demonstration: the window closes, so a later command has nothing to act on.
+# The banner ends the demonstration: back on the front end, where EXIT GAME ends the program and a later
+# command has nothing left to act on.
 cat >"$work/demo.txt" <<'SCRIPT'
 wait 250
 dump-ui demo_ui.txt
 click 712 10
 wait 100
+dump-ui front.txt
+click 400 435
+wait 100
 SCRIPT
 run_headless demo demo.txt
 code=$?
 [ $code -eq 1 ] || fail "demonstration run exited $code, not 1"
-grep -q '^script:4: the game window has closed' "$work/err.txt" || { cat "$work/err.txt" >&2; fail "banner did not close"; }
+grep -q '^script:7: the game has ended' "$work/err.txt" || { cat "$work/err.txt" >&2; fail "EXIT GAME did not end the program"; }
+expect "$work/front.txt" main 2 1
 expect "$work/demo_ui.txt" Frame20 2 1
 expect "$work/demo_ui.txt" Frame20 3 623
 expect "$work/demo_ui.txt" sidepanel 2 0

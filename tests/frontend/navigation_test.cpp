@@ -66,7 +66,7 @@ TEST_F(FrontEndTest, PanelsHaveTheirSizes) {
   EXPECT_EQ(shell::WindowY(W("stback")), 131 + 272);
   EXPECT_EQ(W("vtitle").caption, "VARNHOLT");
   EXPECT_EQ(W("vtitle").fontFace, "serif");
-  EXPECT_EQ(W("vtitle").fontPoints, 72.0f);
+  EXPECT_EQ(W("vtitle").fontPoints, 60.0f);
   EXPECT_EQ(W("vtitle").textColour, (shell::Colour{203, 221, 241}));
 }
 
