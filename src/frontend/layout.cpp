@@ -73,7 +73,6 @@ void LayOutBackground(shell::Ui& ui, Controls& c) {
   c.title = Label(ui, nullptr, "vtitle", 120, 24, 553, 105, "VARNHOLT", 60.0f);
   c.title->fontFace = "serif";
   c.title->textColour = kTitleColour;
-  c.title->enabled = false;
 }
 
 void LayOutMainMenu(shell::Ui& ui, Controls& c) {

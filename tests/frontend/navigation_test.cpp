@@ -68,6 +68,8 @@ TEST_F(FrontEndTest, PanelsHaveTheirSizes) {
   EXPECT_EQ(W("vtitle").fontFace, "serif");
   EXPECT_EQ(W("vtitle").fontPoints, 60.0f);
   EXPECT_EQ(W("vtitle").textColour, (shell::Colour{203, 221, 241}));
+  // A disabled label is drawn grey whatever its colour: the title must stay enabled to show its own.
+  EXPECT_TRUE(W("vtitle").enabled);
 }
 
 TEST_F(FrontEndTest, CreditsNameTheGameAndItsTeam) {
