@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "context/return_to_front_end.h"
 #include "missions/puzzles.h"
 #include "render/top_bar.h"
-#include "setup/game_menu.h"
 
 namespace missions {
 
@@ -38,7 +38,7 @@ void ReturnAfterResult(context::Game& game) {
     render::ShowPopulation(game);
     if (!PuzzleOfMode(game.session.gameMode)) game.session.returnToCampaign = 1;
   }
-  setup::ReturnToFrontEnd(game);
+  context::ReturnToFrontEnd(game);
 }
 
 }  // namespace missions

@@ -1,19 +1,9 @@
 #include "setup/game_menu.h"
 
+#include "context/return_to_front_end.h"
 #include "context/sound_effects.h"
 
 namespace setup {
-
-namespace {
-
-void StopWindowTimers(context::Controls& c) {
-  for (shell::Timer* t :
-       {c.Timer1, c.Timer2, c.Timer4, c.Timer5, c.Timer6, c.Timer7, c.Timer8, c.Timer12, c.Timer100,
-        c.demoTimer, c.puzzleGoalTimer, c.delayedLoadTimer, c.missionReturnTimer, c.cancelledLoadReturnTimer})
-    if (t != nullptr) t->SetEnabled(false);
-}
-
-}  // namespace
 
 void OpenGameMenu(context::Game& game) {
   PlaySoundEffect(game, "sound1.wav");
@@ -30,7 +20,7 @@ void CloseGameMenu(context::Game& game) {
 
 void QuitGame(context::Game& game) {
   PlaySoundEffect(game, "sound1.wav");
-  ReturnToFrontEnd(game);
+  context::ReturnToFrontEnd(game);
 }
 
 void CloseInformationBox(context::Game& game) {
@@ -39,13 +29,7 @@ void CloseInformationBox(context::Game& game) {
 
 void EndDemonstrationByBanner(context::Game& game) {
   game.controls.demoTimer->SetEnabled(false);
-  ReturnToFrontEnd(game);
-}
-
-void ReturnToFrontEnd(context::Game& game) {
-  game.platform.MusicCommand("close canyon");
-  StopWindowTimers(game.controls);
-  game.ui.closeRequested = true;
+  context::ReturnToFrontEnd(game);
 }
 
 }  // namespace setup

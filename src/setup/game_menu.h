@@ -15,8 +15,4 @@ void CloseInformationBox(context::Game& game);
 // A click on either line of the demonstration banner.
 void EndDemonstrationByBanner(context::Game& game);
 
-// Every exit ends here: stops the music and closes the game window, which stops its timers; the front end
-// opens in its place.
-void ReturnToFrontEnd(context::Game& game);
-
 }  // namespace setup
