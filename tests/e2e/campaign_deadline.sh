@@ -38,24 +38,19 @@ SCRIPT
 code=$?
 [ $code -eq 0 ] || { cat "$work/err.txt" >&2; fail "campaign run exited $code"; }
 
-ui() { awk -F'\t' -v n="$2" '$1 == n { print $2 "|" $7 }' "$work/$1"; }  # FILE WIDGET: shown|caption
-expect() {  # expect WHAT GOT WANT
-  [ "$2" = "$3" ] || fail "$1 is '$2', not '$3'"
-}
-field() { sed -n "${2}p" "$1" | tr -d '\r' | cut -d, -f"$3"; }
 
-expect "briefing title" "$(ui briefing.txt brieftitle)" "1|MISSION 1"
-expect "briefing goal" "$(ui briefing.txt briefgoal)" "1| 500 people and 1500 food in two years"
-expect "date at the start" "$(ui opened.txt tarih)" "1|Date: 1 / 1715"
-expect "gold of mission 1" "$(ui opened.txt para1)" "1|Gold:400"
+expect_eq "briefing title" "$(widget briefing.txt brieftitle)" "1|MISSION 1"
+expect_eq "briefing goal" "$(widget briefing.txt briefgoal)" "1| 500 people and 1500 food in two years"
+expect_eq "date at the start" "$(widget opened.txt tarih)" "1|Date: 1 / 1715"
+expect_eq "gold of mission 1" "$(widget opened.txt para1)" "1|Gold:400"
 # Nothing is judged before the deadline: December 1716 is still being played.
-expect "month before the deadline" "$(field "$work/before.sav" 2 4)" 12
-expect "year before the deadline" "$(field "$work/before.sav" 2 3)" 1716
-expect "result" "$(ui judged.txt mscomplbl)" "1|MISSION FAILED"
-expect "date judged" "$(field "$work/judged.sav" 2 3)/$(field "$work/judged.sav" 2 4)" "1717/1"
+expect_eq "month before the deadline" "$(sav_field "$work/before.sav" 2 4)" 12
+expect_eq "year before the deadline" "$(sav_field "$work/before.sav" 2 3)" 1716
+expect_eq "result" "$(widget judged.txt mscomplbl)" "1|MISSION FAILED"
+expect_eq "date judged" "$(sav_field "$work/judged.sav" 2 3)/$(sav_field "$work/judged.sav" 2 4)" "1717/1"
 
-expect "main menu" "$(ui back.txt main)" "1|"
-expect "game window gone" "$(ui back.txt gmmenu)" ""
+expect_eq "main menu" "$(widget back.txt main)" "1|"
+expect_eq "game window gone" "$(widget back.txt gmmenu)" ""
 [ ! -e "$work/data/config.dat" ] || fail "a failed mission wrote config.dat"
 [ -z "$(ls "$work/data"/mission*.dat 2>/dev/null)" ] || fail "a failed mission wrote a continuation file"
 echo "campaign deadline: ok"

@@ -55,26 +55,21 @@ tile() { echo "click $((32 * ($1 - $2) + 400)) $((16 * ($1 + $2) - 180))"; }
 code=$?
 [ $code -eq 0 ] || { cat "$work/err.txt" >&2; fail "puzzle run exited $code"; }
 
-ui() { awk -F'\t' -v n="$2" '$1 == n { print $2 "|" $7 }' "$work/$1"; }  # FILE WIDGET: shown|caption
-expect() {  # expect WHAT GOT WANT
-  [ "$2" = "$3" ] || fail "$1 is '$2', not '$3'"
-}
-field() { sed -n "${2}p" "$1" | tr -d '\r' | cut -d, -f"$3"; }
 
-expect "goal bar" "$(ui opened.txt goallbl)" "0|Goal: 1600 golds in one year"
-expect "mode" "$(field "$work/built.sav" 1 1)" 22
-expect "tax rate" "$(field "$work/built.sav" 11 1)" 30
-expect "residence tiles" "$(grep -c '^1[1-4],' "$work/built.sav")" 44
-expect "year judged" "$(field "$work/judged.sav" 2 3)" 1716
-gold=$(field "$work/judged.sav" 1 4)
+expect_eq "goal bar" "$(widget opened.txt goallbl)" "0|Goal: 1600 golds in one year"
+expect_eq "mode" "$(sav_field "$work/built.sav" 1 1)" 22
+expect_eq "tax rate" "$(sav_field "$work/built.sav" 11 1)" 30
+expect_eq "residence tiles" "$(grep -c '^1[1-4],' "$work/built.sav")" 44
+expect_eq "year judged" "$(sav_field "$work/judged.sav" 2 3)" 1716
+gold=$(sav_field "$work/judged.sav" 1 4)
 awk -v g="$gold" 'BEGIN { exit !(g >= 1600) }' || fail "the treasury holds $gold, short of 1600"
-expect "result" "$(ui judged.txt mscomplbl)" "1|MISSION COMPLETED"
-expect "simulation paused" "$(field "$work/judged.sav" 11 3)" 1
+expect_eq "result" "$(widget judged.txt mscomplbl)" "1|MISSION COMPLETED"
+expect_eq "simulation paused" "$(sav_field "$work/judged.sav" 11 3)" 1
 
 # Back on the puzzle list, with the progress file written: campaign progress 1, puzzle 3 solved.
-expect "puzzle list" "$(ui back.txt puzzlelist)" "1|"
-expect "main menu" "$(ui back.txt main)" "0|"
+expect_eq "puzzle list" "$(widget back.txt puzzlelist)" "1|"
+expect_eq "main menu" "$(widget back.txt main)" "0|"
 [ -f "$work/data/config.dat" ] || fail "no config.dat"
-expect "progress file" "$(tr -d '\r' <"$work/data/config.dat")" "1,0,0,1,0,0,0,0,0,0,0"
+expect_eq "progress file" "$(tr -d '\r' <"$work/data/config.dat")" "1,0,0,1,0,0,0,0,0,0,0"
 [ -n "${KEEP_SCREENSHOT:-}" ] && cp "$work/back.png" "$KEEP_SCREENSHOT"
 echo "puzzle from menu: ok"

@@ -46,13 +46,7 @@ run_headless open town.txt
 code=$?
 [ $code -eq 0 ] || { cat "$work/err.txt" >&2; fail "town run exited $code"; }
 
-line() { sed -n "${2}p" "$1" | tr -d '\r'; }
-field() { line "$1" "$2" | cut -d, -f"$3"; }
-history() { line "$1" $((1307 + ($2 + 4) * 18 + $3)); }  # FILE COLUMN ROW
-expect() {  # expect WHAT GOT WANT
-  [ "$2" = "$3" ] || fail "$1 is '$2', not '$3'"
-}
-ui() { awk -F'\t' -v n="$2" '$1 == n { print $2 "|" $7 }' "$work/$1"; }  # FILE WIDGET: visible|caption
+history() { sed -n "$((1307 + ($2 + 4) * 18 + $3))p" "$1" | tr -d '\r'; }  # FILE COLUMN ROW
 
 built=$work/built.sav
 m1=$work/m1.sav
@@ -61,14 +55,14 @@ tax=$work/tax.sav
 m6=$work/m6.sav
 
 # The town as built: no one lives there yet, the month has not begun.
-expect "population after building" "$(field "$built" 1 6)" 0
-expect "construction this month" "$(field "$built" 7 2)" 180
-capacity=$(field "$built" 1 5)
+expect_eq "population after building" "$(sav_field "$built" 1 6)" 0
+expect_eq "construction this month" "$(sav_field "$built" 7 2)" 180
+capacity=$(sav_field "$built" 1 5)
 [ "$capacity" -gt 0 ] || fail "the residences hold nobody"
 
 # The first month, 30 ticks, replayed from the rules with the values of the built town.
-read -r gold taxes maintenance population <<<"$(awk -v gold="$(field "$built" 1 4)" -v h="$capacity" \
-  -v rate="$(field "$built" 11 1)" 'BEGIN {
+read -r gold taxes maintenance population <<<"$(awk -v gold="$(sav_field "$built" 1 4)" -v h="$capacity" \
+  -v rate="$(sav_field "$built" 11 1)" 'BEGIN {
     p = 0; taxes = 0; maint = 0; bill = 50 + 20  # a market and a farm
     for (t = 1; t <= 30; t++) {
       if (p < h) {
@@ -83,12 +77,12 @@ read -r gold taxes maintenance population <<<"$(awk -v gold="$(field "$built" 1 
     }
     printf "%.15g %.15g %.15g %d\n", gold, taxes, maint, p
   }')"
-expect "gold after the first month" "$(field "$m1" 1 4)" "$gold"
-expect "taxes of the first month" "$(field "$m1" 8 2)" "$taxes"
-expect "maintenance of the first month" "$(field "$m1" 8 4)" "$maintenance"
-expect "population after the first month" "$(field "$m1" 1 6)" "$population"
-expect "month tick after 30 ticks" "$(field "$m1" 11 3)" 30
-expect "month still the first" "$(field "$m1" 2 4)" 1
+expect_eq "gold after the first month" "$(sav_field "$m1" 1 4)" "$gold"
+expect_eq "taxes of the first month" "$(sav_field "$m1" 8 2)" "$taxes"
+expect_eq "maintenance of the first month" "$(sav_field "$m1" 8 4)" "$maintenance"
+expect_eq "population after the first month" "$(sav_field "$m1" 1 6)" "$population"
+expect_eq "month tick after 30 ticks" "$(sav_field "$m1" 11 3)" 30
+expect_eq "month still the first" "$(sav_field "$m1" 2 4)" 1
 # Column 1 of the history: population, immigration, taxes, maintenance, construction, net income,
 # food production, consumption, store.
 int() { awk -v v="$1" 'BEGIN { i = int(v); if (i > v) i--; print i }'; }
@@ -99,54 +93,54 @@ expected_rows=("$population" "$population" "$(intsum "$taxes")" "-$(intsum "$mai
   "$(intsum "$(awk -v a="$taxes" -v b="$maintenance" 'BEGIN { printf "%.17g", a - b - 180 }')")"
   33 "-$(int "$(awk -v p="$population" 'BEGIN { print p / 4 }')")" 0)
 for row in 1 2 3 4 5 6 7 8 9; do
-  expect "history of month 1, row $row" "$(history "$m1" 1 "$row")" "${expected_rows[$((row - 1))]}"
+  expect_eq "history of month 1, row $row" "$(history "$m1" 1 "$row")" "${expected_rows[$((row - 1))]}"
 done
 
 # The month end: the calendar, the month length of the normal speed, the harvest eaten.
-expect "month after the month end" "$(field "$m2" 2 4)" 2
-expect "history column" "$(field "$m2" 3 2)" 2
-expect "month length" "$(field "$m2" 11 4)" 25
-expect "month tick" "$(field "$m2" 11 3)" 1
+expect_eq "month after the month end" "$(sav_field "$m2" 2 4)" 2
+expect_eq "history column" "$(sav_field "$m2" 3 2)" 2
+expect_eq "month length" "$(sav_field "$m2" 11 4)" 25
+expect_eq "month tick" "$(sav_field "$m2" 11 3)" 1
 food=$(int "$(awk -v p="$population" 'BEGIN { print 400 / 12 - p / 4 }')")
 [ "$food" -lt 0 ] && food=0
-expect "food after the month end" "$(field "$m2" 6 6)" "$food"
-expect "construction cleared" "$(field "$m2" 7 2)" 0
+expect_eq "food after the month end" "$(sav_field "$m2" 6 6)" "$food"
+expect_eq "construction cleared" "$(sav_field "$m2" 7 2)" 0
 
 # The status report: two months so far, the first with its values.
-expect "report" "$(ui status.txt statusframe)" "1|STATUS REPORT"
-expect "month label 1" "$(ui status.txt mon1lbl)" "1|1/1715"
-expect "month label 2" "$(ui status.txt mon2lbl)" "1|2/1715"
-expect "month label 3" "$(ui status.txt mon3lbl)" "1|"
-expect "taxes of month 1 in the report" "$(ui status.txt 'stlbl1(2)')" "1|$(intsum "$taxes")"
-expect "construction of month 1 in the report" "$(ui status.txt 'stlbl1(4)')" "1|-180"
-expect "population of month 2 in the report" "$(ui status.txt 'stlbl2(0)')" "1|$population"
-expect "date" "$(ui status.txt tarih)" "1|Date: 2 / 1715"
+expect_eq "report" "$(widget status.txt statusframe)" "1|STATUS REPORT"
+expect_eq "month label 1" "$(widget status.txt mon1lbl)" "1|1/1715"
+expect_eq "month label 2" "$(widget status.txt mon2lbl)" "1|2/1715"
+expect_eq "month label 3" "$(widget status.txt mon3lbl)" "1|"
+expect_eq "taxes of month 1 in the report" "$(widget status.txt 'stlbl1(2)')" "1|$(intsum "$taxes")"
+expect_eq "construction of month 1 in the report" "$(widget status.txt 'stlbl1(4)')" "1|-180"
+expect_eq "population of month 2 in the report" "$(widget status.txt 'stlbl2(0)')" "1|$population"
+expect_eq "date" "$(widget status.txt tarih)" "1|Date: 2 / 1715"
 
 # ">" raises the tax to 20 %: every residence tile holds less at once, the people follow at the next tick.
-expect "tax rate" "$(field "$tax" 11 1)" 20
-[ "$(field "$tax" 1 5)" -lt "$capacity" ] || fail "the capacity did not fall with the higher tax"
-expect "population before the next tick" "$(field "$tax" 1 6)" "$population"
+expect_eq "tax rate" "$(sav_field "$tax" 11 1)" 20
+[ "$(sav_field "$tax" 1 5)" -lt "$capacity" ] || fail "the capacity did not fall with the higher tax"
+expect_eq "population before the next tick" "$(sav_field "$tax" 1 6)" "$population"
 
 # M with the report open: the market view, the legend waits for the report to close.
-expect "view caption" "$(ui view.txt currentview)" "1|Market access"
-expect "legend under the report" "$(ui view.txt Frame13)" "0|"
-expect "legend after closing the report" "$(ui legend.txt Frame13)" "1|"
-expect "back to normal" "$(ui normal.txt currentview)" "1|Normal view"
-expect "legend gone" "$(ui normal.txt Frame13)" "0|"
+expect_eq "view caption" "$(widget view.txt currentview)" "1|Market access"
+expect_eq "legend under the report" "$(widget view.txt Frame13)" "0|"
+expect_eq "legend after closing the report" "$(widget legend.txt Frame13)" "1|"
+expect_eq "back to normal" "$(widget normal.txt currentview)" "1|Normal view"
+expect_eq "legend gone" "$(widget normal.txt Frame13)" "0|"
 
 # Four months later.
-expect "month" "$(field "$m6" 2 4)" 6
-expect "history column" "$(field "$m6" 3 2)" 6
-expect "population follows the lower capacity" "$(field "$m6" 1 6)" "$(field "$m6" 1 5)"
-expect "population label" "$(ui m6.txt pop1)" "1|Population:$(field "$m6" 1 6)"
+expect_eq "month" "$(sav_field "$m6" 2 4)" 6
+expect_eq "history column" "$(sav_field "$m6" 3 2)" 6
+expect_eq "population follows the lower capacity" "$(sav_field "$m6" 1 6)" "$(sav_field "$m6" 1 5)"
+expect_eq "population label" "$(widget m6.txt pop1)" "1|Population:$(sav_field "$m6" 1 6)"
 for month in 2 3 4 5; do
-  expect "population of month $month" "$(history "$m6" "$month" 1)" "$(field "$m6" 1 6)"
-  expect "food production of month $month" "$(history "$m6" "$month" 7)" 33
-  expect "maintenance of month $month" "$(history "$m6" "$month" 4)" -70
+  expect_eq "population of month $month" "$(history "$m6" "$month" 1)" "$(sav_field "$m6" 1 6)"
+  expect_eq "food production of month $month" "$(history "$m6" "$month" 7)" 33
+  expect_eq "maintenance of month $month" "$(history "$m6" "$month" 4)" -70
   stored=$(history "$m6" "$month" 9)
   [[ "$stored" =~ ^[0-9]+$ ]] || fail "stored food of month $month is '$stored', not a whole number"
 done
-[[ "$(field "$m6" 6 6)" =~ ^[0-9]+$ ]] || fail "stored food is not a whole number"
+[[ "$(sav_field "$m6" 6 6)" =~ ^[0-9]+$ ]] || fail "stored food is not a whole number"
 
 [ -f "$work/market.png" ] || fail "no screenshot"
 [ -n "${KEEP_SCREENSHOT:-}" ] && cp "$work/market.png" "$KEEP_SCREENSHOT"

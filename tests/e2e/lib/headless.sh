@@ -12,3 +12,9 @@ run_headless() {
   (cd "$work" && "$game" --headless --new-game "$1" --seed 1 --data-dir "$work/data" --assets "$source_dir/assets" \
     --script "$2") 2>"$work/err.txt"
 }
+# expect WHAT GOT WANT: fails with both values when they differ.
+expect_eq() { [ "$2" = "$3" ] || fail "$1 is '$2', not '$3'"; }
+# widget FILE NAME: "shown|caption" of a widget in a dump-ui table written in the work folder.
+widget() { awk -F'\t' -v n="$2" '$1 == n { print $2 "|" $7 }' "$work/$1"; }
+# sav_field FILE LINE FIELD: one field of a saved game, without the line's CR.
+sav_field() { sed -n "${2}p" "$1" | tr -d '\r' | cut -d, -f"$3"; }
