@@ -65,6 +65,16 @@ struct Controls {
   shell::Widget* bilgilabel = nullptr;
   shell::Widget* bilgiOk = nullptr;
   shell::Widget* showpref = nullptr;
+  // Inside the preferences panel: the music list, the sound-effects switch, the game speed with its two
+  // buttons, the farm-animation and sprites switches, and the close button.
+  shell::Widget* Combo1 = nullptr;
+  shell::Widget* scrollspeedminus = nullptr;
+  shell::Widget* gamespeedminus = nullptr;
+  shell::Widget* gamespeed = nullptr;
+  shell::Widget* gamespeedplus = nullptr;
+  shell::Widget* zoomminus = nullptr;
+  shell::Widget* spriteonoff = nullptr;
+  shell::Widget* Command7 = nullptr;
   shell::Widget* statusframe = nullptr;
   // Inside the status report: month labels mon1lbl .. mon4lbl, value labels stlbl1(i) .. stlbl4(i) for
   // rows i = 0..13, the tax rate with its two buttons, and the close button.
@@ -77,7 +87,14 @@ struct Controls {
   shell::Widget* mscompfrm = nullptr;
   shell::Widget* mscompCaption = nullptr;
   shell::Widget* framesave = nullptr;
+  shell::Widget* savename = nullptr;  // the name box, followed by ".SAV"
+  shell::Widget* savelist = nullptr;  // the "*.sav" files of the data folder
+  shell::Widget* savebutton = nullptr;
+  shell::Widget* savecancel = nullptr;
   shell::Widget* frameload = nullptr;
+  shell::Widget* loadlist = nullptr;
+  shell::Widget* loadbutton = nullptr;
+  shell::Widget* loadcancel = nullptr;
   shell::Widget* Frametoload = nullptr;
   shell::Widget* Frame13 = nullptr;
   shell::Widget* Frame21 = nullptr;
