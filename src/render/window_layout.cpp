@@ -3,6 +3,7 @@
 #include <string>
 
 #include "render/layout_widgets.h"
+#include "render/save_load_layout.h"
 #include "render/status_report_layout.h"
 
 namespace render {
@@ -170,6 +171,7 @@ void LayOutDialogs(shell::Ui& ui, context::Controls& c) {
 
   c.framesave = Dialog(ui, "framesave", "SAVE GAME", (700 - 241) / 2, (700 - 369) / 2, 241, 369);
   c.frameload = Dialog(ui, "frameload", "LOAD GAME", (700 - 241) / 2, (700 - 345) / 2, 241, 345);
+  LayOutSaveLoadDialogs(ui, c);
   Widget* l = c.Frametoload = Dialog(ui, "Frametoload", "", (800 - 249) / 2, (600 - 73) / 2, 249, 73);
   Label(ui, l, "loadinglbl", 8, 26, 233, 33, "Loading game..", kDialogTitlePoints);
 

@@ -13,6 +13,8 @@
 #include "render/top_bar.h"
 #include "render/window_layout.h"
 #include "setup/game_menu.h"
+#include "setup/load_dialog.h"
+#include "setup/save_dialog.h"
 #include "simulation/events.h"
 #include "simulation/monthly_tick.h"
 #include "simulation/status_report.h"
@@ -40,9 +42,10 @@ void CreateTimers(context::Game& game) {
   c.Timer12 = &t.Add("Timer12", 30, [&game] { simulation::EarthquakeStep(game); });
   c.demoTimer = &t.Add("demoTimer", 1000, nullptr);
   c.puzzleGoalTimer = &t.Add("puzzleGoalTimer", 1000, [&game] { missions::CheckPuzzleGoals(game); });
-  c.delayedLoadTimer = &t.Add("delayedLoadTimer", 500, nullptr);
+  c.delayedLoadTimer = &t.Add("delayedLoadTimer", 500, [&game] { setup::DelayedLoad(game); });
   c.missionReturnTimer = &t.Add("missionReturnTimer", 1000, [&game] { missions::ReturnAfterResult(game); });
-  c.cancelledLoadReturnTimer = &t.Add("cancelledLoadReturnTimer", 500, nullptr);
+  c.cancelledLoadReturnTimer =
+      &t.Add("cancelledLoadReturnTimer", 500, [&game] { setup::ReturnAfterCancelledLoad(game); });
   c.Timer100 = &t.Add("Timer100", 1000, nullptr);
 }
 
@@ -61,6 +64,12 @@ void ConnectHandlers(context::Game& game) {
   c.taxrateminus->onClick = [&game] { simulation::LowerTaxRate(game); };
   c.taxrateplus->onClick = [&game] { simulation::RaiseTaxRate(game); };
   c.gmClose->onClick = [&game] { setup::CloseGameMenu(game); };
+  c.gmSave->onClick = [&game] { setup::OpenSaveDialog(game); };
+  c.gmLoad->onClick = [&game] { setup::OpenLoadDialog(game); };
+  c.savebutton->onClick = [&game] { setup::SaveGame(game); };
+  c.savecancel->onClick = [&game] { setup::CancelSave(game); };
+  c.loadbutton->onClick = [&game] { setup::LoadSelectedGame(game); };
+  c.loadcancel->onClick = [&game] { setup::CancelLoad(game); };
   c.gmQuit->onClick = [&game] { setup::QuitGame(game); };
   c.bilgiOk->onClick = [&game] { setup::CloseInformationBox(game); };
   c.bannerEnd->onClick = [&game] { setup::EndDemonstrationByBanner(game); };

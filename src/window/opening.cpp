@@ -1,29 +1,13 @@
 #include "window/opening.h"
 
-#include "missions/campaign.h"
 #include "render/mission_overlays.h"
 #include "render/scrolling.h"
+#include "setup/continuation.h"
+#include "setup/load_dialog.h"
 #include "setup/new_game.h"
 #include "window/game_window.h"
 
 namespace window {
-
-namespace {
-bool ContinuesPreviousCity(int gameMode) {
-  auto mission = missions::CampaignOfMode(gameMode);
-  return mission && !mission->newCity;
-}
-}  // namespace
-
-void LoadMissionContinuation(context::Game& game) {
-  if (game.session.campaignStartPending != 1 || !ContinuesPreviousCity(game.session.gameMode)) return;
-  // Reading the continuation file arrives with the saved-game reader.
-}
-
-void ShowLoadDialogOnOpen(context::Game& game) {
-  if (game.session.loadPending != 1) return;
-  // The load dialog arrives with the save and load dialogs.
-}
 
 void OpenGameWindow(context::Game& game) {
   CreateGameWindow(game);
@@ -49,9 +33,9 @@ void OpenGameWindow(context::Game& game) {
     s.musicTrack = 0;
   }
 
-  LoadMissionContinuation(game);
+  setup::LoadMissionContinuation(game);
   setup::SetUpNewGame(game);
-  ShowLoadDialogOnOpen(game);
+  setup::ShowLoadDialogOnOpen(game);
   render::PaintMissionOverlays(game);
 }
 

@@ -1,0 +1,108 @@
+#include "setup/rebuild_after_load.h"
+
+#include "construction/build_tools.h"
+#include "core/catalogue.h"
+#include "render/message_bar.h"
+#include "render/passes.h"
+#include "render/top_bar.h"
+#include "render/window_layout.h"
+#include "setup/terrain.h"
+#include "simulation/view_modes.h"
+
+namespace setup {
+
+namespace {
+
+constexpr int kRoadCode = 7;
+// Road pieces: along y, along x, the corners joining (x - 1, y) or (x + 1, y) with (x, y - 1) or
+// (x, y + 1), and the junction.
+constexpr std::int16_t kRoadAlongY = 1, kRoadAlongX = 2, kRoadJunction = 37;
+constexpr std::int16_t kCornerWestNorth = 49, kCornerEastNorth = 50, kCornerWestSouth = 51,
+                       kCornerEastSouth = 52;
+
+void ResetWalkerTables(core::GameState& s) {
+  for (int i = 1; i <= 10; ++i)
+    for (core::WalkerTable* t :
+         {&s.walkerStartX, &s.walkerStartY, &s.walkerDirection, &s.walkerFrame, &s.walkerOffsetX,
+          &s.walkerOffsetY, &s.walkerStepsX, &s.walkerStepsY, &s.walkerActive, &s.walkerEnding})
+      (*t)[i] = 0;
+}
+
+void PutRoadPiecesBack(core::GameState& s) {
+  for (int y = 0; y <= 30; ++y) {
+    for (int x = 0; x <= 30; ++x) {
+      if (s.tileCode(x, y) == kRoadCode) s.tilePicture(x, y) = RoadPictureFromNeighbours(s, x, y);
+      s.redrawFlag(x, y) = 1;
+    }
+  }
+}
+
+void ShowUnlockedTools(context::Game& game) {
+  construction::HideLockedTools(game);
+  // buildingUnlocked entries 1..4: church, school, doctor, tavern.
+  constexpr core::Tool kUnlocks[] = {core::Tool::church, core::Tool::school, core::Tool::doctor,
+                                     core::Tool::tavern};
+  for (int i = 1; i <= 4; ++i)
+    if (game.state.buildingUnlocked[i] == 1)
+      game.controls.command1[static_cast<std::size_t>(kUnlocks[i - 1]) - 1]->visible = true;
+}
+
+}  // namespace
+
+std::int16_t RoadPictureFromNeighbours(const core::GameState& s, int x, int y) {
+  const bool west = s.tileCode(x - 1, y) == kRoadCode, east = s.tileCode(x + 1, y) == kRoadCode;
+  const bool north = s.tileCode(x, y - 1) == kRoadCode, south = s.tileCode(x, y + 1) == kRoadCode;
+  const int count = west + east + north + south;
+  if (count >= 3) return kRoadJunction;
+  if (!west && !east) return kRoadAlongY;  // none, or only along y
+  if (!north && !south) return kRoadAlongX;
+  if (north) return west ? kCornerWestNorth : kCornerEastNorth;
+  return west ? kCornerWestSouth : kCornerEastSouth;
+}
+
+void RebuildAfterLoad(context::Game& game) {
+  core::GameState& s = game.state;
+  context::Controls& c = game.controls;
+
+  s.reserved11 = 0;
+  s.toolFootprint = 1;
+  s.roadDemolished = 0;
+  s.tmpCount = 0;
+
+  c.Timer7->SetEnabled(s.spritesOn == 1);
+  c.Timer6->SetEnabled(false);
+
+  readmap(game);
+  s.viewMode = 0;
+  render::DrawTiles(game, render::kTallLayer.w, render::kTallLayer.h, render::kTallLayer.o,
+                    render::kTallLayer.n);
+  PutRoadPiecesBack(s);
+  simulation::ApplyViewMode(game);
+
+  render::ShowGold(game);
+  render::ShowDate(game);
+
+  render::PostNotice(game, "Game loaded");
+  c.Timer5->SetEnabled(true);
+  c.delayedLoadTimer->SetEnabled(false);
+  c.sidePanel->visible = true;
+  c.tileinfo->visible = true;
+  c.Command5->visible = true;
+  c.Frametoload->visible = false;
+  c.topbar->visible = true;
+
+  ResetWalkerTables(s);
+
+  c.tileinfo->x = render::kTileInfoX;
+  c.tileinfo->y = render::kTileInfoY;
+  c.tileinfo->visible = true;
+
+  s.currentTool = static_cast<int>(core::Tool::info);
+  c.Label4->caption = "INFO MODE";
+  c.buildcurrent->caption.clear();
+  c.buildprice->caption.clear();
+
+  ShowUnlockedTools(game);
+}
+
+}  // namespace setup

@@ -1,0 +1,83 @@
+#include "setup/save_dialog.h"
+
+#include <filesystem>
+#include <string>
+
+#include "context/sound_effects.h"
+#include "persistence/game_file.h"
+#include "render/message_bar.h"
+#include "setup/saved_games.h"
+
+namespace setup {
+
+namespace {
+
+constexpr char kSaveErrorTitle[] = "Save Error";
+
+}  // namespace
+
+void ShowGameMenuAgain(context::Game& game) {
+  shell::Widget& menu = *game.controls.gamemenu;
+  menu.x = 250;
+  menu.y = 210;
+  menu.visible = true;
+}
+
+void RefreshSavedGameList(context::Game& game, shell::Widget& list) {
+  list.folder = game.dataFolder;
+  list.items = ListSavedGames(game.dataFolder);
+  list.selected = -1;
+  list.firstVisible = 0;
+}
+
+void OpenSaveDialog(context::Game& game) {
+  context::Controls& c = game.controls;
+  context::PlaySoundEffect(game, "sound1.wav");
+  c.gamemenu->visible = false;
+  RefreshSavedGameList(game, *c.savelist);
+  // A name left from the last save would silently win over the entry the player picks now.
+  c.savename->caption.clear();
+  c.framesave->x = (700 - c.framesave->w) / 2;
+  c.framesave->y = (700 - c.framesave->h) / 2;
+  c.framesave->visible = true;
+  game.ui.focus = c.savename;
+}
+
+void SaveGame(context::Game& game) {
+  context::Controls& c = game.controls;
+  context::PlaySoundEffect(game, "sound1.wav");
+
+  std::string file;
+  const std::string& typed = c.savename->caption;
+  if (!typed.empty()) {
+    if (std::string problem = SaveNameProblem(typed); !problem.empty()) {
+      shell::ShowMessageBox(game.ui, problem, kSaveErrorTitle);
+      return;
+    }
+    file = typed + ".sav";
+  } else if (c.savelist->selected >= 0) {
+    file = shell::SelectedItem(*c.savelist);
+  } else {
+    shell::ShowMessageBox(game.ui, "Choose from the list or enter a new one!", kSaveErrorTitle);
+    return;
+  }
+
+  const persistence::FileResult written =
+      persistence::WriteGameFile(game.state, game.session, std::filesystem::path(game.dataFolder) / file);
+  if (!written.ok()) {
+    shell::ShowMessageBox(game.ui,
+                          std::string("Could not save ").append(file).append(": ").append(written.error),
+                          kSaveErrorTitle);
+    return;
+  }
+  c.framesave->visible = false;
+  render::PostNotice(game, "Game saved");
+}
+
+void CancelSave(context::Game& game) {
+  context::PlaySoundEffect(game, "sound1.wav");
+  game.controls.framesave->visible = false;
+  ShowGameMenuAgain(game);
+}
+
+}  // namespace setup
