@@ -4,6 +4,7 @@
 #include "render/mission_overlays.h"
 #include "render/scrolling.h"
 #include "setup/new_game.h"
+#include "shell/toolkit/ui.h"
 #include "window/game_window.h"
 
 namespace window {
@@ -43,10 +44,13 @@ void OpenGameWindow(context::Game& game) {
   game.controls.puzzleGoalTimer->SetEnabled(false);
   game.controls.Frame21->visible = false;
 
-  // A load brings its own music state.
+  // A load brings its own music state: its list stays empty and nothing plays until the player chooses.
   if (game.session.loadPending != 1) {
     s.musicTicks = 0;
     s.musicTrack = 0;
+    // Selecting the entry runs the music choice, which starts the music timer: the first tune follows
+    // within a second.
+    shell::SelectItem(*game.controls.Combo1, 0);
   }
 
   LoadMissionContinuation(game);
