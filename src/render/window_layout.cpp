@@ -3,6 +3,7 @@
 #include <string>
 
 #include "render/layout_widgets.h"
+#include "render/preferences_layout.h"
 #include "render/save_load_layout.h"
 #include "render/status_report_layout.h"
 
@@ -159,6 +160,7 @@ void LayOutDialogs(shell::Ui& ui, context::Controls& c) {
   c.gmClose = Button(ui, g, "gmclose", 190, 2, 23, 21, "X");
 
   c.showpref = Dialog(ui, "showpref", "PREFERENCES", 200, 200, 265, 241);
+  LayOutPreferences(ui, c);
   c.statusframe = Dialog(ui, "statusframe", "STATUS REPORT", 75, 85, 489, 473);
   LayOutStatusReport(ui, c);
 

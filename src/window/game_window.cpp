@@ -17,6 +17,8 @@
 #include "setup/save_dialog.h"
 #include "simulation/events.h"
 #include "simulation/monthly_tick.h"
+#include "simulation/music.h"
+#include "simulation/preferences.h"
 #include "simulation/status_report.h"
 #include "simulation/view_modes.h"
 
@@ -46,7 +48,7 @@ void CreateTimers(context::Game& game) {
   c.missionReturnTimer = &t.Add("missionReturnTimer", 1000, [&game] { missions::ReturnAfterResult(game); });
   c.cancelledLoadReturnTimer =
       &t.Add("cancelledLoadReturnTimer", 500, [&game] { setup::ReturnAfterCancelledLoad(game); });
-  c.Timer100 = &t.Add("Timer100", 1000, nullptr);
+  c.Timer100 = &t.Add("Timer100", 1000, [&game] { simulation::MusicTick(game); });
 }
 
 void ConnectHandlers(context::Game& game) {
@@ -57,6 +59,14 @@ void ConnectHandlers(context::Game& game) {
     c.seer[static_cast<std::size_t>(i)]->onClick = [&game, i] { simulation::ChooseViewMode(game, i); };
   c.building->onClick = [&game] { construction::ChooseBuildMode(game); };
   c.inform->onClick = [&game] { construction::ChooseInfoMode(game); };
+  c.Command5->onClick = [&game] { simulation::OpenPreferences(game); };
+  c.Combo1->onChange = [&game] { simulation::ChooseMusic(game); };
+  c.scrollspeedminus->onClick = [&game] { simulation::SwitchSoundEffects(game); };
+  c.gamespeedminus->onClick = [&game] { simulation::SlowDownGame(game); };
+  c.gamespeedplus->onClick = [&game] { simulation::SpeedUpGame(game); };
+  c.zoomminus->onClick = [&game] { simulation::SwitchFarmAnimation(game); };
+  c.spriteonoff->onClick = [&game] { simulation::SwitchSprites(game); };
+  c.Command7->onClick = [&game] { simulation::ClosePreferences(game); };
   c.gmmenu->onClick = [&game] { setup::OpenGameMenu(game); };
   c.Label3->onClick = [&game] { missions::ShowGoals(game); };
   c.Statusreport->onClick = [&game] { simulation::OpenStatusReport(game); };

@@ -5,6 +5,7 @@
 #include "setup/continuation.h"
 #include "setup/load_dialog.h"
 #include "setup/new_game.h"
+#include "shell/toolkit/ui.h"
 #include "window/game_window.h"
 
 namespace window {
@@ -27,10 +28,13 @@ void OpenGameWindow(context::Game& game) {
   game.controls.puzzleGoalTimer->SetEnabled(false);
   game.controls.Frame21->visible = false;
 
-  // A load brings its own music state.
+  // A load brings its own music state: its list stays empty and nothing plays until the player chooses.
   if (game.session.loadPending != 1) {
     s.musicTicks = 0;
     s.musicTrack = 0;
+    // Selecting the entry runs the music choice, which starts the music timer: the first tune follows
+    // within a second.
+    shell::SelectItem(*game.controls.Combo1, 0);
   }
 
   setup::LoadMissionContinuation(game);

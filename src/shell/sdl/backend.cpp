@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "shell/sdl/impl.h"
+#include "shell/sdl/layout_mapping.h"
 #include "shell/toolkit/frame_signature.h"
 
 namespace shell::sdl {
@@ -119,6 +120,7 @@ std::unique_ptr<Backend> Backend::Open(const BackendOptions& options, std::strin
   // A city left to grow on its own may let the screen saver start.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   bool windowed = options.windowed || options.scale > 0 || options.headless;
+  impl->fullScreen = !windowed;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, windowed ? "nearest" : "linear");
 
   // Sound starts after the first frame (see Run): looking for a sound device can take longer than
@@ -282,12 +284,21 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
       TextTyped(*ui, e.text.text);
       break;
     case SDL_KEYDOWN:
+      if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+          (e.key.keysym.mod & KMOD_ALT) != 0) {
+        // Not the game's key: a text box or the message box must not take it as Return. Held down, it
+        // switches once.
+        if (e.key.repeat == 0) SwitchDisplayMode();
+        break;
+      }
       KeyPressed(*ui, SDL_GetKeyName(e.key.keysym.sym));
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           e.window.event == SDL_WINDOWEVENT_RESTORED)
         mustPresent = true;
+      // The layout was scaled anew under a pointer that did not move.
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FindPointer();
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
         // A pointer that left a window (possible only when not full screen) stays where it was last seen,
         // pulled in from the edges so the map does not scroll on by itself while the player is elsewhere.
@@ -304,6 +315,62 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
     default:
       break;
   }
+}
+
+void Backend::Impl::SwitchDisplayMode() {
+  if (options.headless) return;
+  if (fullScreen) {
+    if (SDL_SetWindowFullscreen(window, 0) != 0) {
+      ReportOnce("window-mode", std::string("cannot leave full screen: ") + SDL_GetError());
+      return;
+    }
+    // A window made full screen from the start has the screen's size; the window the player asks for is
+    // the layout's own size (or the chosen multiple of it).
+    const int scale = options.scale > 0 ? options.scale : 1;
+    SDL_SetWindowSize(window, kWindowW * scale, kWindowH * scale);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  } else {
+    // As at start-up: the window takes the screen's size first, so it covers the screen even where no
+    // window manager carries out the full-screen request.
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &desktop) == 0 && desktop.w > 0 &&
+        desktop.h > 0) {
+      SDL_SetWindowPosition(window, 0, 0);
+      SDL_SetWindowSize(window, desktop.w, desktop.h);
+    }
+    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      ReportOnce("full-screen", std::string("cannot go full screen: ") + SDL_GetError());
+      return;
+    }
+  }
+  fullScreen = !fullScreen;
+  // Scaled up on a screen the layout looks best smoothed; in a window of its own size it is drawn pixel
+  // for pixel either way.
+  const SDL_ScaleMode mode = fullScreen ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, fullScreen ? "linear" : "nearest");
+  if (mapTexture != nullptr) SDL_SetTextureScaleMode(mapTexture, mode);
+  for (auto& [name, tex] : pictureTextures)
+    if (tex != nullptr) SDL_SetTextureScaleMode(tex, mode);
+  for (auto& [key, t] : text.cache)
+    if (t.texture != nullptr) SDL_SetTextureScaleMode(t.texture, mode);
+  // Some renderers lose their textures' contents with the window's size; upload the whole map again.
+  mapStale = true;
+  mustPresent = true;
+  FindPointer();
+}
+
+void Backend::Impl::FindPointer() {
+  if (options.headless || ui == nullptr || window == nullptr) return;
+  int gx = 0, gy = 0, wx = 0, wy = 0, ww = 0, wh = 0;
+  SDL_GetGlobalMouseState(&gx, &gy);
+  SDL_GetWindowPosition(window, &wx, &wy);
+  SDL_GetWindowSize(window, &ww, &wh);
+  const int px = gx - wx, py = gy - wy;
+  // A pointer outside a window keeps the place it was last seen at.
+  if (px < 0 || py < 0 || px >= ww || py >= wh) return;
+  const LayoutPoint at = LayoutFromWindow(ww, wh, px, py, kWindowW, kWindowH);
+  ui->pointerX = at.x;
+  ui->pointerY = at.y;
 }
 
 bool Backend::Impl::RunPending(bool pump) {
@@ -358,8 +425,8 @@ void Backend::Run() {
 }
 
 int Backend::RunScript(const std::vector<ScriptCommand>& commands,
-                       std::function<bool(const std::string&, std::string&)> save, std::function<bool()> nextWindow,
-                       std::ostream& errors) {
+                       std::function<bool(const std::string&, std::string&)> save,
+                       std::function<bool()> nextWindow, std::ostream& errors) {
   Impl& m = *impl_;
   m.PresentIfChanged();
   ScriptTarget target{m.ui, m.timers, nullptr, std::move(save), nullptr, nullptr};

@@ -104,6 +104,7 @@ struct Backend::Impl {
   std::uint64_t presentedSignature = 0;
   bool mustPresent = true;
   bool insideDoEvents = false;
+  bool fullScreen = false;  // desktop full screen, or a window
 
   ~Impl();
   std::int64_t RealNow() const;
@@ -112,6 +113,10 @@ struct Backend::Impl {
   // Draws and presents when what the window shows changed since the last present.
   void PresentIfChanged();
   void Dispatch(const SDL_Event& event);
+  // Alt+Enter: desktop full screen becomes a window and back, at any time. The layout stays 800 x 600.
+  void SwitchDisplayMode();
+  // Reads where the pointer now lies in the layout, after the window changed size under it.
+  void FindPointer();
   // Runs pending input events and due timers in time order, on the real clock; `pump` first reads the
   // window system's new events into the queue. Returns whether an event or a timer ran.
   bool RunPending(bool pump);

@@ -1,0 +1,60 @@
+#include "render/preferences_layout.h"
+
+#include <string>
+#include <utility>
+
+#include "render/layout_widgets.h"
+
+namespace render {
+
+namespace {
+
+constexpr shell::Colour kRowColour{172, 170, 253};
+constexpr int kRowHeight = 25;
+
+shell::Widget* RowLabel(shell::Ui& ui, shell::Widget* table, std::string name, int top, std::string caption) {
+  shell::Widget* l = Label(ui, table, std::move(name), 0, top, 97, kRowHeight, std::move(caption),
+                           kSmallPoints, shell::Align::Left);
+  l->background = kRowColour;
+  return l;
+}
+
+shell::Widget* RowButton(shell::Ui& ui, shell::Widget* table, std::string name, int left, int top, int w,
+                         std::string caption) {
+  return Button(ui, table, std::move(name), left, top, w, kRowHeight - 1, std::move(caption), kSmallPoints);
+}
+
+}  // namespace
+
+void LayOutPreferences(shell::Ui& ui, context::Controls& c) {
+  shell::Widget* frame = c.showpref;
+  shell::Widget inner = Make(shell::WidgetKind::Panel, "preftable", 24, 48, 217, 169);
+  inner.background = shell::kDialogBlue;
+  shell::Widget* t = &ui.Add(std::move(inner), frame);
+
+  RowLabel(ui, t, "musiclbl", 8, " Music");
+  shell::Widget list =
+      Make(shell::WidgetKind::DropDown, "Combo1", 112, 8, 97, 21, "", kSmallPoints, shell::Align::Left);
+  list.background = shell::kWhite;
+  list.items = {"Auto play", "Off", "Track 1", "Track 2", "Track 3", "Track 4", "Track 5"};
+  c.Combo1 = &ui.Add(std::move(list), t);
+
+  RowLabel(ui, t, "soundlbl", 40, " Sound effects");
+  c.scrollspeedminus = RowButton(ui, t, "scrollspeedminus", 136, 40, 57, "On");
+
+  RowLabel(ui, t, "speedlbl", 72, " Game speed");
+  c.gamespeedminus = RowButton(ui, t, "gamespeedminus", 104, 72, 24, "<");
+  c.gamespeed = Label(ui, t, "gamespeed", 128, 72, 65, kRowHeight, "Normal", kSmallPoints);
+  c.gamespeed->background = kRowColour;
+  c.gamespeedplus = RowButton(ui, t, "gamespeedplus", 192, 72, 24, ">");
+
+  RowLabel(ui, t, "farmlbl", 104, " Farm animation");
+  c.zoomminus = RowButton(ui, t, "zoomminus", 136, 104, 57, "On");
+
+  RowLabel(ui, t, "spritelbl", 136, " Sprites");
+  c.spriteonoff = RowButton(ui, t, "spriteonoff", 136, 136, 57, "On");
+
+  c.Command7 = Button(ui, frame, "Command7", frame->w - 24, 2, 20, 21, "X");
+}
+
+}  // namespace render

@@ -1,0 +1,82 @@
+#include "simulation/music.h"
+
+#include <array>
+#include <string>
+
+#include "shell/toolkit/ui.h"
+
+namespace simulation {
+
+namespace {
+
+// Auto play starts tune i + 1 at second kAutoStarts[i] of a 658-second cycle.
+constexpr std::array<int, 5> kAutoStarts{1, 83, 208, 371, 525};
+constexpr int kAutoCycle = 658;
+// A single tune starts again after its own playing time, in seconds; by tune 1..5.
+constexpr std::array<int, 5> kTuneCycle{83, 126, 165, 154, 130};
+
+std::string OpenCommand(const std::string& folder, int n) {
+  return std::string("Open \"")
+      .append(folder)
+      .append("\\theme")
+      .append(std::to_string(n))
+      .append(".Mid\" type sequencer alias canyon");
+}
+
+// The tune of a "Track N" entry, or 0 for any other text.
+int TrackOfEntry(const std::string& entry) {
+  const std::string prefix = "Track ";
+  if (entry.size() != prefix.size() + 1 || entry.compare(0, prefix.size(), prefix) != 0) return 0;
+  const char digit = entry.back();
+  return digit >= '1' && digit <= '5' ? digit - '0' : 0;
+}
+
+}  // namespace
+
+void StartTune(context::Game& game, int n) {
+  game.platform.MusicCommand("close canyon");
+  game.platform.MusicCommand(OpenCommand(game.dataFolder, n));
+  // Opening a tune can take a moment; the window keeps answering meanwhile.
+  game.platform.DoEvents();
+  game.platform.MusicCommand("play canyon");
+}
+
+void ChooseMusic(context::Game& game) {
+  core::GameState& s = game.state;
+  shell::Timer& timer = *game.controls.Timer100;
+  const std::string entry = shell::SelectedItem(*game.controls.Combo1);
+  if (entry == "Off") {
+    game.platform.MusicCommand("close canyon");
+    s.musicTicks = 0;
+    timer.SetEnabled(false);  // the chosen track is kept for nothing but the next choice
+    return;
+  }
+  if (entry == "Auto play") {
+    s.musicTrack = 0;
+  } else if (const int track = TrackOfEntry(entry); track != 0) {
+    s.musicTrack = static_cast<core::Byte>(track);
+  } else {
+    return;
+  }
+  s.musicTicks = 0;
+  timer.SetEnabled(true);
+}
+
+void MusicTick(context::Game& game) {
+  core::GameState& s = game.state;
+  s.musicTicks += 1;
+  int cycle = 0;
+  if (s.musicTrack == 0) {
+    for (std::size_t i = 0; i < kAutoStarts.size(); ++i)
+      if (s.musicTicks == kAutoStarts[i]) StartTune(game, static_cast<int>(i) + 1);
+    cycle = kAutoCycle;
+  } else if (s.musicTrack <= kTuneCycle.size()) {
+    if (s.musicTicks == 1) StartTune(game, s.musicTrack);
+    cycle = kTuneCycle[s.musicTrack - 1u];
+  } else {
+    return;
+  }
+  if (s.musicTicks >= cycle) s.musicTicks = 0;
+}
+
+}  // namespace simulation

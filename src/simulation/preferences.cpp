@@ -1,0 +1,126 @@
+#include "simulation/preferences.h"
+
+#include <cstdint>
+
+#include "context/sound_effects.h"
+#include "render/passes.h"
+#include "render/walker_removal.h"
+
+namespace simulation {
+
+namespace {
+
+constexpr int kFast = 16, kNormal = 25, kSlow = 34;
+// The fields of a farm while the crops grow, and the bare field shown without the animation.
+constexpr int kFieldGrowing = 54, kFieldRipe = 55, kFieldBare = 13;
+
+const char* OnOff(bool on) {
+  return on ? "On" : "Off";
+}
+
+void ShowGameSpeed(context::Game& game) {
+  const double speed = game.state.gameSpeed;
+  const char* caption = speed == kFast     ? "Fast"
+                        : speed == kNormal ? "Normal"
+                        : speed == kSlow   ? "Slow"
+                                           : nullptr;
+  if (caption != nullptr) game.controls.gamespeed->caption = caption;
+}
+
+// A 0/1 setting's caption; any other value leaves the caption as it was.
+void ShowSwitch(shell::Widget& button, double value) {
+  if (value == 0 || value == 1) button.caption = OnOff(value == 1);
+}
+
+}  // namespace
+
+void OpenPreferences(context::Game& game) {
+  context::PlaySoundEffect(game, "sound1.wav");
+  context::Controls& c = game.controls;
+  c.showpref->x = 200;
+  c.showpref->y = 200;
+  c.showpref->visible = true;
+  core::GameState& s = game.state;
+  // A new game's first month runs 30 ticks, which is none of the three speeds the panel offers.
+  if (s.gameSpeed != kFast && s.gameSpeed != kNormal && s.gameSpeed != kSlow) s.gameSpeed = kNormal;
+  ShowGameSpeed(game);
+  ShowSwitch(*c.scrollspeedminus, game.session.soundEffectsOn);
+  ShowSwitch(*c.zoomminus, s.farmAnimationOn);
+  ShowSwitch(*c.spriteonoff, s.spritesOn);
+}
+
+void ClosePreferences(context::Game& game) {
+  game.controls.showpref->visible = false;
+}
+
+void SwitchSoundEffects(context::Game& game) {
+  core::Number& on = game.session.soundEffectsOn;
+  if (on == 1) {
+    on = 0;
+  } else if (on == 0) {
+    on = 1;
+  } else {
+    return;
+  }
+  game.controls.scrollspeedminus->caption = OnOff(on == 1);
+}
+
+void SlowDownGame(context::Game& game) {
+  core::Number& speed = game.state.gameSpeed;
+  if (speed == kFast) {
+    speed = kNormal;
+  } else if (speed == kNormal) {
+    speed = kSlow;
+  }
+  ShowGameSpeed(game);
+}
+
+void SpeedUpGame(context::Game& game) {
+  core::Number& speed = game.state.gameSpeed;
+  if (speed == kSlow) {
+    speed = kNormal;
+  } else if (speed == kNormal) {
+    speed = kFast;
+  }
+  ShowGameSpeed(game);
+}
+
+void SwitchFarmAnimation(context::Game& game) {
+  core::GameState& s = game.state;
+  if (s.farmAnimationOn == 0) {
+    s.farmAnimationOn = 1;
+    game.controls.zoomminus->caption = "On";
+    return;
+  }
+  if (s.farmAnimationOn != 1) return;
+  s.farmAnimationOn = 0;
+  game.controls.zoomminus->caption = "Off";
+  for (int x = 0; x <= 30; ++x)
+    for (int y = 0; y <= 30; ++y) {
+      std::int16_t& picture = s.tilePicture(x, y);
+      if (picture != kFieldGrowing && picture != kFieldRipe) continue;
+      picture = kFieldBare;
+      s.redrawFlag(x, y) = 1;
+    }
+  render::RedrawFlaggedTiles(game, render::TallPass::kPlain, 31);
+}
+
+void SwitchSprites(context::Game& game) {
+  core::GameState& s = game.state;
+  context::Controls& c = game.controls;
+  if (s.spritesOn == 1) {
+    s.spritesOn = 0;
+    c.spriteonoff->caption = "Off";
+    c.Timer7->SetEnabled(false);
+    c.Timer6->SetEnabled(false);
+    // The map surface changes here; the window presents it with the next frame.
+    render::RemoveAllWalkers(game);
+  } else if (s.spritesOn == 0) {
+    s.spritesOn = 1;
+    c.spriteonoff->caption = "On";
+    c.Timer6->SetEnabled(true);
+    c.Timer7->SetEnabled(true);
+  }
+}
+
+}  // namespace simulation
