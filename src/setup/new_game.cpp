@@ -179,6 +179,8 @@ void SetUpNewGame(context::Game& game) {
   readmap(game);
   DrawWholeMap(game);
   se.newMapPending = 0;
+  // Walkers are on in a new game: the spawner runs from the start and starts the mover itself.
+  if (s.spritesOn == 1) c.Timer7->SetEnabled(true);
 
   // Campaign funds override the money level; mission 9 keeps the money-level gold.
   if (auto mission = missions::CampaignOfMode(se.gameMode); mission && mission->startingFunds > 0)

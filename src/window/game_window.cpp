@@ -11,6 +11,7 @@
 #include "render/passes.h"
 #include "render/scrolling.h"
 #include "render/top_bar.h"
+#include "render/walkers.h"
 #include "render/window_layout.h"
 #include "setup/game_menu.h"
 #include "simulation/events.h"
@@ -34,8 +35,8 @@ void CreateTimers(context::Game& game) {
   // goal checks, delayed loads and returns) are started by the code that owns them.
   c.Timer2 = &t.Add(
       "Timer2", 1000, [&game] { simulation::MonthlyTick(game); }, true);
-  c.Timer7 = &t.Add("Timer7", 3000, nullptr);
-  c.Timer6 = &t.Add("Timer6", 150, nullptr);
+  c.Timer7 = &t.Add("Timer7", 3000, [&game] { render::SpawnerTick(game); });
+  c.Timer6 = &t.Add("Timer6", 150, [&game] { render::MoverTick(game); });
   c.Timer8 = &t.Add("Timer8", 7500, [&game] { construction::RemoveUnconnectedBuildings(game); });
   c.Timer12 = &t.Add("Timer12", 30, [&game] { simulation::EarthquakeStep(game); });
   c.demoTimer = &t.Add("demoTimer", 1000, nullptr);

@@ -69,12 +69,14 @@ TEST(SetUpNewGame, StartsTheCalendarToolsAndTopBar) {
   for (int x = 0; x <= 31; ++x)
     for (int y = 0; y <= 31; ++y) ASSERT_EQ(s.redrawFlag(x, y), 0);
   for (const shell::OutlineLine& l : t->ui.outline) EXPECT_FALSE(l.visible);
-  // The running timers: top bar, pointer and the simulation tick; the others wait for their owners.
+  // The running timers: top bar, pointer, the simulation tick and the walker spawner (walkers are on);
+  // the others wait for their owners, the walker mover for the first walker.
   EXPECT_TRUE(c.Timer1->Enabled());
   EXPECT_TRUE(c.Timer5->Enabled());
   EXPECT_TRUE(c.Timer2->Enabled());
+  EXPECT_TRUE(c.Timer7->Enabled());
   for (shell::Timer* timer :
-       {c.Timer4, c.Timer6, c.Timer7, c.Timer8, c.Timer12, c.Timer100, c.demoTimer, c.puzzleGoalTimer,
+       {c.Timer4, c.Timer6, c.Timer8, c.Timer12, c.Timer100, c.demoTimer, c.puzzleGoalTimer,
         c.delayedLoadTimer, c.missionReturnTimer, c.cancelledLoadReturnTimer})
     EXPECT_FALSE(timer->Enabled()) << timer->Name();
 }
