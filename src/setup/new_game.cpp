@@ -190,7 +190,7 @@ void SetUpNewGame(context::Game& game) {
     s.gold = 1000;
     c.sidePanel->visible = false;
     s.demoStep = 0;
-    // The demonstration timer is started here once the demonstration script exists.
+    c.demoTimer->SetEnabled(true);
     s.currentTool = static_cast<int>(core::Tool::info);
     render::HideOutline(game.ui);
     c.Frame20->x = 623;

@@ -13,6 +13,7 @@
 #include "render/top_bar.h"
 #include "render/walkers.h"
 #include "render/window_layout.h"
+#include "setup/demonstration_playback.h"
 #include "setup/game_menu.h"
 #include "simulation/events.h"
 #include "simulation/monthly_tick.h"
@@ -39,7 +40,7 @@ void CreateTimers(context::Game& game) {
   c.Timer6 = &t.Add("Timer6", 150, [&game] { render::MoverTick(game); });
   c.Timer8 = &t.Add("Timer8", 7500, [&game] { construction::RemoveUnconnectedBuildings(game); });
   c.Timer12 = &t.Add("Timer12", 30, [&game] { simulation::EarthquakeStep(game); });
-  c.demoTimer = &t.Add("demoTimer", 1000, nullptr);
+  c.demoTimer = &t.Add("demoTimer", 1000, [&game] { setup::DemonstrationTick(game); });
   c.puzzleGoalTimer = &t.Add("puzzleGoalTimer", 1000, [&game] { missions::CheckPuzzleGoals(game); });
   c.delayedLoadTimer = &t.Add("delayedLoadTimer", 500, nullptr);
   c.missionReturnTimer = &t.Add("missionReturnTimer", 1000, [&game] { missions::ReturnAfterResult(game); });

@@ -165,6 +165,7 @@ TEST(SetUpNewGame, Demonstration) {
   EXPECT_EQ(s.gold, 1000);
   EXPECT_EQ(s.currentTool, 10);
   EXPECT_EQ(s.demoStep, 0);
+  EXPECT_TRUE(c.demoTimer->Enabled());
   EXPECT_FALSE(shell::IsShown(*c.sidePanel));
   EXPECT_TRUE(shell::IsShown(*c.Frame20));
   EXPECT_EQ(shell::WindowX(*c.Frame20), 623);
