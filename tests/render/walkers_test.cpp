@@ -390,6 +390,34 @@ TEST(WalkerPass, RepaintsOnlyTheTallTilesFromTheWalkersTileOn) {
   EXPECT_EQ(w->s.blitCount, 4);  // (11, 11) and (11, 18); not (11, 5) behind nor (9, 14) beside
 }
 
+// Along x the repaint starts one column behind the walker's tile: the tall tiles written straight into
+// the grids, only the layer and the picture count here.
+TEST(WalkerPass, AlongXTheRepaintStartsOneColumnBehind) {
+  struct Case {
+    int direction;
+    std::vector<Tile> tall;
+    int copies;
+  };
+  const std::vector<Case> cases{
+      {3, {{10, 11}, {9, 12}}, 4},  // (cx, cy + 1) triggers; (cx - 1, cy + 2) is in range
+      {2, {{12, 11}, {9, 13}}, 4},  // (cx + 2, cy + 1) triggers
+      {2, {{9, 13}}, 0},            // in range, but nothing in front of the walker
+      {3, {{8, 11}, {9, 12}}, 0},   // (cx - 2, cy + 1) is no trigger
+  };
+  for (const Case& c : cases) {
+    auto w = MakeWalkers();
+    w->RoadAlongX(10, 2, 20);
+    for (Tile t : c.tall) {
+      w->s.drawOnTop(t.first, t.second) = 1;
+      w->s.tilePicture(t.first, t.second) = kDoctorPicture;
+    }
+    w->Place(1, 10, 10, c.direction);
+    w->s.blitCount = 0;
+    w->Tick();
+    EXPECT_EQ(w->s.blitCount, c.copies) << "direction " << c.direction << ", " << c.tall.size() << " tall";
+  }
+}
+
 // An erased walker's patch reaches back along the road: a building at (cx + 1, cy - 1), which no
 // walker on its way triggers, is repainted when the walker is erased.
 TEST(WalkerPass, TheEraseRepaintsTheBuildingsBesideThePatch) {
