@@ -109,6 +109,8 @@ void LoadSelectedGame(context::Game& game) {
   if (game.session.loadPending == 1) {
     s.musicTicks = 0;
     s.musicTrack = 0;
+    // The list of a window opened for loading is still empty: "Auto play" starts the music.
+    shell::SelectItem(*c.Combo1, 0);
   }
   c.delayedLoadTimer->SetEnabled(true);
 

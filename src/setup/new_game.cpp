@@ -179,6 +179,8 @@ void SetUpNewGame(context::Game& game) {
   readmap(game);
   DrawWholeMap(game);
   se.newMapPending = 0;
+  // Walkers are on in a new game: the spawner runs from the start and starts the mover itself.
+  if (s.spritesOn == 1) c.Timer7->SetEnabled(true);
 
   // Campaign funds override the money level; mission 9 keeps the money-level gold.
   if (auto mission = missions::CampaignOfMode(se.gameMode); mission && mission->startingFunds > 0)
@@ -188,7 +190,7 @@ void SetUpNewGame(context::Game& game) {
     s.gold = 1000;
     c.sidePanel->visible = false;
     s.demoStep = 0;
-    // The demonstration timer is started here once the demonstration script exists.
+    c.demoTimer->SetEnabled(true);
     s.currentTool = static_cast<int>(core::Tool::info);
     render::HideOutline(game.ui);
     c.Frame20->x = 623;

@@ -7,6 +7,7 @@
 #include "render/top_bar.h"
 #include "render/window_layout.h"
 #include "setup/terrain.h"
+#include "simulation/preferences.h"
 #include "simulation/view_modes.h"
 
 namespace setup {
@@ -102,7 +103,11 @@ void RebuildAfterLoad(context::Game& game) {
   c.buildcurrent->caption.clear();
   c.buildprice->caption.clear();
 
+  simulation::ShowGameSpeed(game);
   ShowUnlockedTools(game);
+  // The view is the normal one again: a legend left from an access view would explain colours that are
+  // no longer shown.
+  c.Frame13->visible = false;
 }
 
 }  // namespace setup

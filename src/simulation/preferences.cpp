@@ -18,6 +18,13 @@ const char* OnOff(bool on) {
   return on ? "On" : "Off";
 }
 
+// A 0/1 setting's caption; any other value leaves the caption as it was.
+void ShowSwitch(shell::Widget& button, double value) {
+  if (value == 0 || value == 1) button.caption = OnOff(value == 1);
+}
+
+}  // namespace
+
 void ShowGameSpeed(context::Game& game) {
   const double speed = game.state.gameSpeed;
   const char* caption = speed == kFast     ? "Fast"
@@ -26,13 +33,6 @@ void ShowGameSpeed(context::Game& game) {
                                            : nullptr;
   if (caption != nullptr) game.controls.gamespeed->caption = caption;
 }
-
-// A 0/1 setting's caption; any other value leaves the caption as it was.
-void ShowSwitch(shell::Widget& button, double value) {
-  if (value == 0 || value == 1) button.caption = OnOff(value == 1);
-}
-
-}  // namespace
 
 void OpenPreferences(context::Game& game) {
   context::PlaySoundEffect(game, "sound1.wav");

@@ -8,6 +8,8 @@ namespace simulation {
 // "PREFERENCES" in the side panel: shows the panel at (200, 200) with the captions of the current settings.
 // A game speed other than 16, 25 and 34 becomes 25 here.
 void OpenPreferences(context::Game& game);
+// The game-speed label: "Fast", "Normal" or "Slow"; another speed leaves it as it is.
+void ShowGameSpeed(context::Game& game);
 // "X" of the panel: hides it, without a sound.
 void ClosePreferences(context::Game& game);
 

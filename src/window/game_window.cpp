@@ -11,7 +11,9 @@
 #include "render/passes.h"
 #include "render/scrolling.h"
 #include "render/top_bar.h"
+#include "render/walkers.h"
 #include "render/window_layout.h"
+#include "setup/demonstration_playback.h"
 #include "setup/game_menu.h"
 #include "setup/load_dialog.h"
 #include "setup/save_dialog.h"
@@ -38,11 +40,11 @@ void CreateTimers(context::Game& game) {
   // goal checks, delayed loads and returns) are started by the code that owns them.
   c.Timer2 = &t.Add(
       "Timer2", 1000, [&game] { simulation::MonthlyTick(game); }, true);
-  c.Timer7 = &t.Add("Timer7", 3000, nullptr);
-  c.Timer6 = &t.Add("Timer6", 150, nullptr);
+  c.Timer7 = &t.Add("Timer7", 3000, [&game] { render::SpawnerTick(game); });
+  c.Timer6 = &t.Add("Timer6", 150, [&game] { render::MoverTick(game); });
   c.Timer8 = &t.Add("Timer8", 7500, [&game] { construction::RemoveUnconnectedBuildings(game); });
   c.Timer12 = &t.Add("Timer12", 30, [&game] { simulation::EarthquakeStep(game); });
-  c.demoTimer = &t.Add("demoTimer", 1000, nullptr);
+  c.demoTimer = &t.Add("demoTimer", 1000, [&game] { setup::DemonstrationTick(game); });
   c.puzzleGoalTimer = &t.Add("puzzleGoalTimer", 1000, [&game] { missions::CheckPuzzleGoals(game); });
   c.delayedLoadTimer = &t.Add("delayedLoadTimer", 500, [&game] { setup::DelayedLoad(game); });
   c.missionReturnTimer = &t.Add("missionReturnTimer", 1000, [&game] { missions::ReturnAfterResult(game); });

@@ -58,6 +58,8 @@ TEST(LoadDialog, SavingAndLoadingGivesTheSameGame) {
   s.walkerStartX[1] = 12;
   s.buildingUnlocked[2] = 1;  // the school
   s.gold = 1234.5678;
+  s.gameSpeed = 34;
+  w->c.Frame13->visible = true;  // the legend of the access view
   w->SaveAs("town");
   ASSERT_FALSE(w->ui.messageBox.visible) << w->ui.messageBox.text;
   auto expected = std::make_unique<core::GameState>(s);
@@ -96,6 +98,8 @@ TEST(LoadDialog, SavingAndLoadingGivesTheSameGame) {
   EXPECT_EQ(s.tilePicture(12, 14), 2);   // a straight road along x
   EXPECT_EQ(s.tilePicture(15, 14), 37);  // the junction of the spur
   EXPECT_EQ(w->c.currentview->caption, "Normal view");
+  EXPECT_FALSE(shell::IsShown(*w->c.Frame13)) << "no legend for the normal view";
+  EXPECT_EQ(w->c.gamespeed->caption, "Slow");
   EXPECT_EQ(w->c.Label4->caption, "INFO MODE");
   EXPECT_EQ(w->c.buildcurrent->caption, "");
   EXPECT_EQ(w->c.buildprice->caption, "");
@@ -277,9 +281,12 @@ TEST(LoadDialogOnOpen, LoadingStartsTheGame) {
   w->s.musicTicks = 40;
   w->s.musicTrack = 3;
   ASSERT_TRUE(w->ClickEntry(*w->c.loadlist, "town.sav"));
+  ASSERT_EQ(w->c.Combo1->selected, -1) << "nothing plays while the dialog waits";
   w->Click(*w->c.loadbutton);
   EXPECT_EQ(w->s.musicTicks, 0);
   EXPECT_EQ(w->s.musicTrack, 0);
+  EXPECT_EQ(shell::SelectedItem(*w->c.Combo1), "Auto play");
+  EXPECT_TRUE(w->c.Timer100->Enabled());
   w->Run(500);
   EXPECT_EQ(w->session.loadPending, 0);
   EXPECT_GT(w->s.population, 0);

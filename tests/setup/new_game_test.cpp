@@ -69,15 +69,16 @@ TEST(SetUpNewGame, StartsTheCalendarToolsAndTopBar) {
   for (int x = 0; x <= 31; ++x)
     for (int y = 0; y <= 31; ++y) ASSERT_EQ(s.redrawFlag(x, y), 0);
   for (const shell::OutlineLine& l : t->ui.outline) EXPECT_FALSE(l.visible);
-  // The running timers: top bar, pointer, the simulation tick and the music that "Auto play" starts; the
-  // others wait for their owners.
+  // The running timers: top bar, pointer, the simulation tick, the music that "Auto play" starts and the
+  // walker spawner (walkers are on); the others wait for their owners, the walker mover for the first
+  // walker.
   EXPECT_TRUE(c.Timer1->Enabled());
   EXPECT_TRUE(c.Timer5->Enabled());
   EXPECT_TRUE(c.Timer2->Enabled());
   EXPECT_TRUE(c.Timer100->Enabled());
-  for (shell::Timer* timer :
-       {c.Timer4, c.Timer6, c.Timer7, c.Timer8, c.Timer12, c.demoTimer, c.puzzleGoalTimer, c.delayedLoadTimer,
-        c.missionReturnTimer, c.cancelledLoadReturnTimer})
+  EXPECT_TRUE(c.Timer7->Enabled());
+  for (shell::Timer* timer : {c.Timer4, c.Timer6, c.Timer8, c.Timer12, c.demoTimer, c.puzzleGoalTimer,
+                              c.delayedLoadTimer, c.missionReturnTimer, c.cancelledLoadReturnTimer})
     EXPECT_FALSE(timer->Enabled()) << timer->Name();
 }
 
@@ -165,6 +166,7 @@ TEST(SetUpNewGame, Demonstration) {
   EXPECT_EQ(s.gold, 1000);
   EXPECT_EQ(s.currentTool, 10);
   EXPECT_EQ(s.demoStep, 0);
+  EXPECT_TRUE(c.demoTimer->Enabled());
   EXPECT_FALSE(shell::IsShown(*c.sidePanel));
   EXPECT_TRUE(shell::IsShown(*c.Frame20));
   EXPECT_EQ(shell::WindowX(*c.Frame20), 623);
