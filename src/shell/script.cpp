@@ -260,7 +260,7 @@ std::string DumpUi(const Ui& ui) {
       if (w.kind == WidgetKind::FileList) {
         // The rows the list draws: as many whole rows as fit inside its edge.
         const int row = i - w.firstVisible;
-        const bool inView = row >= 0 && row < (w.h - 4) / kListRowHeight;
+        const bool inView = row >= 0 && row < VisibleRows(w);
         line(entry, shown && inView, x + 2, y + 2 + row * kListRowHeight, w.w - 4, kListRowHeight, text,
              w.textColour);
       } else if (w.kind == WidgetKind::DropDown) {

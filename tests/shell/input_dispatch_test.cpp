@@ -140,5 +140,31 @@ TEST(InputDispatch, TypedTextGoesToTheFocusedTextBoxOnly) {
   EXPECT_EQ(box.caption, "town");
 }
 
+// A list longer than its rows: the wheel brings the rest into view, never past either end, and a click
+// then selects the entry under the pointer.
+TEST(InputDispatch, TheWheelScrollsALongFileList) {
+  Ui ui;
+  Widget list;
+  list.name = "loadlist";
+  list.kind = WidgetKind::FileList;
+  list.x = 100, list.y = 100, list.w = 200, list.h = 4 + 3 * kListRowHeight;
+  for (int i = 0; i < 8; ++i) list.items.push_back("game" + std::to_string(i) + ".sav");
+  Widget& l = ui.Add(list);
+  ASSERT_EQ(VisibleRows(l), 3);
+  WheelMoved(ui, 150, 110, -2);  // towards the player: further down the list
+  EXPECT_EQ(l.firstVisible, 2);
+  WheelMoved(ui, 150, 110, -10);
+  EXPECT_EQ(l.firstVisible, 5) << "the last three entries fill the rows";
+  MouseDown(ui, 150, 100 + 2 + 2 * kListRowHeight + 5);
+  EXPECT_EQ(SelectedItem(l), "game7.sav");
+  WheelMoved(ui, 150, 110, 10);
+  EXPECT_EQ(l.firstVisible, 0);
+  WheelMoved(ui, 10, 10, -1);  // not over the list
+  EXPECT_EQ(l.firstVisible, 0);
+  l.items.resize(2);
+  WheelMoved(ui, 150, 110, -1);
+  EXPECT_EQ(l.firstVisible, 0) << "a list that fits does not scroll";
+}
+
 }  // namespace
 }  // namespace shell

@@ -280,6 +280,10 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
         }
       }
       break;
+    case SDL_MOUSEWHEEL:
+      WheelMoved(*ui, ui->pointerX, ui->pointerY,
+                 e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+      break;
     case SDL_TEXTINPUT:
       TextTyped(*ui, e.text.text);
       break;

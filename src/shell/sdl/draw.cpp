@@ -13,6 +13,7 @@ constexpr Colour kFace{212, 208, 200};  // buttons and the message box
 constexpr Colour kShadow{128, 128, 128};
 constexpr Colour kDarkShadow{64, 64, 64};
 constexpr Colour kDisabledText{128, 128, 128};
+constexpr Colour kScrollTrack{220, 220, 220};
 constexpr Colour kSelection{0, 0, 128};
 constexpr int kTitleBarH = 22;
 
@@ -167,7 +168,7 @@ void DrawButton(Painter& p, const Widget& w, SDL_Rect b) {
 void DrawFileList(Painter& p, const Widget& w, SDL_Rect b) {
   p.Fill(b, w.background.value_or(kWhite));
   TTF_Font* font = p.Font(w);
-  int rows = std::max(0, (b.h - 4) / kListRowHeight);
+  int rows = VisibleRows(w);
   for (int i = 0; i < rows; ++i) {
     int index = w.firstVisible + i;
     if (index < 0 || index >= static_cast<int>(w.items.size())) break;
@@ -177,6 +178,16 @@ void DrawFileList(Painter& p, const Widget& w, SDL_Rect b) {
     SDL_Rect text{row.x + 2, row.y, row.w - 4, row.h};
     p.TextIn(font, w.items[static_cast<std::size_t>(index)], text, selected ? kWhite : w.textColour,
              Align::Left, false);
+  }
+  // More entries than rows: a thin bar on the right shows which part of the list is in view (the wheel
+  // scrolls it).
+  const int count = static_cast<int>(w.items.size());
+  if (rows > 0 && count > rows) {
+    const int track = b.h - 4;
+    const int thumb = std::max(8, track * rows / count);
+    const int top = (track - thumb) * w.firstVisible / std::max(1, count - rows);
+    p.Fill(SDL_Rect{b.x + b.w - 6, b.y + 2, 4, track}, kScrollTrack);
+    p.Fill(SDL_Rect{b.x + b.w - 6, b.y + 2 + top, 4, thumb}, kSelection);
   }
   p.Edge(b, false);
 }

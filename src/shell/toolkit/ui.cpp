@@ -1,5 +1,6 @@
 #include "shell/toolkit/ui.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -88,6 +89,12 @@ void TextTyped(Ui& ui, const std::string& text) {
     if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) ui.focus->caption.push_back(c);
 }
 
+void WheelMoved(Ui& ui, int px, int py, int notches) {
+  if (ui.messageBox.visible) return;
+  Widget* w = WidgetAt(ui, px, py);
+  if (w != nullptr && w->kind == WidgetKind::FileList) ScrollList(*w, -notches);
+}
+
 bool KeyPressed(Ui& ui, const std::string& key) {
   if (ui.messageBox.visible && (key == "Return" || key == "Escape" || key == "Space")) {
     ui.messageBox.visible = false;
@@ -101,6 +108,15 @@ bool KeyPressed(Ui& ui, const std::string& key) {
     return true;
   }
   return false;
+}
+
+int VisibleRows(const Widget& list) {
+  return std::max(0, (list.h - 4) / kListRowHeight);
+}
+
+void ScrollList(Widget& list, int rows) {
+  const int last = std::max(0, static_cast<int>(list.items.size()) - VisibleRows(list));
+  list.firstVisible = std::clamp(list.firstVisible + rows, 0, last);
 }
 
 void SelectItem(Widget& list, int index) {

@@ -70,6 +70,9 @@ void MouseDown(Ui& ui, int px, int py);
 // the map acts whatever the button); widgets and the message box only answer the left button.
 void OtherButtonDown(Ui& ui, int px, int py);
 void TextTyped(Ui& ui, const std::string& text);
+// The mouse wheel at a window pixel, `notches` away from the player (negative: towards): a file list
+// under the pointer scrolls by one row a notch.
+void WheelMoved(Ui& ui, int px, int py, int notches);
 // Keys by SDL name ("Return", "Escape", "Backspace", "Left", ...); returns whether the window used it.
 bool KeyPressed(Ui& ui, const std::string& key);
 
@@ -78,5 +81,9 @@ void SelectItem(Widget& list, int index);
 std::string SelectedItem(const Widget& list);
 // Height of one row of a file list, in pixels.
 inline constexpr int kListRowHeight = 18;
+// How many whole rows a file list shows inside its edge.
+int VisibleRows(const Widget& list);
+// Moves a file list's first shown row by `rows`, within its entries; the selection stays.
+void ScrollList(Widget& list, int rows);
 
 }  // namespace shell
