@@ -99,6 +99,8 @@ struct FrontEnd {
   std::array<int, kOptionGroups> optionFactors{};
   // The widget the pointer was on at the last hover tick: labels react when the pointer comes onto them.
   const shell::Widget* pointed = nullptr;
+  // Where the last hover tick found the pointer.
+  int lastPointerX = -1, lastPointerY = -1;
 };
 
 // Builds the front end's widgets and timers into its (empty) Ui and TimerSet and runs the opening: the

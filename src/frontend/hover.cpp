@@ -97,6 +97,11 @@ void CameOnto(FrontEnd& frontEnd, const shell::Widget* w) {
 void HoverTick(FrontEnd& frontEnd) {
   int px = 0, py = 0;
   if (!frontEnd.platform.QueryPointer(px, py)) return;
+  // A pointer at rest gives the next tick nothing to do: the front end may sleep until the player moves,
+  // clicks or types (which shows the next tick what a click changed under the pointer).
+  frontEnd.controls.Timer5->waitsForInput = px == frontEnd.lastPointerX && py == frontEnd.lastPointerY;
+  frontEnd.lastPointerX = px;
+  frontEnd.lastPointerY = py;
   // The message box is modal: the menus beneath it do not follow the pointer.
   if (frontEnd.ui.messageBox.visible) return;
   Controls& c = frontEnd.controls;

@@ -38,10 +38,16 @@ void EdgeScroll(context::Game& game) {
 }
 
 void PointerTick(context::Game& game) {
+  core::GameState& s = game.state;
+  const int x = s.pointerX, y = s.pointerY;
   ReadPointer(game);
   UpdatePanelHover(game);
   EdgeScroll(game);
   UpdateCursorOutline(game);
+  // A pointer at rest away from the edges gives the next tick nothing to do: the window may sleep until
+  // the player moves, clicks or types, or another timer wakes it.
+  const bool atEdge = s.pointerX < 10 || s.pointerX > 795 || s.pointerY < 10 || s.pointerY > 595;
+  game.controls.Timer5->waitsForInput = s.pointerX == x && s.pointerY == y && !atEdge;
 }
 
 }  // namespace render

@@ -87,6 +87,19 @@ TEST_F(FrontEndTest, HoverSoundOncePerEntryChange) {
   EXPECT_EQ(Count("sound2.wav"), 2);
 }
 
+// With the pointer at rest the front end need not wake up for its hover tick; a move wakes it again.
+TEST_F(FrontEndTest, APointerAtRestLetsTheHoverTickWait) {
+  Open();
+  shell::Timer& hover = *timers->Find("Timer5");
+  PointAt(400, 230);
+  EXPECT_FALSE(hover.waitsForInput) << "the tick that saw the pointer arrive";
+  Run(30);
+  EXPECT_TRUE(hover.waitsForInput);
+  PointAt(400, 270);
+  EXPECT_FALSE(hover.waitsForInput);
+  EXPECT_EQ(Yellow(*this, kMainEntries), "mainload");
+}
+
 TEST_F(FrontEndTest, WithSoundEffectsOffTheHoverIsSilentButHighlights) {
   Open();
   session.soundEffectsOn = 0;

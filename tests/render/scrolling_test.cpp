@@ -58,6 +58,31 @@ TEST(EdgeScrolling, CornerScrollsBothWays) {
   EXPECT_EQ(w->ui.map.top, -196);
 }
 
+// A pointer at rest away from the edges lets the window sleep between the player's moves; at an edge it
+// keeps scrolling, and a move wakes the tick again.
+TEST(PointerTick, APointerAtRestWaitsForInput) {
+  struct Case {
+    const char* where;
+    int x, y;
+    bool waits;
+  };
+  for (const Case& c : {Case{"middle", 400, 300, true}, Case{"left edge", 5, 300, false},
+                        Case{"right edge", 796, 300, false}, Case{"top edge", 400, 9, false},
+                        Case{"bottom edge", 400, 596, false}, Case{"side panel", 700, 300, true}}) {
+    SCOPED_TRACE(c.where);
+    auto w = test_support::MakeGameWindow();
+    shell::Timer& t5 = *w->game.controls.Timer5;
+    w->PointerAt(c.x, c.y);
+    w->Run(25);
+    EXPECT_FALSE(t5.waitsForInput) << "the first tick sees the pointer arrive";
+    w->Run(25);
+    EXPECT_EQ(t5.waitsForInput, c.waits);
+    w->PointerAt(c.x + 1, c.y);
+    w->Run(25);
+    EXPECT_FALSE(t5.waitsForInput) << "moved";
+  }
+}
+
 TEST(PointerTick, StoresThePointerAndTheQueryResult) {
   auto w = test_support::MakeGameWindow();
   w->PointerAt(123, 456);

@@ -95,5 +95,28 @@ TEST(Timers, AdvanceClockStopsWhenTheWindowAsksToClose) {
   EXPECT_EQ(ticks, 2);
 }
 
+// The real-time loop sleeps past a timer that waits for input, until input arrives; the virtual clock
+// runs it as always.
+TEST(Timers, ATimerWaitingForInputWakesNobodyButStillRunsWhenDue) {
+  TimerSet set;
+  int pointer = 0, tick = 0;
+  Timer& t5 = set.Add(
+      "Timer5", 25, [&] { ++pointer; }, true);
+  set.Add(
+      "Timer1", 200, [&] { ++tick; }, true);
+  EXPECT_EQ(NextWakeTime(set), 25);
+  t5.waitsForInput = true;
+  EXPECT_EQ(NextDueTime(set), 25);
+  EXPECT_EQ(NextWakeTime(set), 200) << "the loop sleeps until Timer1";
+  AdvanceTo(set, 200);
+  EXPECT_EQ(pointer, 8) << "a virtual clock keeps every tick";
+  InputArrived(set);
+  EXPECT_FALSE(t5.waitsForInput);
+  EXPECT_EQ(NextWakeTime(set), 225);
+  t5.SetEnabled(false);
+  set.timers.back().waitsForInput = true;
+  EXPECT_EQ(NextWakeTime(set), -1) << "nothing left that wakes the loop";
+}
+
 }  // namespace
 }  // namespace shell

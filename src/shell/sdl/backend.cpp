@@ -263,6 +263,17 @@ std::int64_t Backend::Impl::RealNow() const {
 
 void Backend::Impl::Dispatch(const SDL_Event& e) {
   switch (e.type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEWHEEL:
+    case SDL_TEXTINPUT:
+    case SDL_KEYDOWN:
+      InputArrived(*timers);
+      break;
+    default:
+      break;
+  }
+  switch (e.type) {
     case SDL_QUIT:
       ui->closeRequested = true;
       ui->quitRequested = true;
@@ -414,7 +425,7 @@ void Backend::Run() {
     // Only a handler changes what the window shows (an early wake-up runs none).
     if (ran || m.mustPresent) m.PresentIfChanged();
     // Sleep until the next timer falls due or input arrives.
-    std::int64_t next = NextDueTime(*m.timers);
+    std::int64_t next = NextWakeTime(*m.timers);
     if (next < 0) {
       SDL_WaitEvent(nullptr);
       waited = true;

@@ -31,6 +31,17 @@ std::int64_t NextDueTime(const TimerSet& set) {
   return best;
 }
 
+std::int64_t NextWakeTime(const TimerSet& set) {
+  std::int64_t best = -1;
+  for (const Timer& t : set.timers)
+    if (t.Enabled() && !t.waitsForInput && (best < 0 || t.Due() < best)) best = t.Due();
+  return best;
+}
+
+void InputArrived(TimerSet& set) {
+  for (Timer& t : set.timers) t.waitsForInput = false;
+}
+
 bool RunNextDue(TimerSet& set, std::int64_t until) {
   Timer* next = nullptr;
   for (Timer& t : set.timers)

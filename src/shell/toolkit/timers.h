@@ -25,6 +25,11 @@ class Timer {
   const std::string& Name() const { return name_; }
 
   std::function<void()> handler;
+  // Set by a handler whose next tick would change nothing unless the player does something (a pointer
+  // tick with the pointer at rest): the real-time loop then sleeps past its ticks, runs it whenever
+  // anything else wakes the loop, and forgets the flag at the next input event. Virtual-clock runs ignore
+  // it, so headless runs and tests tick exactly as before.
+  bool waitsForInput = false;
 
  private:
   friend bool RunNextDue(TimerSet&, std::int64_t);
@@ -46,6 +51,10 @@ struct TimerSet {
 
 // The earliest due time of the enabled timers, or -1 when none runs.
 std::int64_t NextDueTime(const TimerSet& set);
+// The same without the timers that wait for input: when the real-time loop must wake up by itself.
+std::int64_t NextWakeTime(const TimerSet& set);
+// Input arrived: every timer ticks on its own schedule again.
+void InputArrived(TimerSet& set);
 // Runs the earliest timer due at or before `until` (ties in creation order), setting `now` to its due
 // time. Returns false when none is due.
 bool RunNextDue(TimerSet& set, std::int64_t until);
