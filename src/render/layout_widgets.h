@@ -44,4 +44,11 @@ inline shell::Widget* Button(shell::Ui& ui, shell::Widget* parent, std::string n
                  parent);
 }
 
+// The inner panel that holds a dialog's contents, at (24, 48) of its frame, on the dialog colour.
+inline shell::Widget* DialogTable(shell::Ui& ui, shell::Widget* frame, std::string name, int w, int h) {
+  shell::Widget inner = Make(shell::WidgetKind::Panel, std::move(name), 24, 48, w, h);
+  inner.background = shell::kDialogBlue;
+  return &ui.Add(std::move(inner), frame);
+}
+
 }  // namespace render

@@ -28,9 +28,7 @@ shell::Widget* RowButton(shell::Ui& ui, shell::Widget* table, std::string name, 
 
 void LayOutPreferences(shell::Ui& ui, context::Controls& c) {
   shell::Widget* frame = c.showpref;
-  shell::Widget inner = Make(shell::WidgetKind::Panel, "preftable", 24, 48, 217, 169);
-  inner.background = shell::kDialogBlue;
-  shell::Widget* t = &ui.Add(std::move(inner), frame);
+  shell::Widget* t = DialogTable(ui, frame, "preftable", 217, 169);
 
   RowLabel(ui, t, "musiclbl", 8, " Music");
   shell::Widget list =

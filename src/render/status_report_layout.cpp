@@ -53,9 +53,7 @@ shell::Widget* RowLabel(shell::Ui& ui, shell::Widget* table, std::string name, i
 
 void LayOutStatusReport(shell::Ui& ui, context::Controls& c) {
   shell::Widget* frame = c.statusframe;
-  shell::Widget inner = Make(shell::WidgetKind::Panel, "statustable", 24, 48, 441, 409);
-  inner.background = shell::kDialogBlue;
-  shell::Widget* t = &ui.Add(std::move(inner), frame);
+  shell::Widget* t = DialogTable(ui, frame, "statustable", 441, 409);
 
   for (std::size_t col = 0; col < 4; ++col) {
     const std::string n = std::to_string(col + 1);

@@ -33,8 +33,7 @@ wait 1000
 dump-ui back.txt
 SCRIPT
 
-(cd "$work" && "$game" --headless --seed 1 --data-dir "$work/data" --assets "$source_dir/assets" \
-  --script campaign.txt) 2>"$work/err.txt"
+run_from_front_end campaign.txt
 code=$?
 [ $code -eq 0 ] || { cat "$work/err.txt" >&2; fail "campaign run exited $code"; }
 

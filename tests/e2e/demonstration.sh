@@ -29,8 +29,7 @@ screenshot back.png
 quit
 SCRIPT
 
-(cd "$work" && "$game" --headless --seed 1 --data-dir "$work/data" --assets "$source_dir/assets" \
-  --script demo.txt) 2>"$work/err.txt"
+run_from_front_end demo.txt
 code=$?
 [ $code -eq 0 ] || { cat "$work/err.txt" >&2; fail "demonstration run exited $code"; }
 

@@ -50,8 +50,7 @@ tile() { echo "click $((32 * ($1 - $2) + 400)) $((16 * ($1 + $2) - 180))"; }
   echo "screenshot back.png"
 } >"$work/puzzle.txt"
 
-(cd "$work" && "$game" --headless --seed 1 --data-dir "$work/data" --assets "$source_dir/assets" \
-  --script puzzle.txt) 2>"$work/err.txt"
+run_from_front_end puzzle.txt
 code=$?
 [ $code -eq 0 ] || { cat "$work/err.txt" >&2; fail "puzzle run exited $code"; }
 

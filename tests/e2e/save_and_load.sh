@@ -14,11 +14,6 @@
 set -u
 source "$(dirname "$0")/lib/headless.sh"
 
-run_from_front_end() {
-  (cd "$work" && "$game" --headless --seed 1 --data-dir "$work/data" --assets "$source_dir/assets" \
-    --script "$1") 2>"$work/err.txt"
-}
-
 cat >"$work/save.txt" <<'SCRIPT'
 move 100 100
 wait 200
