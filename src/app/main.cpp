@@ -9,14 +9,11 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
-#include <thread>
 
 #include "app/command_line.h"
 #include "core/random.h"
 #include "core/session.h"
 #include "persistence/game_file.h"
-#include "render/mission_overlays.h"
-#include "setup/hand_over.h"
 #include "shell/script.h"
 #include "shell/sdl/backend.h"
 #include "shell/sdl/sdl_version.h"
@@ -123,21 +120,17 @@ int main(int argc, char** argv) {
   if (!fs::is_directory(backendOptions.assetsDir, ec))
     std::fprintf(stderr, "varnholt: no assets folder at %s; pictures and sounds are left out\n",
                  backendOptions.assetsDir.c_str());
-  // The pictures are decoded while SDL opens the window and finds the fonts: the two take about as long.
+  // Every map picture is decoded when something first draws it: the front end draws none, a game only
+  // those it shows (most never show the large landscape overlays).
   auto pictures = std::make_unique<shell::Pictures>();
-  // The landscape overlays are decoded only when a game first shows them: most games never do.
-  core::Session firstChoice;
-  if (options.newGame) setup::HandOverNewGame(firstChoice, *options.newGame);
-  render::LeaveOutOtherOverlays(*pictures, firstChoice.gameMode);
-  pictures->decodeLate = [assets = backendOptions.assetsDir](shell::Sheet sheet, int n, shell::Surface& into) {
+  pictures->tileLate.fill(true);
+  pictures->maskLate.fill(true);
+  pictures->decodeLate = [assets = backendOptions.assetsDir](shell::Sheet sheet, int n,
+                                                             shell::Surface& into) {
     shell::sdl::DecodePicture(assets, sheet, n, into);
   };
-  std::thread loader(
-      [&pictures, &backendOptions] { shell::sdl::LoadPictures(backendOptions.assetsDir, *pictures); });
   std::unique_ptr<shell::sdl::Backend> backend = shell::sdl::Backend::Open(backendOptions, error);
   mark("window open");
-  loader.join();
-  mark("pictures loaded");
   if (!backend) {
     std::fprintf(stderr, "varnholt: %s\n", error.c_str());
     return 1;

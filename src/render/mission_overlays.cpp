@@ -32,19 +32,6 @@ std::span<const MissionOverlay> MissionOverlays() {
   return kOverlays;
 }
 
-void LeaveOutOtherOverlays(shell::Pictures& pictures, int gameMode) {
-  for (const MissionOverlay& o : kOverlays) {
-    auto& late = o.sheet == shell::Sheet::kTile ? pictures.tileLate : pictures.maskLate;
-    late[static_cast<std::size_t>(o.picture)] = true;
-  }
-  // A picture stays in the start-up load when the mode shows it, whichever row names it.
-  for (const MissionOverlay& o : kOverlays) {
-    if (!Shows(o, gameMode)) continue;
-    auto& late = o.sheet == shell::Sheet::kTile ? pictures.tileLate : pictures.maskLate;
-    late[static_cast<std::size_t>(o.picture)] = false;
-  }
-}
-
 void PaintMissionOverlays(context::Game& game) {
   const int mode = game.session.gameMode;
   for (const MissionOverlay& o : kOverlays) {

@@ -19,10 +19,6 @@ struct MissionOverlay {
 // Every overlay, in painting order.
 std::span<const MissionOverlay> MissionOverlays();
 
-// Leaves the overlay pictures that `gameMode` does not show out of the start-up load; a game whose mode
-// changes later (a load, a won mission) decodes them when it first paints them.
-void LeaveOutOtherOverlays(shell::Pictures& pictures, int gameMode);
-
 // ORs the overlays of the current game mode onto the map surface; other modes get nothing.
 void PaintMissionOverlays(context::Game& game);
 

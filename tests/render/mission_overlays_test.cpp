@@ -93,47 +93,18 @@ struct Slot {
   friend bool operator==(Slot, Slot) = default;
 };
 constexpr Slot kMask48{shell::Sheet::kMask, 48}, kTile48{shell::Sheet::kTile, 48},
-    kMask22{shell::Sheet::kMask, 22}, kTile53{shell::Sheet::kTile, 53}, kMask53{shell::Sheet::kMask, 53},
-    kTile62{shell::Sheet::kTile, 62};
+    kMask22{shell::Sheet::kMask, 22}, kTile53{shell::Sheet::kTile, 53}, kMask53{shell::Sheet::kMask, 53};
 
-std::vector<Slot> LeftOut(const shell::Pictures& p) {
-  std::vector<Slot> out;
-  for (int n = 0; n < shell::kPictureCount; ++n) {
-    if (p.tileLate[static_cast<std::size_t>(n)]) out.push_back({shell::Sheet::kTile, n});
-    if (p.maskLate[static_cast<std::size_t>(n)]) out.push_back({shell::Sheet::kMask, n});
-  }
-  return out;
-}
-
-TEST(MissionOverlays, TheStartUpLoadLeavesOutTheOverlaysOfOtherModes) {
-  struct Case {
-    int mode;
-    std::vector<Slot> leftOut;  // in the order LeftOut lists them
-  };
-  const std::vector<Case> cases = {
-      {15, {kMask22, kTile48, kMask48, kTile53, kMask53, kTile62}},
-      {2, {kMask22, kTile48, kTile53, kMask53, kTile62}},
-      {4, {kMask48, kTile62}},
-      {10, {kMask22, kTile48, kMask48, kTile53, kMask53}},
-      {7, {kMask22, kTile48, kMask48, kTile53, kMask53, kTile62}},
-  };
-  for (const Case& c : cases) {
-    shell::Pictures p;
-    render::LeaveOutOtherOverlays(p, c.mode);
-    EXPECT_EQ(LeftOut(p), c.leftOut) << "mode " << c.mode;
-  }
-}
-
-TEST(MissionOverlays, ALeftOutOverlayIsDecodedWhenAModeFirstPaintsIt) {
-  // A game opened in mission 3 (hills) that carries on in mode 4 after the win: the coast appears.
+TEST(MissionOverlays, AnOverlayIsDecodedWhenAModeFirstPaintsIt) {
+  // Pictures are decoded on first use. A game opened in mission 3 (hills) that carries on in mode 4
+  // after the win: the coast appears.
   auto t = MapFor(3);
   shell::Pictures all;
   LoadOverlayPictures(all);
-  render::LeaveOutOtherOverlays(t->pictures, 3);
-  for (const Slot& s : LeftOut(t->pictures)) {
-    auto& slot = s.sheet == shell::Sheet::kTile ? t->pictures.tile : t->pictures.mask;
-    slot[static_cast<std::size_t>(s.n)] = Surface{};
-  }
+  t->pictures.tileLate.fill(true);
+  t->pictures.maskLate.fill(true);
+  for (auto* sheet : {&t->pictures.tile, &t->pictures.mask})
+    for (Surface& slot : *sheet) slot = Surface{};
   std::vector<Slot> decoded;
   t->pictures.decodeLate = [&](shell::Sheet sheet, int n, Surface& into) {
     decoded.push_back({sheet, n});
@@ -141,12 +112,12 @@ TEST(MissionOverlays, ALeftOutOverlayIsDecodedWhenAModeFirstPaintsIt) {
     into = from[static_cast<std::size_t>(n)];
   };
   render::PaintMissionOverlays(t->game);
-  EXPECT_TRUE(decoded.empty());
+  EXPECT_EQ(decoded, (std::vector<Slot>{kMask48})) << "only the hills of mission 3";
   t->session.gameMode = 4;
   render::PaintMissionOverlays(t->game);
-  EXPECT_EQ(decoded, (std::vector<Slot>{kTile48, kMask22, kTile53, kMask53}));
+  EXPECT_EQ(decoded, (std::vector<Slot>{kMask48, kTile48, kMask22, kTile53, kMask53}));
   render::PaintMissionOverlays(t->game);
-  EXPECT_EQ(decoded.size(), 4u) << "each picture is decoded once";
+  EXPECT_EQ(decoded.size(), 5u) << "each picture is decoded once";
   Surface want = Expected({{kHills, 73, 29, 1800, 500},
                            {kRiverHills, 983, 67, 1000, 460},
                            {kPier, 455, 202, 288, 144},

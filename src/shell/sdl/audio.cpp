@@ -45,31 +45,47 @@ void SilenceAlsaMessages() {
 
 }  // namespace
 
-void OpenAudio(Audio& audio, bool headless) {
+void AllowAudio(Audio& audio, bool headless) {
   // Headless runs keep the game's sound calls but play nothing: a run must not depend on a sound device
   // or spend its time synthesising music no one hears.
-  if (headless) return;
+  audio.allowed = !headless;
+}
+
+namespace {
+
+bool EnsureOpen(Audio& audio) {
+  if (audio.open) return true;
+  if (!audio.allowed || audio.tried) return false;
+  audio.tried = true;
   SilenceAlsaMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     ReportOnce("audio", std::string("no sound, playing silently: ") + SDL_GetError());
-    return;
+    return false;
   }
-  std::error_code ec;
-  if (std::filesystem::exists(kSoundFont, ec)) Mix_SetSoundFonts(kSoundFont);
-  Mix_Init(MIX_INIT_MID);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
     ReportOnce("audio", std::string("no sound device, playing silently: ") + Mix_GetError());
     // Stop SDL's audio side altogether: it would keep a thread looking for sound cards.
-    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    return false;
   }
   Mix_AllocateChannels(1);
   audio.open = true;
+  return true;
 }
 
+// The MIDI player and its General MIDI sound font, with the first tune.
+void EnsureMidi(Audio& audio) {
+  if (audio.midi) return;
+  audio.midi = true;
+  std::error_code ec;
+  if (std::filesystem::exists(kSoundFont, ec)) Mix_SetSoundFonts(kSoundFont);
+  Mix_Init(MIX_INIT_MID);
+}
+
+}  // namespace
+
 void PlayEffectFile(Audio& audio, const std::string& file) {
-  if (!audio.open || !SafeFileName(file)) return;
+  if (!SafeFileName(file) || !EnsureOpen(audio)) return;
   auto it = audio.effects.find(file);
   if (it == audio.effects.end()) {
     std::string path = audio.soundDir + "/" + file;
@@ -83,12 +99,15 @@ void PlayEffectFile(Audio& audio, const std::string& file) {
 
 void RunMusicCommand(Audio& audio, const std::string& command) {
   MusicRequest request = ReadMusicCommand(command);
-  if (!audio.open) return;
+  // Stopping what never played needs no sound device.
+  if (request.action != MusicAction::Open && !audio.open) return;
+  if (!EnsureOpen(audio)) return;
   switch (request.action) {
     case MusicAction::None:
       ReportOnce("music:" + command, "music command not understood: " + command);
       break;
     case MusicAction::Open: {
+      EnsureMidi(audio);
       FreeMusic(audio);
       std::string path = audio.musicDir + "/" + request.file;
       audio.music = Mix_LoadMUS(path.c_str());
@@ -125,7 +144,7 @@ void CloseAudio(Audio& audio) {
     if (chunk != nullptr) Mix_FreeChunk(chunk);
   audio.effects.clear();
   Mix_CloseAudio();
-  Mix_Quit();
+  if (audio.midi) Mix_Quit();
   audio.open = false;
 }
 

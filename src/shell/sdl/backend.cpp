@@ -415,7 +415,7 @@ void Backend::Run() {
   m.clockBase = static_cast<std::int64_t>(SDL_GetTicks64()) - m.timers->now;
   m.PresentIfChanged();
   // Effects or music asked for before this moment are not played; the game's first tune starts later.
-  OpenAudio(m.audio, m.options.headless);
+  AllowAudio(m.audio, m.options.headless);
   bool waited = false;
   while (!m.ui->closeRequested) {
     // A wait has just read the window system's events; reading again would find nothing new.

@@ -59,13 +59,9 @@ class Backend {
   std::unique_ptr<Impl> impl_;
 };
 
-// Decodes the numbered map pictures (tile and mask) of the assets folder, except the slots marked as left
-// out; missing ones stay empty (reported once on stderr). Needs no open backend, so it can run beside
-// Backend::Open on another thread. Panel pictures are not loaded here: the backend reads each from the
-// assets folder when it first draws it.
-void LoadPictures(const std::string& assetsDir, shell::Pictures& pictures);
-// Decodes one map picture into `into` (left empty, and reported once, when it cannot be read): the
-// decoder of the pictures left out at start-up. Call it once LoadPictures has run.
+// Decodes one map picture into `into` (left empty when it cannot be read; the first such picture is
+// reported). The map pictures are decoded on first use: a front end never decodes any, a game only
+// those it shows.
 void DecodePicture(const std::string& assetsDir, shell::Sheet sheet, int n, shell::Surface& into);
 
 }  // namespace shell::sdl

@@ -53,15 +53,20 @@ void FreeText(Text& text);
 
 // --- sound and music ---
 struct Audio {
+  bool allowed = false;  // a real run: sound may open at the first effect or tune
+  bool tried = false;    // opening was attempted (once: a missing device is not looked for again)
   bool open = false;
+  bool midi = false;  // the MIDI player and its sound font, loaded with the first tune
   std::string soundDir, musicDir;
   std::map<std::string, Mix_Chunk*> effects;  // loaded once; null when the file is missing
   Mix_Music* music = nullptr;                 // the tune opened under the alias
   std::string musicFile;
 };
 
-// Opens the mixer; without a device the game runs silent.
-void OpenAudio(Audio& audio, bool headless);
+// Lets sound open when it is first asked for (never in a headless run); without a device the game runs
+// silent. The device, the mixer and the MIDI player cost memory and threads, so an idle front end that
+// has played nothing holds none of them.
+void AllowAudio(Audio& audio, bool headless);
 void PlayEffectFile(Audio& audio, const std::string& file);
 void RunMusicCommand(Audio& audio, const std::string& command);
 void CloseAudio(Audio& audio);

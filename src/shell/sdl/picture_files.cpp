@@ -48,35 +48,17 @@ SDL_Surface* LoadPngSurface(const std::string& path) {
   return rgb;
 }
 
-void LoadPictures(const std::string& assetsDir, shell::Pictures& pictures) {
-  IMG_Init(IMG_INIT_PNG);
-  // Not every number has a picture; a slot whose file is absent stays empty.
-  int missing = 0, tried = 0;
-  for (shell::Sheet sheet : {shell::Sheet::kTile, shell::Sheet::kMask}) {
-    auto& set = sheet == shell::Sheet::kTile ? pictures.tile : pictures.mask;
-    const auto& late = sheet == shell::Sheet::kTile ? pictures.tileLate : pictures.maskLate;
-    for (int n = 0; n < shell::kPictureCount; ++n) {
-      const auto i = static_cast<std::size_t>(n);
-      if (late[i]) continue;
-      ++tried;
-      if (!LoadPng(PicturePath(assetsDir, sheet, n), set[i])) ++missing;
-    }
-  }
-  // Some numbers have no picture by design, so only an empty folder is worth a word.
-  if (tried > 0 && missing == tried)
-    ReportOnce("pictures", "no map pictures in " + assetsDir + "/pictures/ (the map is drawn black)");
-  // Decoding leaves the heap full of freed buffers; give them back.
-  malloc_trim(0);
-}
-
 void DecodePicture(const std::string& assetsDir, shell::Sheet sheet, int n, shell::Surface& into) {
   const std::string path = PicturePath(assetsDir, sheet, n);
   if (!LoadPng(path, into)) {
     into = shell::Surface{};
-    ReportOnce("picture:" + path, "no picture " + path);
+    // Some numbers have no picture by design; a missing one that is asked for is drawn as nothing.
+    ReportOnce("pictures", "no picture " + path + " (what cannot be read is drawn as nothing)");
   }
-  // The decoder's buffers are as large as the picture; do not keep them.
-  malloc_trim(0);
+  // A landscape overlay leaves decoder buffers as large as itself behind; give them back. The small
+  // tiles are not worth the call.
+  constexpr std::size_t kLargePicture = 256 * 1024;
+  if (into.pixels.size() > kLargePicture) malloc_trim(0);
 }
 
 }  // namespace shell::sdl
