@@ -430,7 +430,7 @@ class Player:
         self.check_save()
         # The judgement, and a second later the front end; the margin covers any tick the player's
         # idea of the clock missed.
-        self.wait(deadline - self.now + 1000)
+        self.wait(max(0, deadline - self.now) + 1000)
         self.reopen()
         self.wait(20000)
 
@@ -447,15 +447,14 @@ class Player:
         total = 12 * self.years
         self.move((100, 100))
         self.wait(200)
+        self.campaign_mission_1()
         self.open_large_map()
         self.town = Town(self.rng)
-        # The first half in open play, then the mission, then the open-play town again.
-        first_half = max(1, (total - 24) // 2)
-        self.play_until_month(first_half)
+        # Halfway through the open play the player leaves for the front end and loads the town from there.
+        self.play_until_month(max(self.played_months() + 1, (total + 24) // 2))
         name = self.ui["save_names"][0]
         self.save_through_dialog(name)
         self.quit_to_front_end()
-        self.campaign_mission_1()
         self.load_from_front_end(name)
         self.play_until_month(total)
         self.check_save()

@@ -79,9 +79,13 @@ def main():
     parser.add_argument("--years", type=int, default=100)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--max-growth-kib", type=int, default=512)
-    parser.add_argument("--sample-seconds", type=float, default=0.02)
+    parser.add_argument("--sample-seconds", type=float, default=0.005)
     parser.add_argument("--work", default="", help="keep the run's files here instead of a temporary folder")
+    parser.add_argument("--keep-saves", action="store_true", help="leave the checked saves in the work folder")
     args = parser.parse_args()
+    # The game runs in the work folder, where the script's saves land.
+    args.game = os.path.abspath(args.game)
+    args.assets = os.path.abspath(args.assets) if args.assets else ""
 
     temporary = None
     work = args.work
@@ -115,7 +119,8 @@ def main():
             faults = check_save.check_text(f.read())
         checked += 1
         failures += [f"{save['file']} ({save['game']}, month {save['month']}): {fault}" for fault in faults]
-        os.remove(path)  # a century of saves would fill a small disk
+        if not args.keep_saves:
+            os.remove(path)  # a century of saves would fill a small disk
 
     curve = memory_curve(samples)
     if curve is None:
