@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
 """A seeded random player: writes the headless script of a long game played as a person plays it.
 
-The player starts on the front end, opens open play on the largest map and builds a town street by street
-(a line of road, homes on both sides, now and then a market, a service building or a farm), demolishes a
-little, reads the status report and moves the tax, looks through the view modes, changes preferences,
-saves and loads through the game menu's dialogs and lets time pass most of the time. Halfway it quits to
-the front end, plays campaign mission 1 until it is judged and returns to the front end, where it loads its
-town again and plays on. Every month or two it saves the game for the checker with the script's `save`,
-always after at least a second without a change, so that a tick has settled the town.
+The player starts on the front end and plays campaign mission 1 until it is judged and the front end is
+back; then it opens open play on the largest map and builds a town street by street (a line of road,
+homes on both sides, in a bigger town now and then a market or a service building, a farm for every
+dozen or so homes), demolishes a little, reads the status report and moves the tax, looks through the
+view modes, changes preferences, saves and loads through the game menu's dialogs and lets time pass most
+of the time. Halfway it quits to the front end and loads its town from there. Every month or two it saves
+the game for the checker with the script's `save`, always a settled second after any change, so that a
+tick has brought the town in line.
 
-The script does not see the game, so the player keeps its own picture of the map and the calendar; a
-building the game refuses (money, ground) costs nothing but a notice.
+The script does not see the game, so the player keeps its own picture of the map, the treasury and the
+calendar; a building the game refuses (money, ground) costs nothing but a notice.
 """
 import argparse
 import json
@@ -55,6 +56,11 @@ FIRST_MONTH_TICKS = 31
 MONTH_TICKS = 25
 
 MAP_LAST = 30  # the largest open-play map: tiles 0..30
+
+# Price and monthly upkeep of what the player builds (the side panel shows them).
+PRICES = {TOOL_ROAD: (5, 0), TOOL_RESIDENCE: (10, 0), TOOL_FARM: (30, 20), TOOL_MARKET: (40, 50)}
+for _tool in LOCKED_TOOLS:
+    PRICES[_tool] = (75, 50)
 
 
 def screen_of(x, y):
@@ -101,10 +107,15 @@ class Calendar:
 class Town:
     """What the player believes stands on the map, tile by tile: None or the building's origin."""
 
-    def __init__(self, rng):
+    def __init__(self, rng, gold):
         self.rng = rng
         self.tiles = {}
         self.buildings = []  # (x, y, side)
+        self.gold = gold  # what the player believes the treasury holds
+        self.homes = 0
+        self.upkeep = 0  # gold a month for farms, markets and services
+        self.tax = 15
+        self.months_booked = 0
 
     def free(self, x, y, side):
         return on_screen(x, y, side) and all(
@@ -117,16 +128,23 @@ class Town:
         self.buildings.append((x, y, side))
 
     def copy(self):
-        other = Town(self.rng)
+        other = Town(self.rng, self.gold)
         other.tiles = dict(self.tiles)
         other.buildings = list(self.buildings)
+        other.homes, other.upkeep, other.tax = self.homes, self.upkeep, self.tax
+        other.months_booked = self.months_booked
         return other
+
+    def book_month(self):
+        """A rough month of taxes and upkeep: a tent holds about eight people."""
+        self.gold += self.tax * 5 * 8 * self.homes / 100 - self.upkeep
 
     def remove_at(self, x, y):
         b = self.tiles.get((x, y))
         if b is None:
             return
         bx, by, side = b
+        self.homes -= side == 2
         for dx in range(side):
             for dy in range(side):
                 self.tiles.pop((bx + dx, by + dy), None)
@@ -190,9 +208,23 @@ class Player:
     # ---- Building -------------------------------------------------------------------------------------------
 
     def place(self, tool, x, y, side):
+        price, upkeep = PRICES[tool]
         self.click(tool)
         self.click(screen_of(x, y))
         self.town.put(x, y, side)
+        self.town.gold -= price
+        self.town.upkeep += upkeep
+        self.town.homes += tool == TOOL_RESIDENCE
+
+    def can_spend(self, gold):
+        """A person keeps a reserve for the upkeep of the next months."""
+        self.settle_accounts()
+        return self.town.gold - gold > 60 + 2 * self.town.upkeep
+
+    def settle_accounts(self):
+        while self.town.months_booked < self.played_months():
+            self.town.book_month()
+            self.town.months_booked += 1
 
     def build_street(self):
         """A straight road with homes beside it; now and then a market or a service building in a home's
@@ -205,6 +237,8 @@ class Player:
             if all(self.town.free(x, y, 1) for x, y in road):
                 break
         else:
+            return False
+        if not self.can_spend(5 * length + 40):
             return False
         self.dismiss_unlock_box()
         self.click(TOOL_ROAD)
@@ -219,23 +253,35 @@ class Player:
                 if not self.town.free(bx, by, 2) or self.rng.random() < 0.15:
                     continue
                 roll = self.rng.random()
-                if roll < 0.08:
+                # Services pay for themselves only in a town of some size.
+                big = self.town.homes >= 12
+                if roll < 0.08 and big:
                     tool = TOOL_MARKET
-                elif roll < 0.14 and self.unlocked_guess:
+                elif roll < 0.12 and big and self.unlocked_guess:
                     tool = self.rng.choice(LOCKED_TOOLS)
                 else:
                     tool = TOOL_RESIDENCE
+                if not self.can_spend(PRICES[tool][0]):
+                    return True
                 self.place(tool, bx, by, 2)
                 if self.rng.random() < 0.3:
                     self.wait(self.rng.randrange(50, 800))
         return True
 
     def build_farm(self):
+        # A farm feeds some sixteen homes of tents.
+        if self.town.upkeep and self.rng.random() < 0.7 and self.town.homes < 16 * self.farms():
+            return
+        if not self.can_spend(30):
+            return
         for _ in range(30):
             x, y = self.rng.randrange(0, MAP_LAST - 1), self.rng.randrange(0, MAP_LAST - 1)
             if self.town.free(x, y, 3):
                 self.place(TOOL_FARM, x, y, 3)
                 return
+
+    def farms(self):
+        return sum(1 for _, _, side in self.town.buildings if side == 3)
 
     def demolish(self):
         if not self.town.buildings:
@@ -247,6 +293,8 @@ class Player:
             bx, by, side = self.rng.choice(self.town.buildings)
             x, y = bx + self.rng.randrange(side), by + self.rng.randrange(side)
             self.click(screen_of(x, y))
+            if side == 3:
+                self.town.upkeep -= 20
             self.town.remove_at(x, y)
             if self.rng.random() < 0.5:
                 self.wait(self.rng.randrange(100, 3000))
@@ -274,9 +322,13 @@ class Player:
         self.click(STATUS)
         self.wait(self.rng.randrange(300, 3000))
         if allow_tax:
-            button = STATUS_TAX_DOWN if self.rng.random() < 0.5 else STATUS_TAX_UP
-            for _ in range(self.rng.randrange(1, 4)):
-                self.click(button)
+            # The rate moves in fives; a person keeps it where the town still pays its way.
+            step = -5 if self.rng.random() < 0.5 else 5
+            for _ in range(self.rng.randrange(1, 3)):
+                if not 10 <= self.town.tax + step <= 30:
+                    break
+                self.click(STATUS_TAX_DOWN if step < 0 else STATUS_TAX_UP)
+                self.town.tax += step
         self.wait(self.rng.randrange(100, 1000))
         self.click(STATUS_CLOSE)
 
@@ -362,10 +414,13 @@ class Player:
                 self.wait(self.rng.randrange(2000, 20000))  # most of the time, time just passes
             elif roll < 0.72:
                 self.build_street()
+                self.build_farm()
             elif roll < 0.76:
                 self.build_farm()
-            elif roll < 0.81:
+            elif roll < 0.79:
                 self.demolish()
+            elif roll < 0.81:
+                self.wait(self.rng.randrange(2000, 20000))
             elif roll < 0.85:
                 self.look_at_tiles()
                 self.dismiss_unlock_box()
@@ -421,7 +476,8 @@ class Player:
         self.click(CAMPAIGN_PLAY)
         self.wait(500)
         self.reopen()
-        self.town = Town(self.rng)
+        self.town = Town(self.rng, 400)
+        self.town.months_booked = self.played_months()
         self.unlocked_guess = False
         deadline = self.now + (FIRST_MONTH_TICKS + 23 * MONTH_TICKS) * TICK_MS
         # Loading an older save would move the deadline on the clock, and a save under one of the open-play
@@ -449,7 +505,8 @@ class Player:
         self.wait(200)
         self.campaign_mission_1()
         self.open_large_map()
-        self.town = Town(self.rng)
+        self.town = Town(self.rng, 600)
+        self.town.months_booked = self.played_months()
         # Halfway through the open play the player leaves for the front end and loads the town from there.
         self.play_until_month(max(self.played_months() + 1, (total + 24) // 2))
         name = self.ui["save_names"][0]
