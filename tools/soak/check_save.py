@@ -5,7 +5,8 @@ A saved game is 11 header lines, 1296 tile lines (x outer, y inner, 0..35), 990 
 lines and 9610 coverage lines. Each file is checked for:
   - every field a finite number or empty (an unset number);
   - population not above the housing capacity (the saves are taken a settled second after any change,
-    so a tick has brought the population in line);
+    so a tick has brought the population in line; the one change the game makes itself, a famine that
+    starts at a month end, is in line one tick after that month end);
   - the food store whole and not negative;
   - tiles and building ids that agree: every building's tiles share one id that no other tile holds, a
     2 x 2 building's codes are its origin code + dx + 2 dy, a farm's 81 + 3 dx + dy over 3 x 3, a road or
@@ -86,7 +87,11 @@ def check_text(text):
         return 0.0 if v is None else v
 
     capacity, population = value(1, 5), value(1, 6)
-    if population > capacity:
+    # A month end that empties the store turns every home into a tent after that tick's growth, and the
+    # people who no longer fit leave at the next tick: the tick that opened the month (tick 1) during a
+    # famine may show the town one tick before it is in line.
+    famine_just_started = value(11, 3) == 1 and value(3, 3) == 2
+    if population > capacity and not famine_just_started:
         faults.append(f"population {population:g} above the housing capacity {capacity:g}")
     food = value(6, 6)
     if food != math.floor(food) or food < 0:
