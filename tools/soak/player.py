@@ -52,6 +52,7 @@ PARKED_POINTER = (676, 300)  # over the side panel, away from every scrolling ed
 # Tick, month and year on the virtual clock: the first month lasts 30 ticks after the one that opens it,
 # every later one 25.
 TICK_MS = 1000
+REMOVAL_MS = 7500  # from the warning that a building lost its road to its removal
 FIRST_MONTH_TICKS = 31
 MONTH_TICKS = 25
 
@@ -170,6 +171,9 @@ class Player:
         self.town_saves = {}  # name -> the town as it was saved
         self.unlocked_guess = False
         self.pointer = (100, 100)
+        # A road demolished under a building's only access pulls that building down 7.5 s after the
+        # warning: a change of the game's own that a check save must also be a settled second past.
+        self.removal_due = 0
 
     # ---- Script lines ------------------------------------------------------------------------------------
 
@@ -197,7 +201,8 @@ class Player:
     def check_save(self):
         """A save for the checker after a settled second: at least one tick since the last change."""
         self.move(PARKED_POINTER)
-        self.wait(1000 + self.rng.randrange(0, 500))
+        settled = max(1000, self.removal_due + 1000 - self.now)
+        self.wait(settled + self.rng.randrange(0, 500))
         name = f"check-{len(self.saves):05d}.sav"
         self.emit(f"save {name}")
         self.saves.append({"file": name, "ms": self.now, "month": self.played_months(), "game": self.game})
@@ -293,6 +298,7 @@ class Player:
             bx, by, side = self.rng.choice(self.town.buildings)
             x, y = bx + self.rng.randrange(side), by + self.rng.randrange(side)
             self.click(screen_of(x, y))
+            self.removal_due = self.now + REMOVAL_MS
             if side == 3:
                 self.town.upkeep -= 20
             self.town.remove_at(x, y)
@@ -411,7 +417,9 @@ class Player:
                 continue
             roll = self.rng.random()
             if roll < 0.55:
-                self.wait(self.rng.randrange(2000, 20000))  # most of the time, time just passes
+                # Most of the time, time just passes; never past the end of the stretch, which a mission's
+                # deadline may follow closely.
+                self.wait(max(1, min(self.rng.randrange(2000, 20000), until_ms - self.now)))
             elif roll < 0.72:
                 self.build_street()
                 self.build_farm()
@@ -431,7 +439,7 @@ class Player:
             elif roll < 0.93:
                 self.preferences()
             elif not allow_dialogs:
-                self.wait(self.rng.randrange(2000, 20000))
+                self.wait(max(1, min(self.rng.randrange(2000, 20000), until_ms - self.now)))
             elif roll < 0.97:
                 self.save_through_dialog()
             else:
@@ -482,7 +490,7 @@ class Player:
         deadline = self.now + (FIRST_MONTH_TICKS + 23 * MONTH_TICKS) * TICK_MS
         # Loading an older save would move the deadline on the clock, and a save under one of the open-play
         # names would put the mission where the player means to load its town.
-        self.play_a_while(deadline - 15000, allow_dialogs=False)
+        self.play_a_while(deadline - 30000, allow_dialogs=False)
         self.check_save()
         # The judgement, and a second later the front end; the margin covers any tick the player's
         # idea of the clock missed.
