@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build play test bench assets clean format
+.PHONY: deps configure build play test bench assets clean format soak
 
 deps:
 	@bash scripts/install-deps.sh
@@ -31,3 +31,11 @@ format:
 
 clean:
 	rm -rf $(BUILD)
+
+# A seeded random player plays SOAK_YEARS game years headless (campaign mission 1, then open play on the
+# large map), checking every saved game it makes and the game's resident memory.
+SOAK_YEARS ?= 100
+SOAK_SEED ?= 1
+
+soak: build
+	python3 tools/soak/soak.py --game $(BUILD)/varnholt --assets assets --years $(SOAK_YEARS) --seed $(SOAK_SEED)
