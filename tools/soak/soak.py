@@ -58,18 +58,23 @@ def run_game(args, work, plan):
 
 
 def memory_curve(samples):
-    """Resident memory of the first game year, of the last, and the most it grew over the first year's."""
-    first = [kib for month, kib in samples if month < 12]
-    later = [kib for month, kib in samples if month >= 12]
-    if not first and samples:
-        first = [samples[0][1]]
-    if not first:
+    """Resident memory of the first game year, of the last, and how far the last year rose above the
+    highest point of the first half of the run.
+
+    The game decodes each picture when something first draws it and a campaign window holds more than
+    open play, so memory may step up early on as the town first shows a kind of building; a leak instead
+    keeps growing. The first half (at least the first year) is therefore the baseline, sampled densely
+    enough that one missed peak does not set it low."""
+    if not samples:
         return None
     last_month = samples[-1][0]
+    half = max(12, last_month // 2)
+    first_year = [kib for month, kib in samples if month < 12] or [samples[0][1]]
+    early = [kib for month, kib in samples if month < half] or first_year
     last_year = [kib for month, kib in samples if month >= max(12, last_month - 11)]
-    base = max(first)
-    return {"first_year": base, "last_year": max(last_year) if last_year else base,
-            "growth": (max(later) - base) if later else 0, "samples": len(samples)}
+    base = max(early)
+    return {"first_year": max(first_year), "last_year": max(last_year) if last_year else base,
+            "growth": (max(last_year) - base) if last_year else 0, "samples": len(samples)}
 
 
 def main():
@@ -126,7 +131,7 @@ def main():
     if curve is None:
         failures.append("no memory sample was taken")
     elif curve["growth"] > args.max_growth_kib:
-        failures.append(f"resident memory grew by {curve['growth']} KiB after the first game year "
+        failures.append(f"resident memory grew by {curve['growth']} KiB in the last game year over the first half "
                         f"(allowed {args.max_growth_kib} KiB)")
 
     print(f"soak: seed {args.seed}, {plan['months'] / 12:.1f} game years played in {seconds:.1f} s")
