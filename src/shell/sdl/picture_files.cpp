@@ -67,6 +67,9 @@ void LoadPictures(const std::string& assetsDir, shell::Pictures& pictures) {
     ReportOnce("pictures", "no map pictures in " + assetsDir + "/pictures/ (the map is drawn black)");
   // Decoding leaves the heap full of freed buffers; give them back.
   malloc_trim(0);
+  // The pictures are loaded on a thread of the program's own, not one SDL started, so SDL never frees
+  // what it keeps for this thread (the error text a missing picture set) unless told to.
+  SDL_TLSCleanup();
 }
 
 void DecodePicture(const std::string& assetsDir, shell::Sheet sheet, int n, shell::Surface& into) {
