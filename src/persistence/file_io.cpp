@@ -34,7 +34,9 @@ pid_t WriterOf(std::string_view name) {
   return pid;
 }
 
-bool IsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+bool IsRunning(pid_t pid) {
+  return ::kill(pid, 0) == 0 || errno == EPERM;
+}
 
 }  // namespace
 

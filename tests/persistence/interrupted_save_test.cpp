@@ -58,7 +58,7 @@ std::set<std::string> Names(const fs::path& dir) {
   return names;
 }
 
-// A process that runs `body` and never returns; the caller waits for it.
+// Starts a process that runs `body` and ends there; the caller waits for it.
 template <typename Body>
 pid_t Child(Body body) {
   const pid_t pid = ::fork();
@@ -118,11 +118,13 @@ TEST(InterruptedSave, AKillLeavesOneWholeGameAndTheNextStartClearsTheRest) {
     ::close(told[0]);
     ASSERT_GT(heard, 0) << "the saver never started";
     saves += heard - 1;
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saver stopped by itself: " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the saver stopped by itself: " << status;
 
     const std::string now = Slurp(target);
     const int which = now == texts[0] ? 0 : now == texts[1] ? 1 : -1;
-    ASSERT_NE(which, -1) << "kill " << kill << " left a file of " << now.size() << " bytes that is neither game";
+    ASSERT_NE(which, -1) << "kill " << kill << " left a file of " << now.size()
+                         << " bytes that is neither game";
     Game loaded;
     const FileResult read = ReadGameFile(*loaded.state, loaded.session, target);
     ASSERT_TRUE(read.ok()) << "kill " << kill << ": " << read.error;
@@ -142,9 +144,10 @@ TEST(InterruptedSave, AKillLeavesOneWholeGameAndTheNextStartClearsTheRest) {
     RemoveStaleTemporaryFiles(dir);
     ASSERT_EQ(Names(dir), std::set<std::string>{"town.sav"}) << "kill " << kill;
   }
-  std::printf("%d kills after %d finished saves: %d left the first game, %d the second, %d changed the file, "
-              "%d left a temporary\n",
-              kKills, saves, seen[0], seen[1], changes, temporariesLeft);
+  std::printf(
+      "%d kills after %d finished saves: %d left the first game, %d the second, %d changed the file, "
+      "%d left a temporary\n",
+      kKills, saves, seen[0], seen[1], changes, temporariesLeft);
 }
 
 // ---- Clearing at the start
