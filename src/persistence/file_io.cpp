@@ -41,9 +41,11 @@ bool IsRunning(pid_t pid) {
 }  // namespace
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
-  std::filesystem::path temporary = path;
-  temporary += "." + std::to_string(::getpid()) + std::string(kTemporaryEnd);
-  return temporary;
+  std::string name = path.filename().native();
+  name += '.';
+  name += std::to_string(::getpid());
+  name += kTemporaryEnd;
+  return path.parent_path() / name;
 }
 
 int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
