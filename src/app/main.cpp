@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "core/random.h"
 #include "core/session.h"
+#include "persistence/file_io.h"
 #include "persistence/game_file.h"
 #include "shell/script.h"
 #include "shell/sdl/backend.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
                  ec ? ": " : "", ec ? ec.message().c_str() : "");
     return 1;
   }
+  // What a save cut short by a kill or a power cut left behind.
+  persistence::RemoveStaleTemporaryFiles(dataFolder);
 
   // A headless script is read and checked before anything opens, so a typo fails at once.
   std::vector<shell::ScriptCommand> script;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/file_io.h"
 #include "setup/new_game.h"
 #include "support/temp_files.h"
 
@@ -387,11 +388,12 @@ TEST(WriteGameFile, FailedWriteLeavesTheOldFileAsItWas) {
   Town(*r.state, r.session);
   const fs::path target = dir / "town.sav";
   Spit(target, "old game\r\n");
-  fs::create_directory(dir / "town.sav.tmp");  // the temporary file cannot be created
+  fs::create_directory(TemporaryPathFor(target));  // the temporary file cannot be created
 
   const FileResult result = WriteGameFile(*r.state, r.session, target);
   EXPECT_FALSE(result.ok());
-  EXPECT_NE(result.error.find("town.sav.tmp"), std::string::npos) << result.error;
+  EXPECT_NE(result.error.find(TemporaryPathFor(target).filename().string()), std::string::npos)
+      << result.error;
   EXPECT_EQ(Slurp(target), "old game\r\n");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "support/temp_files.h"
@@ -46,7 +47,7 @@ TEST(ProgressFile, WritesOneCrLfLineAndReadsItBack) {
 
   ASSERT_TRUE(WriteProgress(11, Flags({1, 10}), dir).ok());
   EXPECT_EQ(Slurp(dir / "config.dat"), "11,1,0,0,0,0,0,0,0,0,1\r\n");
-  EXPECT_FALSE(fs::exists(dir / "config.dat.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);  // no temporary left
 }
 
 TEST(ProgressFile, OtherSpellingsOfTheSameNumbersAreRead) {

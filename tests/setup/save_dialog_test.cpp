@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/file_io.h"
 #include "save_load_fixture.h"
 #include "setup/saved_games.h"
 
@@ -121,7 +122,7 @@ TEST(SaveDialog, AFailedSaveIsReportedAndKeepsTheOldFile) {
       fs::create_directories(w->folder);
       test_support::Spit(w->folder / "town.sav", "the old game");
       // The writer's temporary file cannot be made where a folder of its name stands.
-      fs::create_directories(w->folder / "town.sav.tmp");
+      fs::create_directories(persistence::TemporaryPathFor(w->folder / "town.sav"));
     }
     w->SaveAs("town");
     ASSERT_TRUE(w->ui.messageBox.visible) << c.what;
