@@ -49,7 +49,7 @@ fuzz:
 	  work=$(FUZZ_BUILD)/runs/$$t; \
 	  rm -rf $$work && mkdir -p $$work/corpus $$work/artifacts && cp tests/fuzz/corpus/$$t/* $$work/corpus/; \
 	  echo "fuzz $$t: $(FUZZ_SECONDS) s"; \
-	  ./$(FUZZ_BUILD)/$${t}_fuzz $$work/corpus -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) \
+	  $(FUZZ_BUILD)/$${t}_fuzz $$work/corpus -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) \
 	    -timeout=$(FUZZ_TIMEOUT) -print_final_stats=1 -artifact_prefix=$$work/artifacts/ 2>$$work/log.txt \
 	    || { tail -n 60 $$work/log.txt; echo "fuzz $$t failed: see $$work"; exit 1; }; \
 	  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' $$work/log.txt; \
