@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, test and play. Nothing else is downloaded.
+# --fuzz adds what `make fuzz` needs: clang and its sanitizer and libFuzzer runtimes.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-comic-neue fonts-dejavu-core timgm6mb-soundfont libgtest-dev libbenchmark-dev)
+for arg in "$@"; do
+  case "$arg" in
+    --fuzz) packages+=(clang libclang-rt-dev) ;;
+    *)
+      echo "unknown option: $arg (known: --fuzz)" >&2
+      exit 2
+      ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

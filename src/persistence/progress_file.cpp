@@ -1,6 +1,7 @@
 #include "persistence/progress_file.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,8 @@ std::string Parse(std::string_view text, Progress& out) {
     item.append(std::to_string(i + 1)).append(": '").append(fields[i]).append("' ");
     if (ParseReal(fields[i], v) != ParseResult::ok) return item + "is not a number";
     const double lo = i == 0 ? kFirstMission : 0, hi = i == 0 ? kCampaignFinished : 1;
-    if (v != static_cast<long long>(v) || v < lo || v > hi)
+    // The range first: a value past any whole type's range must be refused before it is compared as one.
+    if (v < lo || v > hi || v != std::trunc(v))
       return item + "is out of range " + std::to_string(static_cast<int>(lo)) + ".." +
              std::to_string(static_cast<int>(hi));
     if (i == 0) {
@@ -54,22 +56,29 @@ std::string Parse(std::string_view text, Progress& out) {
   return {};
 }
 
+ProgressReading ReadText(std::string_view text, Progress& progress) {
+  Progress parsed;
+  std::string error = Parse(text, parsed);
+  if (!error.empty()) return {ProgressState::damaged, error};
+  progress = parsed;
+  return {ProgressState::read, {}};
+}
+
 ProgressReading Read(const std::filesystem::path& folder, Progress& progress) {
   const std::filesystem::path path = folder / kProgressFileName;
   std::error_code ec;
   if (!std::filesystem::exists(path, ec) && !ec) return {ProgressState::missing, {}};
   std::string text;
-  std::string error = ReadWholeFile(path, text, kMaxBytes);
-  if (error.empty()) {
-    Progress parsed;
-    error = Parse(text, parsed);
-    if (error.empty()) {
-      progress = parsed;
-      return {ProgressState::read, {}};
-    }
-    error = std::string("'").append(path.string()).append("' ").append(error);
-  }
-  return {ProgressState::damaged, error};
+  ProgressReading reading{ProgressState::damaged, ReadWholeFile(path, text, kMaxBytes)};
+  if (reading.error.empty()) reading = ReadText(text, progress);
+  if (reading.state == ProgressState::damaged)
+    reading.error = std::string("'").append(path.string()).append("' ").append(reading.error);
+  return reading;
+}
+
+void Take(const Progress& progress, core::Session& session) {
+  session.campaignProgress = progress.campaignProgress;
+  session.puzzleSolved = progress.puzzleSolved;
 }
 
 }  // namespace
@@ -77,8 +86,14 @@ ProgressReading Read(const std::filesystem::path& folder, Progress& progress) {
 ProgressReading ReadProgress(core::Session& session, const std::filesystem::path& folder) {
   Progress progress;
   ProgressReading reading = Read(folder, progress);
-  session.campaignProgress = progress.campaignProgress;
-  session.puzzleSolved = progress.puzzleSolved;
+  Take(progress, session);
+  return reading;
+}
+
+ProgressReading ReadProgressText(std::string_view text, core::Session& session) {
+  Progress progress;
+  ProgressReading reading = ReadText(text, progress);
+  Take(progress, session);
   return reading;
 }
 
@@ -88,8 +103,7 @@ int ReadStoredProgress(const std::filesystem::path& folder) {
   return progress.campaignProgress;
 }
 
-FileResult WriteProgress(int campaignProgress, const std::array<std::uint8_t, 10>& puzzleSolved,
-                         const std::filesystem::path& folder) {
+std::string ProgressText(int campaignProgress, const std::array<std::uint8_t, 10>& puzzleSolved) {
   std::string line;
   AppendWhole(line, campaignProgress);
   for (std::uint8_t solved : puzzleSolved) {
@@ -97,7 +111,12 @@ FileResult WriteProgress(int campaignProgress, const std::array<std::uint8_t, 10
     AppendWhole(line, solved);
   }
   line += "\r\n";
-  return {ReplaceFile(folder / kProgressFileName, line)};
+  return line;
+}
+
+FileResult WriteProgress(int campaignProgress, const std::array<std::uint8_t, 10>& puzzleSolved,
+                         const std::filesystem::path& folder) {
+  return {ReplaceFile(folder / kProgressFileName, ProgressText(campaignProgress, puzzleSolved))};
 }
 
 }  // namespace persistence

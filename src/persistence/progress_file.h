@@ -4,6 +4,7 @@
 // ten puzzle flags (0 or 1).
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/session.h"
 #include "persistence/game_file.h"
@@ -24,8 +25,15 @@ struct ProgressReading {
 // reads as a fresh start: progress 1, no puzzle solved. A damaged file is left as it is on disk.
 ProgressReading ReadProgress(core::Session& session, const std::filesystem::path& folder);
 
+// The reading of the file's contents as ReadProgress does it: `read`, or `damaged` with what is wrong
+// (without a path) and the session set to a fresh start.
+ProgressReading ReadProgressText(std::string_view text, core::Session& session);
+
 // Only the campaign progress of the file, as ReadProgress would read it (1 for a missing or damaged file).
 int ReadStoredProgress(const std::filesystem::path& folder);
+
+// The line WriteProgress puts in the file.
+std::string ProgressText(int campaignProgress, const std::array<std::uint8_t, 10>& puzzleSolved);
 
 // Rewrites the whole file from `campaignProgress` and the puzzle flags, through a temporary file so that
 // a failure leaves the old one as it was.

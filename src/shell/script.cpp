@@ -69,7 +69,6 @@ std::string ParseLine(std::string_view line, ScriptCommand& c) {
     // The text is the rest of the line as written, inner and trailing spaces included.
     if (split == std::string_view::npos) return "type needs the text to type";
     rest = line.substr(split + 1);
-    if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
     if (rest.empty()) return "type needs the text to type";
     c.text = std::string(rest);
     return {};
@@ -119,11 +118,13 @@ bool ParseScript(std::string_view text, std::vector<ScriptCommand>& out, ScriptE
   int number = 0;
   while (!text.empty()) {
     std::size_t end = text.find('\n');
-    std::string_view raw = text.substr(0, end);
+    std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     ++number;
+    // A script saved with CR LF ends reads as the same script: the CR belongs to the line end, not to
+    // the last word (a bare "quit" would otherwise be an unknown command).
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     // Leading blanks are not part of the command; trailing ones matter only to `type`.
-    std::string_view line = raw;
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     if (Trim(line).empty() || line.front() == '#') continue;
     ScriptCommand c;

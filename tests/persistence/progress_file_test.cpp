@@ -50,6 +50,16 @@ TEST(ProgressFile, WritesOneCrLfLineAndReadsItBack) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);  // no temporary left
 }
 
+TEST(ProgressFile, TheTextOfTheFileReadsWithoutAFile) {
+  EXPECT_EQ(ProgressText(6, Flags({4, 9})), "6,0,0,0,1,0,0,0,0,1,0\r\n");
+  core::Session session;
+  const ProgressReading reading = ReadProgressText(ProgressText(6, Flags({4, 9})), session);
+  EXPECT_EQ(reading.state, ProgressState::read);
+  EXPECT_EQ(reading.error, "");
+  EXPECT_EQ(session.campaignProgress, 6);
+  EXPECT_EQ(session.puzzleSolved, Flags({4, 9}));
+}
+
 TEST(ProgressFile, OtherSpellingsOfTheSameNumbersAreRead) {
   const fs::path dir = Folder();
   Spit(dir / "config.dat", "3,1,0,0,0,0,0,0,0,0,1\n");  // a line end without CR
@@ -77,6 +87,10 @@ TEST(ProgressFile, ADamagedFileReadsAsAFreshStartNamesTheFileAndIsLeftAlone) {
       {"2.5,0,0,0,0,0,0,0,0,0,0\r\n", "item 1: '2.5' is out of range 1..11"},
       {"5,0,0,0,0,0,0,0,0,0,2\r\n", "item 11: '2' is out of range 0..1"},
       {"5,0,0,0,0,0,0,0,0,0,-1\r\n", "item 11: '-1' is out of range 0..1"},
+      // Past the range of every whole type.
+      {"4444444444444444444441,0,0,0,0,0,0,0,0,0,0\r\n",
+       "item 1: '4444444444444444444441' is out of range 1..11"},
+      {"5,0,0,0,0,0,0,0,0,0,-1e300\r\n", "item 11: '-1e300' is out of range 0..1"},
       {"5,0,0,0,0,0,0,0,0,0,0\r\n6,0,0,0,0,0,0,0,0,0,0\r\n", "more than one line"},
   };
   for (const Case& c : cases) {
@@ -95,6 +109,16 @@ TEST(ProgressFile, ADamagedFileReadsAsAFreshStartNamesTheFileAndIsLeftAlone) {
     EXPECT_EQ(session.puzzleSolved, Flags({}));
     EXPECT_EQ(ReadStoredProgress(dir), 1);
     EXPECT_EQ(Slurp(dir / "config.dat"), c.text) << "left for the next write to replace";
+
+    // The same reading without a file, and without a path in the reason.
+    core::Session fromText;
+    fromText.campaignProgress = 9;
+    fromText.puzzleSolved = Flags({3});
+    const ProgressReading textReading = ReadProgressText(c.text, fromText);
+    EXPECT_EQ(textReading.state, ProgressState::damaged);
+    EXPECT_EQ(textReading.error, c.why);
+    EXPECT_EQ(fromText.campaignProgress, 1);
+    EXPECT_EQ(fromText.puzzleSolved, Flags({}));
   }
 }
 

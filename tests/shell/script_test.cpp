@@ -84,6 +84,37 @@ TEST(ScriptParse, BadLinesReportTheirNumberAndReason) {
   }
 }
 
+TEST(ScriptParse, CrLfLineEndsReadAsTheSameScript) {
+  // Commands whose last word ends the line: the CR of the line end must not stick to it.
+  const char* lines[] = {"quit",           "wait 20",     "key Return", "type My town ", "save a b.sav",
+                         "dump-ui ui.txt", "click 10 20", "jump",       "quit now",      "type"};
+  for (const char* line : lines) {
+    SCOPED_TRACE(line);
+    std::vector<ScriptCommand> lf, crlf;
+    ScriptError lfError, crlfError;
+    const bool lfParsed = ParseScript("wait 1\n" + std::string(line) + "\n", lf, lfError);
+    EXPECT_EQ(ParseScript("wait 1\r\n" + std::string(line) + "\r\n", crlf, crlfError), lfParsed);
+    EXPECT_EQ(crlfError.line, lfError.line);
+    EXPECT_EQ(crlfError.reason, lfError.reason);
+    ASSERT_EQ(crlf.size(), lf.size());
+    for (std::size_t i = 0; i < lf.size(); ++i) {
+      EXPECT_EQ(crlf[i].op, lf[i].op);
+      EXPECT_EQ(crlf[i].ms, lf[i].ms);
+      EXPECT_EQ(crlf[i].x, lf[i].x);
+      EXPECT_EQ(crlf[i].y, lf[i].y);
+      EXPECT_EQ(crlf[i].text, lf[i].text);
+    }
+  }
+  // The whole script of a CR LF file, to its last command.
+  std::vector<ScriptCommand> cmds;
+  ScriptError error;
+  ASSERT_TRUE(ParseScript("key Escape\r\ntype Varnholt\r\nquit\r\n", cmds, error)) << error.reason;
+  ASSERT_EQ(cmds.size(), 3u);
+  EXPECT_EQ(cmds[0].text, "Escape");
+  EXPECT_EQ(cmds[1].text, "Varnholt");
+  EXPECT_EQ(cmds[2].op, ScriptOp::Quit);
+}
+
 struct ScriptedWindow {
   Ui ui;
   TimerSet timers;
