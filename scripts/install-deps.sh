@@ -3,7 +3,8 @@
 # --fuzz adds what `make fuzz` needs: clang and its sanitizer and libFuzzer runtimes.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libfontconfig-dev fonts-comic-neue fonts-dejavu-core timgm6mb-soundfont libgtest-dev libbenchmark-dev)
+  libfontconfig-dev fonts-comic-neue fonts-dejavu-core timgm6mb-soundfont libgtest-dev libbenchmark-dev
+  python3)
 for arg in "$@"; do
   case "$arg" in
     --fuzz) packages+=(clang libclang-rt-dev) ;;
