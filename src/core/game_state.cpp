@@ -27,4 +27,15 @@ const TileGrid<Byte>& EffectArea(const GameState& s, int k) {
   return AreaOf<const GameState, const TileGrid<Byte>>(s, k);
 }
 
+void ClearWalkerSlot(GameState& s, int slot) {
+  for (WalkerTable* table :
+       {&s.walkerStartX, &s.walkerStartY, &s.walkerDirection, &s.walkerFrame, &s.walkerOffsetX,
+        &s.walkerOffsetY, &s.walkerStepsX, &s.walkerStepsY, &s.walkerActive, &s.walkerEnding})
+    (*table)[slot] = 0;
+}
+
+void ClearWalkers(GameState& s) {
+  for (int slot = 1; slot <= 10; ++slot) ClearWalkerSlot(s, slot);
+}
+
 }  // namespace core

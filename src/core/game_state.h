@@ -90,4 +90,9 @@ struct GameState {
 TileGrid<Byte>& EffectArea(GameState& s, int k);
 const TileGrid<Byte>& EffectArea(const GameState& s, int k);
 
+// Empties walker slot i (1..10) in all ten walker tables.
+void ClearWalkerSlot(GameState& s, int slot);
+// Empties every walker slot: no walker is on the map.
+void ClearWalkers(GameState& s);
+
 }  // namespace core

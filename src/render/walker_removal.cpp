@@ -39,10 +39,7 @@ void RemoveAllWalkers(context::Game& game) {
     MaskedCopy(game, at.left, at.top, kSpriteWidth, kSpriteHeight,
                MovesAlongY(s.walkerDirection[i]) ? kPatchAlongY : kPatchAlongX);
   }
-  for (core::WalkerTable* table :
-       {&s.walkerStartX, &s.walkerStartY, &s.walkerDirection, &s.walkerFrame, &s.walkerOffsetX,
-        &s.walkerOffsetY, &s.walkerStepsX, &s.walkerStepsY, &s.walkerActive, &s.walkerEnding})
-    table->Fill(0);
+  core::ClearWalkers(s);
   RepaintTallTiles(game, 0, 0);
 }
 

@@ -78,13 +78,6 @@ bool IsTall(const core::GameState& s, int x, int y) {
   return LayerGrid::Contains(x, y) && s.drawOnTop(x, y) == 1;
 }
 
-void ClearSlot(core::GameState& s, int slot) {
-  for (core::WalkerTable* table :
-       {&s.walkerStartX, &s.walkerStartY, &s.walkerDirection, &s.walkerFrame, &s.walkerOffsetX,
-        &s.walkerOffsetY, &s.walkerStepsX, &s.walkerStepsY, &s.walkerActive, &s.walkerEnding})
-    (*table)[slot] = 0;
-}
-
 // The middle tile of three straight road pieces of one kind in a row, along y or along x.
 bool IsCandidate(const core::GameState& s, int x, int y, bool alongY) {
   const int piece = alongY ? kRoadAlongY : kRoadAlongX;
@@ -197,7 +190,7 @@ void MoverTick(context::Game& game) {
   }
   DrawTiles4(game, kTallLayer.w, kTallLayer.h, kTallLayer.o, kTallLayer.n);
   for (int i = 1; i <= kSlots; ++i)
-    if (s.walkerEnding[i] == 1) ClearSlot(s, i);
+    if (s.walkerEnding[i] == 1) core::ClearWalkerSlot(s, i);
 }
 
 void DrawTiles4(context::Game& game, int w, int h, int o, int n) {

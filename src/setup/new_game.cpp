@@ -33,13 +33,8 @@ void ClearGrids(core::GameState& s) {
       s.buildingId(x, y) = 0;
     }
   }
-  for (int i = 1; i <= 10; ++i) {
-    for (core::WalkerTable* t :
-         {&s.walkerStartX, &s.walkerStartY, &s.walkerDirection, &s.walkerFrame, &s.walkerOffsetX,
-          &s.walkerOffsetY, &s.walkerStepsX, &s.walkerStepsY, &s.walkerActive, &s.walkerEnding})
-      (*t)[i] = 0;
-    s.buildingUnlocked[i] = 0;
-  }
+  core::ClearWalkers(s);
+  for (int i = 1; i <= 10; ++i) s.buildingUnlocked[i] = 0;
   for (int k = 1; k <= 5; ++k) {
     for (int x = 0; x <= 30; ++x) {
       for (int y = 0; y <= 30; ++y) {

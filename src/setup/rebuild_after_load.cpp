@@ -15,19 +15,6 @@ namespace setup {
 namespace {
 
 constexpr int kRoadCode = 7;
-// Road pieces: along y, along x, the corners joining (x - 1, y) or (x + 1, y) with (x, y - 1) or
-// (x, y + 1), and the junction.
-constexpr std::int16_t kRoadAlongY = 1, kRoadAlongX = 2, kRoadJunction = 37;
-constexpr std::int16_t kCornerWestNorth = 49, kCornerEastNorth = 50, kCornerWestSouth = 51,
-                       kCornerEastSouth = 52;
-
-void ResetWalkerTables(core::GameState& s) {
-  for (int i = 1; i <= 10; ++i)
-    for (core::WalkerTable* t :
-         {&s.walkerStartX, &s.walkerStartY, &s.walkerDirection, &s.walkerFrame, &s.walkerOffsetX,
-          &s.walkerOffsetY, &s.walkerStepsX, &s.walkerStepsY, &s.walkerActive, &s.walkerEnding})
-      (*t)[i] = 0;
-}
 
 void PutRoadPiecesBack(core::GameState& s) {
   for (int y = 0; y <= 30; ++y) {
@@ -51,14 +38,8 @@ void ShowUnlockedTools(context::Game& game) {
 }  // namespace
 
 std::int16_t RoadPictureFromNeighbours(const core::GameState& s, int x, int y) {
-  const bool west = s.tileCode(x - 1, y) == kRoadCode, east = s.tileCode(x + 1, y) == kRoadCode;
-  const bool north = s.tileCode(x, y - 1) == kRoadCode, south = s.tileCode(x, y + 1) == kRoadCode;
-  const int count = west + east + north + south;
-  if (count >= 3) return kRoadJunction;
-  if (!west && !east) return kRoadAlongY;  // none, or only along y
-  if (!north && !south) return kRoadAlongX;
-  if (north) return west ? kCornerWestNorth : kCornerEastNorth;
-  return west ? kCornerWestSouth : kCornerEastSouth;
+  auto road = [&s](int rx, int ry) { return s.tileCode(rx, ry) == kRoadCode; };
+  return core::RoadPicture(road(x - 1, y), road(x + 1, y), road(x, y - 1), road(x, y + 1));
 }
 
 void RebuildAfterLoad(context::Game& game) {
@@ -92,7 +73,7 @@ void RebuildAfterLoad(context::Game& game) {
   c.Frametoload->visible = false;
   c.topbar->visible = true;
 
-  ResetWalkerTables(s);
+  core::ClearWalkers(s);
 
   c.tileinfo->x = render::kTileInfoX;
   c.tileinfo->y = render::kTileInfoY;

@@ -22,10 +22,6 @@ constexpr int kShakePixels = 32;
 
 enum class FamineState { none = 0, recompute = 1, famine = 2 };
 
-bool IsFarmCode(double code) {
-  return code > 80 && code < 90;
-}
-
 // Destroys one tile of a falling building, leaving bare ground to be repainted.
 void Flatten(core::GameState& s, int x, int y) {
   s.tileCode(x, y) = 0;
@@ -49,8 +45,9 @@ void CollapseBuildings(context::Game& game) {
   for (int y = 0; y <= 30; ++y)
     for (int x = 0; x <= 30; ++x) {
       const double code = s.tileCode(x, y);
-      if (code == 7 || IsFarmCode(code)) continue;
-      const int k = core::ServiceOf(core::KindOf(code));
+      const core::Kind kind = core::KindOf(code);
+      if (kind == core::Kind::road || kind == core::Kind::farm) continue;
+      const int k = core::ServiceOf(kind);
       if (k != 0) ClearServiceAccess(s, k);
       if (code == 0) continue;
       const int d = static_cast<int>(core::Int(core::Draw(game.random) * 10 + 1));

@@ -92,7 +92,7 @@ void PlantCrops(context::Game& game, int picture) {
   core::GameState& s = game.state;
   for (int x = 0; x <= 30; ++x)
     for (int y = 0; y <= 30; ++y)
-      if (s.tileCode(x, y) > 80 && s.tileCode(x, y) < 90) {
+      if (core::KindOf(s.tileCode(x, y)) == core::Kind::farm) {
         s.tilePicture(x, y) = static_cast<std::int16_t>(picture);
         s.redrawFlag(x, y) = 1;
       }
@@ -107,9 +107,9 @@ void GrowCrops(context::Game& game) {
   const core::GameState& s = game.state;
   if (s.farmAnimationOn != 1) return;
   const long long third = static_cast<long long>(s.ticksPerMonth) / 3;
-  if (s.monthTick == 1) PlantCrops(game, 13);
-  if (s.monthTick == third) PlantCrops(game, 54);
-  if (s.monthTick == 2 * third) PlantCrops(game, 55);
+  if (s.monthTick == 1) PlantCrops(game, core::farmPictures[0]);
+  if (s.monthTick == third) PlantCrops(game, core::farmPictures[1]);
+  if (s.monthTick == 2 * third) PlantCrops(game, core::farmPictures[2]);
 }
 
 void EndMonth(context::Game& game) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "context/sound_effects.h"
+#include "core/catalogue.h"
 #include "render/passes.h"
 #include "render/walker_removal.h"
 
@@ -11,8 +12,6 @@ namespace simulation {
 namespace {
 
 constexpr int kFast = 16, kNormal = 25, kSlow = 34;
-// The fields of a farm while the crops grow, and the bare field shown without the animation.
-constexpr int kFieldGrowing = 54, kFieldRipe = 55, kFieldBare = 13;
 
 const char* OnOff(bool on) {
   return on ? "On" : "Off";
@@ -98,8 +97,8 @@ void SwitchFarmAnimation(context::Game& game) {
   for (int x = 0; x <= 30; ++x)
     for (int y = 0; y <= 30; ++y) {
       std::int16_t& picture = s.tilePicture(x, y);
-      if (picture != kFieldGrowing && picture != kFieldRipe) continue;
-      picture = kFieldBare;
+      if (picture != core::farmPictures[1] && picture != core::farmPictures[2]) continue;
+      picture = core::farmPictures[0];
       s.redrawFlag(x, y) = 1;
     }
   render::RedrawFlaggedTiles(game, render::TallPass::kPlain, 31);

@@ -8,6 +8,7 @@
 #include "render/top_bar.h"
 #include "simulation/coverage.h"
 #include "simulation/history.h"
+#include "simulation/view_modes.h"
 
 namespace simulation {
 
@@ -69,12 +70,7 @@ void OpenStatusReport(context::Game& game) {
 
 void CloseStatusReport(context::Game& game) {
   game.controls.statusframe->visible = false;
-  if (game.state.viewMode != 0) {
-    shell::Widget& legend = *game.controls.Frame13;
-    legend.x = 100;
-    legend.y = 520;
-    legend.visible = true;
-  }
+  if (game.state.viewMode != 0) ShowViewLegend(game);
 }
 
 void LowerTaxRate(context::Game& game) {

@@ -124,6 +124,13 @@ void ApplyViewMode(context::Game& game) {
   render::RedrawFlaggedTiles(game, render::TallPass::kPlain, 31);
 }
 
+void ShowViewLegend(context::Game& game) {
+  shell::Widget& legend = *game.controls.Frame13;
+  legend.x = 100;
+  legend.y = 520;
+  legend.visible = true;
+}
+
 void ChooseViewMode(context::Game& game, int i) {
   context::Controls& c = game.controls;
   context::PlaySoundEffect(game, "sound1.wav");
@@ -131,11 +138,7 @@ void ChooseViewMode(context::Game& game, int i) {
   ApplyViewMode(game);
   if (i != 0) {
     // The status report covers the legend's place; closing the report brings the legend back.
-    if (!c.statusframe->visible) {
-      c.Frame13->x = 100;
-      c.Frame13->y = 520;
-      c.Frame13->visible = true;
-    }
+    if (!c.statusframe->visible) ShowViewLegend(game);
     c.Frame21->visible = false;
   } else {
     if (game.session.gameMode >= 20) c.Frame21->visible = true;

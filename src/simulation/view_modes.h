@@ -10,6 +10,9 @@ namespace simulation {
 // writes its caption into `currentview`. Also run after a game has been loaded.
 void ApplyViewMode(context::Game& game);
 
+// Shows the legend `Frame13` at (100, 520), as an access view does unless the status report covers it.
+void ShowViewLegend(context::Game& game);
+
 // The player's click on the view letter `seer`(i), i = 0..5: the view, the legend and the puzzle goal bar.
 void ChooseViewMode(context::Game& game, int i);
 
