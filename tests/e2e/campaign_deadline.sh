@@ -34,8 +34,6 @@ dump-ui back.txt
 SCRIPT
 
 run_from_front_end campaign.txt
-code=$?
-[ $code -eq 0 ] || { cat "$work/err.txt" >&2; fail "campaign run exited $code"; }
 
 
 expect_eq "briefing title" "$(widget briefing.txt brieftitle)" "1|MISSION 1"

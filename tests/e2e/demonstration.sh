@@ -30,8 +30,6 @@ quit
 SCRIPT
 
 run_from_front_end demo.txt
-code=$?
-[ $code -eq 0 ] || { cat "$work/err.txt" >&2; fail "demonstration run exited $code"; }
 
 expect_eq "banner" "$(widget opened.txt demoend)" "1|CLICK HERE TO END"
 expect_eq "side panel hidden" "$(widget opened.txt gmmenu | cut -d'|' -f1)" 0

@@ -51,8 +51,6 @@ tile() { echo "click $((32 * ($1 - $2) + 400)) $((16 * ($1 + $2) - 180))"; }
 } >"$work/puzzle.txt"
 
 run_from_front_end puzzle.txt
-code=$?
-[ $code -eq 0 ] || { cat "$work/err.txt" >&2; fail "puzzle run exited $code"; }
 
 
 expect_eq "goal bar" "$(widget opened.txt goallbl)" "0|Goal: 1600 golds in one year"

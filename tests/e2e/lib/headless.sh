@@ -12,10 +12,13 @@ run_headless() {
   (cd "$work" && "$game" --headless --new-game "$1" --seed 1 --data-dir "$work/data" --assets "$source_dir/assets" \
     --script "$2") 2>"$work/err.txt"
 }
-# run_from_front_end SCRIPT: a headless run that starts, as the program does, on the front end.
+# run_from_front_end SCRIPT: a headless run that starts, as the program does, on the front end; the test
+# fails with what the game reported unless the run ends with 0.
 run_from_front_end() {
   (cd "$work" && "$game" --headless --seed 1 --data-dir "$work/data" --assets "$source_dir/assets" \
     --script "$1") 2>"$work/err.txt"
+  local code=$?
+  [ $code -eq 0 ] || { cat "$work/err.txt" >&2; fail "the run of $1 exited $code"; }
 }
 # expect WHAT GOT WANT: fails with both values when they differ.
 expect_eq() { [ "$2" = "$3" ] || fail "$1 is '$2', not '$3'"; }
