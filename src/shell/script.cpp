@@ -52,9 +52,14 @@ std::string ParseLine(std::string_view line, ScriptCommand& c) {
              ", not '" + std::string(args[0]) + "'";
     return {};
   }
-  if (name == "move" || name == "click") {
-    c.op = name == "move" ? ScriptOp::Move : ScriptOp::Click;
-    if (args.size() != 2) return n + " takes two numbers: X Y";
+  if (name == "move" || name == "click" || name == "press" || name == "release") {
+    c.op = name == "move"    ? ScriptOp::Move
+           : name == "click" ? ScriptOp::Click
+           : name == "press" ? ScriptOp::Press
+                             : ScriptOp::Release;
+    const std::size_t most = c.op == ScriptOp::Move ? 2 : 3;
+    if (args.size() < 2 || args.size() > most)
+      return most == 2 ? n + " takes two numbers: X Y" : n + " takes X Y and a button (left, middle, right)";
     std::int64_t x = 0, y = 0;
     if (!ParseInt(args[0], x) || !ParseInt(args[1], y))
       return n + " needs whole numbers, not '" + std::string(args[0]) + " " + std::string(args[1]) + "'";
@@ -62,6 +67,12 @@ std::string ParseLine(std::string_view line, ScriptCommand& c) {
       return n + " " + std::to_string(x) + " " + std::to_string(y) + " is outside the 800 x 600 window";
     c.x = static_cast<int>(x);
     c.y = static_cast<int>(y);
+    if (args.size() == 3) {
+      if (args[2] == "left") c.button = MouseButton::Left;
+      else if (args[2] == "middle") c.button = MouseButton::Middle;
+      else if (args[2] == "right") c.button = MouseButton::Right;
+      else return "unknown button '" + std::string(args[2]) + "' (left, middle, right)";
+    }
     return {};
   }
   if (name == "type") {
@@ -73,10 +84,23 @@ std::string ParseLine(std::string_view line, ScriptCommand& c) {
     c.text = std::string(rest);
     return {};
   }
-  if (name == "key") {
-    c.op = ScriptOp::Key;
-    if (args.size() != 1) return "key takes one key name (Return, Escape, F12 ...)";
-    c.text = std::string(args[0]);
+  if (name == "key" || name == "key-down" || name == "key-up") {
+    c.op = name == "key" ? ScriptOp::Key : name == "key-down" ? ScriptOp::KeyDown : ScriptOp::KeyUp;
+    // Some key names have spaces in them ("Left Shift", "Keypad Enter").
+    std::string_view key = Trim(rest);
+    if (key.empty()) return n + " needs a key name (Return, Escape, F12, Left Shift ...)";
+    c.text = std::string(key);
+    return {};
+  }
+  if (name == "wheel") {
+    c.op = ScriptOp::Wheel;
+    std::int64_t notches = 0;
+    if (args.empty() || args.size() > 2 || !ParseInt(args[0], notches) || notches == 0 || notches < -100 ||
+        notches > 100 || (args.size() == 2 && args[1] != "shift"))
+      return "wheel takes notches from -100 to 100 but not 0 (away from the player positive), then "
+             "'shift' when Shift is held";
+    c.notches = static_cast<int>(notches);
+    c.shift = args.size() == 2;
     return {};
   }
   if (name == "save" || name == "screenshot" || name == "dump-ui") {
@@ -188,18 +212,33 @@ int RunScript(const std::vector<ScriptCommand>& commands, ScriptTarget& target, 
         Wait(target, c.ms);
         break;
       case ScriptOp::Move:
-        PointerMoved(ui, c.x, c.y);
+        Deliver(ui, PointerEvent(InputKind::Move, c.x, c.y));
         break;
       case ScriptOp::Click:
-        PointerMoved(ui, c.x, c.y);
-        if (!ui.closeRequested) MouseDown(ui, c.x, c.y);
+      case ScriptOp::Press:
+      case ScriptOp::Release: {
+        InputEvent e = PointerEvent(c.op == ScriptOp::Release ? InputKind::ButtonUp : InputKind::ButtonDown, c.x, c.y,
+                                    c.button);
+        Deliver(ui, e);
+        e.kind = InputKind::ButtonUp;
+        if (c.op == ScriptOp::Click && !ui.closeRequested) Deliver(ui, e);
         break;
+      }
       case ScriptOp::Type:
-        TextTyped(ui, c.text);
+        Deliver(ui, TextEvent(c.text));
         break;
       case ScriptOp::Key:
+      case ScriptOp::KeyDown:
+      case ScriptOp::KeyUp: {
         if (target.knownKey && !target.knownKey(c.text)) return fail("unknown key name '" + c.text + "'");
-        KeyPressed(ui, c.text);
+        InputEvent e = KeyEvent(c.op == ScriptOp::KeyUp ? InputKind::KeyUp : InputKind::KeyDown, c.text);
+        Deliver(ui, e);
+        e.kind = InputKind::KeyUp;
+        if (c.op == ScriptOp::Key && !ui.closeRequested) Deliver(ui, e);
+        break;
+      }
+      case ScriptOp::Wheel:
+        Deliver(ui, WheelEvent(c.notches, c.shift));
         break;
       case ScriptOp::Save:
         if (!target.save) return fail("saved-game writer not available");
@@ -217,6 +256,36 @@ int RunScript(const std::vector<ScriptCommand>& commands, ScriptTarget& target, 
     }
   }
   return 0;
+}
+
+std::string ScriptLine(const InputEvent& e) {
+  auto at = [&e](const char* name) {
+    std::string line = std::string(name) + " " + std::to_string(e.x) + " " + std::to_string(e.y);
+    if (e.button == MouseButton::Middle) line += " middle";
+    if (e.button == MouseButton::Right) line += " right";
+    return line;
+  };
+  switch (e.kind) {
+    case InputKind::Move:
+      return "move " + std::to_string(e.x) + " " + std::to_string(e.y);
+    case InputKind::ButtonDown:
+      return at("press");
+    case InputKind::ButtonUp:
+      return at("release");
+    case InputKind::KeyDown:
+      return "key-down " + e.text;
+    case InputKind::KeyUp:
+      return "key-up " + e.text;
+    case InputKind::Text: {
+      std::string text;
+      for (char ch : e.text)
+        if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7f) text += ch;
+      return text.empty() ? std::string() : "type " + text;
+    }
+    case InputKind::Wheel:
+      return "wheel " + std::to_string(e.notches) + (e.shift ? " shift" : "");
+  }
+  return {};
 }
 
 std::string EscapeField(std::string_view text) {

@@ -14,14 +14,19 @@
 
 namespace shell {
 
-enum class ScriptOp { Wait, Move, Click, Type, Key, Save, Screenshot, DumpUi, Quit };
+enum class ScriptOp {
+  Wait, Move, Click, Press, Release, Type, Key, KeyDown, KeyUp, Wheel, Save, Screenshot, DumpUi, Quit
+};
 
 struct ScriptCommand {
   int line = 0;  // 1-based line in the script file
   ScriptOp op = ScriptOp::Quit;
-  std::int64_t ms = 0;  // wait
-  int x = 0, y = 0;     // move, click
-  std::string text;     // type: the text; key: the key name; save, screenshot, dump-ui: the path
+  std::int64_t ms = 0;                    // wait
+  int x = 0, y = 0;                       // move, click, press, release
+  MouseButton button = MouseButton::Left; // click, press, release
+  int notches = 0;                        // wheel
+  bool shift = false;                     // wheel
+  std::string text;  // type: the text; key, key-down, key-up: the key name; save, screenshot, dump-ui: the path
 };
 
 struct ScriptError {
@@ -51,6 +56,11 @@ struct ScriptTarget {
 // "script:LINE: reason" to `errors` for the first failed command. A wait goes on in the next window when
 // the open one closes during it; commands after the program ended fail: nothing is left to act on.
 int RunScript(const std::vector<ScriptCommand>& commands, ScriptTarget& target, std::ostream& errors);
+
+// The script line that plays one input event back ("press 400 300 middle", "key-down Left", "wheel -1
+// shift", ...): what a recording writes. Control characters of typed text are left out, as typing drops
+// them; text with nothing left gives an empty line, to be left out.
+std::string ScriptLine(const InputEvent& event);
 
 // Advances the shared clock of the timers by `ms`, running every tick that falls due in time order; stops
 // early when a handler asks the window to close.

@@ -140,6 +140,81 @@ TEST(InputDispatch, TypedTextGoesToTheFocusedTextBoxOnly) {
   EXPECT_EQ(box.caption, "town");
 }
 
+// The window's keys are what the message box and a focused text box leave over; releases always arrive.
+TEST(InputDispatch, KeysReachTheWindowUnlessABoxTakesThem) {
+  Window win;
+  std::vector<std::string> keys;
+  win.ui.onKeyDown = [&keys](const std::string& k) { keys.push_back("down " + k); };
+  win.ui.onKeyUp = [&keys](const std::string& k) { keys.push_back("up " + k); };
+  Widget& box = win.Add("Text1", WidgetKind::TextBox, 0, 0, 100, 20);
+  struct Case {
+    const char* setup;  // "", "box" (text box focused), "message" (message box shown)
+    const char* key;
+    bool reachesWindow;
+  } cases[] = {
+      {"", "R", true},          {"", "Escape", true},       {"", "Left", true},
+      {"box", "R", false},      {"box", "Left", false},     {"box", "F12", false},
+      {"box", "Return", true},  {"box", "Escape", true},    {"box", "Backspace", false},
+      {"message", "R", false},  {"message", "Escape", false}, {"message", "P", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.setup) + " " + c.key);
+    keys.clear();
+    win.ui.focus = std::string(c.setup) == "box" ? &box : nullptr;
+    if (std::string(c.setup) == "message") ShowMessageBox(win.ui, "text", "title");
+    KeyPressed(win.ui, c.key);
+    KeyReleased(win.ui, c.key);
+    const std::vector<std::string> expected =
+        c.reachesWindow ? std::vector<std::string>{std::string("down ") + c.key, std::string("up ") + c.key}
+                        : std::vector<std::string>{std::string("up ") + c.key};
+    EXPECT_EQ(keys, expected);
+    win.ui.messageBox.visible = false;
+  }
+  box.visible = false;  // a hidden box has no focus to speak of
+  win.ui.focus = &box;
+  keys.clear();
+  KeyPressed(win.ui, "R");
+  EXPECT_EQ(keys, (std::vector<std::string>{"down R"}));
+}
+
+// The middle button holds the map: moves drag it by their distance until the release; pressed over a
+// widget or under the message box it holds nothing, and the map never takes it as a click.
+TEST(InputDispatch, TheMiddleButtonDragsTheMap) {
+  Window win;
+  std::vector<std::string> drags;
+  win.ui.map.onDrag = [&drags](int dx, int dy) { drags.push_back(std::to_string(dx) + "," + std::to_string(dy)); };
+  win.Add("inform", WidgetKind::Label, 0, 0, 50, 50);
+  Deliver(win.ui, PointerEvent(InputKind::ButtonDown, 100, 100, MouseButton::Middle));
+  Deliver(win.ui, PointerEvent(InputKind::Move, 110, 95));
+  Deliver(win.ui, PointerEvent(InputKind::Move, 110, 95));
+  Deliver(win.ui, PointerEvent(InputKind::Move, 20, 20));  // over the label: still dragging
+  Deliver(win.ui, PointerEvent(InputKind::ButtonUp, 20, 20, MouseButton::Middle));
+  Deliver(win.ui, PointerEvent(InputKind::Move, 200, 200));
+  EXPECT_EQ(drags, (std::vector<std::string>{"10,-5", "-90,-75"}));
+  EXPECT_TRUE(win.clicks.empty());
+  Deliver(win.ui, PointerEvent(InputKind::ButtonDown, 10, 10, MouseButton::Middle));  // on the label
+  EXPECT_FALSE(win.ui.dragging);
+  ShowMessageBox(win.ui, "text", "title");
+  Deliver(win.ui, PointerEvent(InputKind::ButtonDown, 100, 100, MouseButton::Middle));
+  EXPECT_FALSE(win.ui.dragging);
+  EXPECT_TRUE(win.clicks.empty());
+}
+
+TEST(InputDispatch, TheWheelGoesToAListUnderThePointerElseToTheWindow) {
+  Window win;
+  std::vector<std::string> wheels;
+  win.ui.onWheel = [&wheels](int n, bool shift) { wheels.push_back(std::to_string(n) + (shift ? " shift" : "")); };
+  Widget& list = win.Add("loadlist", WidgetKind::FileList, 0, 0, 100, 4 + 2 * kListRowHeight);
+  for (int i = 0; i < 5; ++i) list.items.push_back("g" + std::to_string(i));
+  WheelMoved(win.ui, 10, 10, -1);
+  WheelMoved(win.ui, 300, 300, -2, true);
+  WheelMoved(win.ui, 300, 300, 1);
+  ShowMessageBox(win.ui, "text", "title");
+  WheelMoved(win.ui, 300, 300, 1);
+  EXPECT_EQ(list.firstVisible, 1);
+  EXPECT_EQ(wheels, (std::vector<std::string>{"-2 shift", "1"}));
+}
+
 // A list longer than its rows: the wheel brings the rest into view, never past either end, and a click
 // then selects the entry under the pointer.
 TEST(InputDispatch, TheWheelScrollsALongFileList) {

@@ -66,8 +66,17 @@ TEST(ScriptParse, BadLinesReportTheirNumberAndReason) {
       {"move 0 -1", "move 0 -1 is outside the 800 x 600 window"},
       {"type", "type needs the text to type"},
       {"type ", "type needs the text to type"},
-      {"key", "key takes one key name (Return, Escape, F12 ...)"},
-      {"key Left Shift", "key takes one key name (Return, Escape, F12 ...)"},
+      {"key", "key needs a key name (Return, Escape, F12, Left Shift ...)"},
+      {"key-up  ", "key-up needs a key name (Return, Escape, F12, Left Shift ...)"},
+      {"press 10", "press takes X Y and a button (left, middle, right)"},
+      {"release 10 10 left 4", "release takes X Y and a button (left, middle, right)"},
+      {"click 10 10 centre", "unknown button 'centre' (left, middle, right)"},
+      {"move 10 10 left", "move takes two numbers: X Y"},
+      {"press 10 600 middle", "press 10 600 is outside the 800 x 600 window"},
+      {"wheel", "wheel takes notches from -100 to 100 but not 0 (away from the player positive), then 'shift' when Shift is held"},
+      {"wheel 0", "wheel takes notches from -100 to 100 but not 0 (away from the player positive), then 'shift' when Shift is held"},
+      {"wheel 101", "wheel takes notches from -100 to 100 but not 0 (away from the player positive), then 'shift' when Shift is held"},
+      {"wheel 1 ctrl", "wheel takes notches from -100 to 100 but not 0 (away from the player positive), then 'shift' when Shift is held"},
       {"save", "save needs a file path"},
       {"screenshot   ", "screenshot needs a file path"},
       {"dump-ui", "dump-ui needs a file path"},
@@ -150,6 +159,82 @@ TEST(ScriptRun, WaitRunsTimersAndClicksReachWidgetsInOrder) {
   EXPECT_EQ(w.ui.pointerY, 520);
 }
 
+// Every input event a recording writes reads back as the same event, and the runner hands it to the
+// window unchanged: a recording replays what the player did.
+TEST(ScriptRun, RecordedLinesPlayBackTheSameInput) {
+  const InputEvent events[] = {
+      PointerEvent(InputKind::Move, 0, 599),
+      PointerEvent(InputKind::ButtonDown, 400, 300),
+      PointerEvent(InputKind::ButtonUp, 401, 302),
+      PointerEvent(InputKind::ButtonDown, 799, 0, MouseButton::Middle),
+      PointerEvent(InputKind::ButtonUp, 12, 34, MouseButton::Right),
+      KeyEvent(InputKind::KeyDown, "Left"),
+      KeyEvent(InputKind::KeyUp, "Left Shift"),
+      KeyEvent(InputKind::KeyDown, "Keypad Enter"),
+      TextEvent("  my town 2 "),
+      WheelEvent(-3, false),
+      WheelEvent(1, true),
+  };
+  for (const InputEvent& e : events) {
+    const std::string line = ScriptLine(e);
+    SCOPED_TRACE(line);
+    std::vector<ScriptCommand> cmds;
+    ScriptError error;
+    ASSERT_TRUE(ParseScript(line + "\n", cmds, error)) << error.reason;
+    ScriptedWindow w;
+    std::vector<InputEvent> seen;
+    w.ui.map.surface = nullptr;
+    Widget box;
+    box.name = "Text1";
+    box.kind = WidgetKind::TextBox;
+    box.w = 1;
+    box.h = 1;
+    w.ui.focus = &w.ui.Add(box);
+    w.ui.onKeyDown = [&](const std::string& k) { seen.push_back(KeyEvent(InputKind::KeyDown, k)); };
+    w.ui.onKeyUp = [&](const std::string& k) { seen.push_back(KeyEvent(InputKind::KeyUp, k)); };
+    w.ui.onWheel = [&](int n, bool shift) { seen.push_back(WheelEvent(n, shift)); };
+    ASSERT_EQ(w.Run(line + "\n"), 0) << w.errors.str();
+    switch (e.kind) {
+      case InputKind::Move:
+      case InputKind::ButtonDown:
+      case InputKind::ButtonUp:
+        EXPECT_EQ(w.ui.pointerX, e.x);
+        EXPECT_EQ(w.ui.pointerY, e.y);
+        EXPECT_EQ(w.ui.dragging, false) << "no map to hold";
+        break;
+      case InputKind::Text:
+        EXPECT_EQ(w.ui.focus->caption, e.text);
+        break;
+      default:
+        if (e.kind == InputKind::KeyDown && e.text == "Left") {
+          EXPECT_TRUE(seen.empty()) << "a focused text box keeps arrow keys from the window";
+        } else {
+          ASSERT_EQ(seen.size(), 1u);
+          EXPECT_EQ(seen[0], e);
+        }
+    }
+  }
+  const InputEvent control = TextEvent("\t\r");
+  EXPECT_EQ(ScriptLine(control), "") << "nothing typeable: no line";
+}
+
+// A click is a press and a release of its button; a key is a press and a release of its key.
+TEST(ScriptRun, ClickAndKeyArePressAndRelease) {
+  ScriptedWindow w;
+  shell::Surface map = MakeSurface(800, 600);
+  std::vector<std::string> log;
+  w.ui.map.surface = &map;
+  w.ui.map.onMouseDown = [&](int x, int y) { log.push_back("map " + std::to_string(x) + "," + std::to_string(y)); };
+  w.ui.map.onDrag = [&](int dx, int dy) { log.push_back("drag " + std::to_string(dx) + "," + std::to_string(dy)); };
+  w.ui.onKeyDown = [&](const std::string& k) { log.push_back("down " + k); };
+  w.ui.onKeyUp = [&](const std::string& k) { log.push_back("up " + k); };
+  EXPECT_EQ(w.Run("click 10 20 right\nclick 30 40 middle\nmove 50 50\nkey P\n"
+                  "press 100 100 middle\nmove 90 130\nrelease 90 130 middle\nmove 0 0\n"),
+            0)
+      << w.errors.str();
+  EXPECT_EQ(log, (std::vector<std::string>{"map 10,20", "down P", "up P", "drag -10,30"}));
+}
+
 TEST(ScriptRun, FailedCommandStopsWithItsLineNumber) {
   ScriptedWindow w;
   int ticks = 0;
@@ -179,6 +264,10 @@ TEST(ScriptRun, CallbacksReportTheirOwnFailures) {
   k.target.knownKey = w.target.knownKey;
   EXPECT_EQ(k.Run("key Escpae\n"), 1);
   EXPECT_EQ(k.errors.str(), "script:1: unknown key name 'Escpae'\n");
+  ScriptedWindow u;
+  u.target.knownKey = w.target.knownKey;
+  EXPECT_EQ(u.Run("key-down Escape\nkey-up Lfet\n"), 1);
+  EXPECT_EQ(u.errors.str(), "script:2: unknown key name 'Lfet'\n");
 }
 
 TEST(ScriptRun, QuitEndsTheRunAndCommandsAfterTheProgramEndedFail) {

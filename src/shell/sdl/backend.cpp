@@ -265,9 +265,11 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEWHEEL:
     case SDL_TEXTINPUT:
     case SDL_KEYDOWN:
+    case SDL_KEYUP:
       InputArrived(*timers);
       break;
     default:
@@ -280,34 +282,49 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
       break;
     case SDL_MOUSEMOTION:
       // Positions arrive in the 800 x 600 layout; over the black bars they count as the nearest edge.
-      PointerMoved(*ui, Clamp(e.motion.x, 0, kWindowW - 1), Clamp(e.motion.y, 0, kWindowH - 1));
+      Deliver(*ui, PointerEvent(InputKind::Move, Clamp(e.motion.x, 0, kWindowW - 1), Clamp(e.motion.y, 0, kWindowH - 1)));
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.x >= 0 && e.button.x < kWindowW && e.button.y >= 0 && e.button.y < kWindowH) {
-        if (e.button.button == SDL_BUTTON_LEFT) {
-          MouseDown(*ui, e.button.x, e.button.y);
-        } else {
-          OtherButtonDown(*ui, e.button.x, e.button.y);
-        }
-      }
+    case SDL_MOUSEBUTTONUP: {
+      const bool inside = e.button.x >= 0 && e.button.x < kWindowW && e.button.y >= 0 && e.button.y < kWindowH;
+      const MouseButton button = e.button.button == SDL_BUTTON_LEFT     ? MouseButton::Left
+                                 : e.button.button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
+                                                                        : MouseButton::Right;
+      // A press over the black bars goes nowhere; a release anywhere ends what its press began.
+      if (e.type == SDL_MOUSEBUTTONDOWN && inside)
+        Deliver(*ui, PointerEvent(InputKind::ButtonDown, e.button.x, e.button.y, button));
+      if (e.type == SDL_MOUSEBUTTONUP)
+        Deliver(*ui, PointerEvent(InputKind::ButtonUp, Clamp(e.button.x, 0, kWindowW - 1),
+                                  Clamp(e.button.y, 0, kWindowH - 1), button));
       break;
-    case SDL_MOUSEWHEEL:
-      WheelMoved(*ui, ui->pointerX, ui->pointerY,
-                 e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+    }
+    case SDL_MOUSEWHEEL: {
+      const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+      const bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+      if (e.wheel.y != 0) Deliver(*ui, WheelEvent(flip * e.wheel.y, shift));
+      // A wheel tilted to the right moves the map as Shift with the wheel turned towards the player does.
+      if (e.wheel.x != 0) Deliver(*ui, WheelEvent(-flip * e.wheel.x, true));
       break;
+    }
     case SDL_TEXTINPUT:
-      TextTyped(*ui, e.text.text);
+      Deliver(*ui, TextEvent(e.text.text));
       break;
     case SDL_KEYDOWN:
+    case SDL_KEYUP: {
       if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
           (e.key.keysym.mod & KMOD_ALT) != 0) {
         // Not the game's key: a text box or the message box must not take it as Return. Held down, it
         // switches once.
-        if (e.key.repeat == 0) SwitchDisplayMode();
+        if (e.type == SDL_KEYDOWN && e.key.repeat == 0) SwitchDisplayMode();
         break;
       }
-      KeyPressed(*ui, SDL_GetKeyName(e.key.keysym.sym));
+      const std::string name = SDL_GetKeyName(e.key.keysym.sym);
+      // A key held down counts once (the window knows how long it is held), but Backspace held in a text
+      // box goes on rubbing out.
+      if (e.type == SDL_KEYDOWN && e.key.repeat != 0 && name != "Backspace") break;
+      Deliver(*ui, KeyEvent(e.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp, name));
       break;
+    }
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           e.window.event == SDL_WINDOWEVENT_RESTORED)

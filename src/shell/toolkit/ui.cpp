@@ -44,10 +44,77 @@ Widget* WidgetAt(Ui& ui, int px, int py) {
   return nullptr;
 }
 
+InputEvent PointerEvent(InputKind kind, int x, int y, MouseButton button) {
+  InputEvent e;
+  e.kind = kind;
+  e.x = x;
+  e.y = y;
+  e.button = button;
+  return e;
+}
+
+InputEvent KeyEvent(InputKind kind, std::string key) {
+  InputEvent e;
+  e.kind = kind;
+  e.text = std::move(key);
+  return e;
+}
+
+InputEvent TextEvent(std::string text) {
+  InputEvent e;
+  e.kind = InputKind::Text;
+  e.text = std::move(text);
+  return e;
+}
+
+InputEvent WheelEvent(int notches, bool shift) {
+  InputEvent e;
+  e.kind = InputKind::Wheel;
+  e.notches = notches;
+  e.shift = shift;
+  return e;
+}
+
+void Deliver(Ui& ui, const InputEvent& e) {
+  switch (e.kind) {
+    case InputKind::Move:
+      PointerMoved(ui, e.x, e.y);
+      break;
+    case InputKind::ButtonDown:
+      PointerMoved(ui, e.x, e.y);
+      if (ui.closeRequested) break;
+      if (e.button == MouseButton::Left) MouseDown(ui, e.x, e.y);
+      if (e.button == MouseButton::Right) OtherButtonDown(ui, e.x, e.y);
+      if (e.button == MouseButton::Middle) MiddleButtonDown(ui, e.x, e.y);
+      break;
+    case InputKind::ButtonUp:
+      PointerMoved(ui, e.x, e.y);
+      ButtonUp(ui, e.button);
+      break;
+    case InputKind::KeyDown:
+      KeyPressed(ui, e.text);
+      break;
+    case InputKind::KeyUp:
+      KeyReleased(ui, e.text);
+      break;
+    case InputKind::Text:
+      TextTyped(ui, e.text);
+      break;
+    case InputKind::Wheel:
+      WheelMoved(ui, ui.pointerX, ui.pointerY, e.notches, e.shift);
+      break;
+  }
+}
+
 void PointerMoved(Ui& ui, int px, int py) {
+  const int dx = px - ui.pointerX, dy = py - ui.pointerY;
   ui.pointerX = px;
   ui.pointerY = py;
   if (ui.messageBox.visible) return;
+  if (ui.dragging) {
+    if ((dx != 0 || dy != 0) && ui.map.onDrag) ui.map.onDrag(dx, dy);
+    return;
+  }
   if (WidgetAt(ui, px, py) == nullptr && ui.map.surface != nullptr && ui.map.onMouseMove)
     ui.map.onMouseMove(px - ui.map.left, py - ui.map.top);
 }
@@ -83,16 +150,31 @@ void OtherButtonDown(Ui& ui, int px, int py) {
   if (ui.map.surface != nullptr && ui.map.onMouseDown) ui.map.onMouseDown(px - ui.map.left, py - ui.map.top);
 }
 
+void MiddleButtonDown(Ui& ui, int px, int py) {
+  ui.pointerX = px;
+  ui.pointerY = py;
+  if (ui.messageBox.visible || WidgetAt(ui, px, py) != nullptr || ui.map.surface == nullptr) return;
+  ui.dragging = true;
+}
+
+void ButtonUp(Ui& ui, MouseButton button) {
+  if (button == MouseButton::Middle) ui.dragging = false;
+}
+
 void TextTyped(Ui& ui, const std::string& text) {
   if (ui.focus == nullptr || !IsShown(*ui.focus)) return;
   for (char c : text)
     if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) ui.focus->caption.push_back(c);
 }
 
-void WheelMoved(Ui& ui, int px, int py, int notches) {
-  if (ui.messageBox.visible) return;
+void WheelMoved(Ui& ui, int px, int py, int notches, bool shift) {
+  if (ui.messageBox.visible || notches == 0) return;
   Widget* w = WidgetAt(ui, px, py);
-  if (w != nullptr && w->kind == WidgetKind::FileList) ScrollList(*w, -notches);
+  if (w != nullptr && w->kind == WidgetKind::FileList) {
+    ScrollList(*w, -notches);
+    return;
+  }
+  if (ui.onWheel) ui.onWheel(notches, shift);
 }
 
 bool KeyPressed(Ui& ui, const std::string& key) {
@@ -100,14 +182,24 @@ bool KeyPressed(Ui& ui, const std::string& key) {
     ui.messageBox.visible = false;
     return true;
   }
-  if (ui.focus != nullptr && IsShown(*ui.focus) && key == "Backspace") {
-    std::string& s = ui.focus->caption;
-    // Remove one whole UTF-8 character.
-    while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
-    if (!s.empty()) s.pop_back();
-    return true;
+  if (ui.messageBox.visible) return false;
+  if (ui.focus != nullptr && IsShown(*ui.focus)) {
+    if (key == "Backspace") {
+      std::string& s = ui.focus->caption;
+      // Remove one whole UTF-8 character.
+      while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
+      if (!s.empty()) s.pop_back();
+      return true;
+    }
+    if (key != "Return" && key != "Keypad Enter" && key != "Escape") return false;
   }
-  return false;
+  if (!ui.onKeyDown) return false;
+  ui.onKeyDown(key);
+  return true;
+}
+
+void KeyReleased(Ui& ui, const std::string& key) {
+  if (ui.onKeyUp) ui.onKeyUp(key);
 }
 
 int VisibleRows(const Widget& list) {

@@ -25,6 +25,8 @@ struct MapView {
   int left = 0, top = 0;                          // position of the surface in window pixels
   std::function<void(int x, int y)> onMouseDown;  // surface pixels
   std::function<void(int x, int y)> onMouseMove;  // surface pixels
+  // The pointer moved by (dx, dy) window pixels while the middle button holds the map.
+  std::function<void(int dx, int dy)> onDrag;
 };
 
 // Where the backend draws the message box and its OK button (window pixels).
@@ -48,6 +50,13 @@ struct Ui {
   MessageBox messageBox;
   Widget* focus = nullptr;         // the text box that receives typed text
   int pointerX = 0, pointerY = 0;  // last known pointer position in window pixels
+  bool dragging = false;           // the middle button is down: pointer moves drag the map
+  // The window's own keys and wheel: what the message box, a focused text box and a file list under the
+  // pointer leave over. Key names are SDL's ("Left", "R", "F12", "Escape"); `notches` is away from the
+  // player, positive; `shift` says whether a Shift key was held.
+  std::function<void(const std::string& key)> onKeyDown;
+  std::function<void(const std::string& key)> onKeyUp;
+  std::function<void(int notches, bool shift)> onWheel;
   bool closeRequested = false;     // the window asked to close: the other window takes its turn
   bool quitRequested = false;      // the program ends with this window (set with closeRequested)
 
@@ -63,18 +72,46 @@ void ShowMessageBox(Ui& ui, std::string text, std::string title);
 // The topmost shown widget under a window pixel, or null.
 Widget* WidgetAt(Ui& ui, int px, int py);
 
+// One piece of the player's input, as the window system, a script or a recording hands it over.
+enum class MouseButton { Left, Middle, Right };
+enum class InputKind { Move, ButtonDown, ButtonUp, KeyDown, KeyUp, Text, Wheel };
+struct InputEvent {
+  InputKind kind = InputKind::Move;
+  int x = 0, y = 0;                         // Move, ButtonDown, ButtonUp: window pixels
+  MouseButton button = MouseButton::Left;   // ButtonDown, ButtonUp
+  std::string text;                         // KeyDown, KeyUp: the SDL key name; Text: the typed text
+  int notches = 0;                          // Wheel: away from the player, positive
+  bool shift = false;                       // Wheel: a Shift key was held
+  bool operator==(const InputEvent&) const = default;
+};
+InputEvent PointerEvent(InputKind kind, int x, int y, MouseButton button = MouseButton::Left);
+InputEvent KeyEvent(InputKind kind, std::string key);
+InputEvent TextEvent(std::string text);
+InputEvent WheelEvent(int notches, bool shift);
+
+// Hands one input event to the procedures below: the one way play, scripts and recordings reach a window.
+// A button press or release moves the pointer to its place first.
+void Deliver(Ui& ui, const InputEvent& event);
+
 // Input dispatch. Positions are window pixels.
 void PointerMoved(Ui& ui, int px, int py);
 void MouseDown(Ui& ui, int px, int py);
-// A press of any other mouse button: the map surface takes it as it takes the left button (a press on
-// the map acts whatever the button); widgets and the message box only answer the left button.
+// A press of the right button: the map surface takes it as it takes the left button (a press on the map
+// acts whatever the button); widgets and the message box only answer the left button.
 void OtherButtonDown(Ui& ui, int px, int py);
+// The middle button holds the map until it is released: pointer moves in between drag it.
+void MiddleButtonDown(Ui& ui, int px, int py);
+void ButtonUp(Ui& ui, MouseButton button);
 void TextTyped(Ui& ui, const std::string& text);
 // The mouse wheel at a window pixel, `notches` away from the player (negative: towards): a file list
-// under the pointer scrolls by one row a notch.
-void WheelMoved(Ui& ui, int px, int py, int notches);
+// under the pointer scrolls by one row a notch; elsewhere the window's wheel handler takes it.
+void WheelMoved(Ui& ui, int px, int py, int notches, bool shift = false);
 // Keys by SDL name ("Return", "Escape", "Backspace", "Left", ...); returns whether the window used it.
+// The message box takes Return, Escape and Space and swallows the rest; a focused text box takes its
+// editing keys and swallows every other key but Return and Escape, which go on to the window.
 bool KeyPressed(Ui& ui, const std::string& key);
+// Every release reaches the window, so a key held when a box opened does not stay down.
+void KeyReleased(Ui& ui, const std::string& key);
 
 // List helpers shared by the file list and the drop-down.
 void SelectItem(Widget& list, int index);
