@@ -38,6 +38,30 @@ bool ParseNewGame(const std::string& text, setup::NewGameChoice& choice, std::st
   return false;
 }
 
+std::string NewGameText(const setup::NewGameChoice& choice) {
+  switch (choice.kind) {
+    case setup::NewGameKind::Open:
+      return "open";
+    case setup::NewGameKind::Demo:
+      return "demo";
+    case setup::NewGameKind::Puzzle:
+      return "puzzle:" + std::to_string(choice.mission);
+    case setup::NewGameKind::Campaign:
+      return "campaign:" + std::to_string(choice.mission);
+  }
+  return {};
+}
+
+// One word of a shell command line: as it is when the shell leaves it alone, else in single quotes.
+std::string ShellWord(const std::string& text) {
+  const bool plain = !text.empty() && text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                             "0123456789_-+=.,:/@%") == std::string::npos;
+  if (plain) return text;
+  std::string quoted = "'";
+  for (char ch : text) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+  return quoted + "'";
+}
+
 }  // namespace
 
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
@@ -82,6 +106,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
       out.headless = true;
     } else if (arg == "--script") {
       if (!value(out.script)) return false;
+    } else if (arg == "--record") {
+      if (!value(out.record)) return false;
     } else if (arg == "--version") {
       out.version = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -107,10 +133,17 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
   return true;
 }
 
+std::string ReplayCommand(const CommandLine& options, std::uint64_t seed) {
+  std::string command = "varnholt --headless --script " + ShellWord(options.record) + " --seed " + std::to_string(seed);
+  if (options.newGame) command += " --new-game " + NewGameText(*options.newGame);
+  if (!options.dataDir.empty()) command += " --data-dir " + ShellWord(options.dataDir);
+  return command;
+}
+
 const char* UsageText() {
   return "usage: varnholt [--data-dir DIR] [--assets DIR] [--windowed] [--scale N] [--seed N]\n"
          "                [--new-game open|demo|puzzle:N|campaign:N] [--headless --script FILE]\n"
-         "                [--version] [--help]\n"
+         "                [--record FILE] [--version] [--help]\n"
          "  --data-dir DIR   folder of saved games and progress (default $XDG_DATA_HOME/varnholt)\n"
          "  --assets DIR     folder of pictures, sounds and music\n"
          "  --windowed       an 800 x 600 window instead of full screen\n"
@@ -120,6 +153,7 @@ const char* UsageText() {
          "  --headless       run without a display or sound, on a virtual clock (with --script)\n"
          "  --script FILE    commands for a headless run (wait, move, click, type, key, save,\n"
          "                   screenshot, dump-ui, quit)\n"
+         "  --record FILE    write what the player does as a headless script that replays the game\n"
          "  --version        print the version\n"
          "  --help           print this text\n";
 }

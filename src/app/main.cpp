@@ -1,9 +1,11 @@
 // The program: reads the command line, opens the front end (or, with --new-game, the game window as the
 // front end would for that choice) on the SDL backend, and lets the windows take turns on the real clock,
-// or headless on the virtual clock, until the player leaves.
+// or headless on the virtual clock, until the player leaves. With --record every input they receive is
+// written down as a headless script that replays the session.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,6 +17,7 @@
 #include "core/session.h"
 #include "persistence/file_io.h"
 #include "persistence/game_file.h"
+#include "shell/recorder.h"
 #include "shell/script.h"
 #include "shell/sdl/backend.h"
 #include "shell/sdl/sdl_version.h"
@@ -43,6 +46,15 @@ std::string DefaultAssetsFolder() {
       if (fs::is_directory(candidate, ec)) return candidate.lexically_normal().string();
   }
   return VARNHOLT_SOURCE_ASSETS;
+}
+
+// The day and time on this machine, for the first line of a recording.
+std::string LocalDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  char text[32] = "";
+  if (localtime_r(&now, &local) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+  return text;
 }
 
 bool ReadFile(const std::string& path, std::string& contents) {
@@ -82,6 +94,28 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // The recording's file is made before anything else, so a path that cannot take it fails at once.
+  std::ofstream recordFile;
+  shell::Recorder recorder;
+  if (!options.record.empty()) {
+    std::error_code same;
+    if (!options.script.empty() && fs::equivalent(options.script, options.record, same)) {
+      std::fprintf(stderr, "varnholt: --record %s would write over the --script file\n", options.record.c_str());
+      return app::kBadCommandLineExit;
+    }
+    if (!shell::CreateRecordingFile(options.record, recordFile, error)) {
+      std::fprintf(stderr, "varnholt: %s\n", error.c_str());
+      return app::kBadCommandLineExit;
+    }
+    recorder.out = &recordFile;
+  }
+  // A recording that can no longer be written says so once and stops; the game goes on.
+  auto recorded = [&recorder, &options](bool ok) {
+    if (ok || recorder.out == nullptr) return;
+    std::fprintf(stderr, "varnholt: cannot write the recording '%s'; it ends here\n", options.record.c_str());
+    recorder.out = nullptr;
+  };
+
   std::string dataFolder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
   std::error_code ec;
   if (dataFolder.empty() || (fs::create_directories(dataFolder, ec), ec) ||
@@ -111,15 +145,23 @@ int main(int argc, char** argv) {
   core::Session session;
 
   core::Random random;
-  core::Seed(random, options.seed ? *options.seed
-                                  : static_cast<std::uint64_t>(
-                                        std::chrono::system_clock::now().time_since_epoch().count()));
+  const std::uint64_t seed =
+      options.seed ? *options.seed
+                   : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  core::Seed(random, seed);
+  if (recorder.out != nullptr)
+    recorded(shell::RecordComment(recorder, std::string("varnholt ") + VARNHOLT_VERSION + " recorded " + LocalDate() +
+                                                "; replay: " + app::ReplayCommand(options, seed)));
 
   shell::sdl::BackendOptions backendOptions;
   backendOptions.headless = options.headless;
   backendOptions.windowed = options.windowed;
   backendOptions.scale = options.scale;
   backendOptions.assetsDir = options.assetsDir.empty() ? DefaultAssetsFolder() : options.assetsDir;
+  if (!options.record.empty())
+    backendOptions.onInput = [&recorder, &recorded](const shell::InputEvent& event, std::int64_t now) {
+      if (recorder.out != nullptr) recorded(shell::RecordInput(recorder, event, now));
+    };
   if (!fs::is_directory(backendOptions.assetsDir, ec))
     std::fprintf(stderr, "varnholt: no assets folder at %s; pictures and sounds are left out\n",
                  backendOptions.assetsDir.c_str());
@@ -168,6 +210,7 @@ int main(int argc, char** argv) {
     };
     code = backend->RunScript(script, save, nextWindow, std::cerr);
   }
+  if (recorder.out != nullptr) recorded(shell::RecordEnd(recorder, program.timers->now));
   if (timing && backend->FirstFrameAt() != std::chrono::steady_clock::time_point{})
     std::fprintf(stderr, "varnholt: first frame after %lld ms\n",
                  static_cast<long long>(

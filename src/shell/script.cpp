@@ -95,8 +95,8 @@ std::string ParseLine(std::string_view line, ScriptCommand& c) {
   if (name == "wheel") {
     c.op = ScriptOp::Wheel;
     std::int64_t notches = 0;
-    if (args.empty() || args.size() > 2 || !ParseInt(args[0], notches) || notches == 0 || notches < -100 ||
-        notches > 100 || (args.size() == 2 && args[1] != "shift"))
+    if (args.empty() || args.size() > 2 || !ParseInt(args[0], notches) || notches == 0 ||
+        notches < -kMostWheelNotches || notches > kMostWheelNotches || (args.size() == 2 && args[1] != "shift"))
       return "wheel takes notches from -100 to 100 but not 0 (away from the player positive), then "
              "'shift' when Shift is held";
     c.notches = static_cast<int>(notches);
@@ -185,6 +185,12 @@ bool TakeTurns(ScriptTarget& target) {
   return target.ui != nullptr;
 }
 
+// Hands one input event to the open window, telling the recording first.
+void Send(ScriptTarget& target, const InputEvent& event) {
+  if (target.onInput) target.onInput(event, target.timers->now);
+  Deliver(*target.ui, event);
+}
+
 // A wait that the windows share: what is left of it when one window closes runs in the next.
 void Wait(ScriptTarget& target, std::int64_t ms) {
   const std::int64_t until = target.timers->now + ms;
@@ -212,33 +218,33 @@ int RunScript(const std::vector<ScriptCommand>& commands, ScriptTarget& target, 
         Wait(target, c.ms);
         break;
       case ScriptOp::Move:
-        Deliver(ui, PointerEvent(InputKind::Move, c.x, c.y));
+        Send(target, PointerEvent(InputKind::Move, c.x, c.y));
         break;
       case ScriptOp::Click:
       case ScriptOp::Press:
       case ScriptOp::Release: {
         InputEvent e = PointerEvent(c.op == ScriptOp::Release ? InputKind::ButtonUp : InputKind::ButtonDown, c.x, c.y,
                                     c.button);
-        Deliver(ui, e);
+        Send(target, e);
         e.kind = InputKind::ButtonUp;
-        if (c.op == ScriptOp::Click && !ui.closeRequested) Deliver(ui, e);
+        if (c.op == ScriptOp::Click && !ui.closeRequested) Send(target, e);
         break;
       }
       case ScriptOp::Type:
-        Deliver(ui, TextEvent(c.text));
+        Send(target, TextEvent(c.text));
         break;
       case ScriptOp::Key:
       case ScriptOp::KeyDown:
       case ScriptOp::KeyUp: {
         if (target.knownKey && !target.knownKey(c.text)) return fail("unknown key name '" + c.text + "'");
         InputEvent e = KeyEvent(c.op == ScriptOp::KeyUp ? InputKind::KeyUp : InputKind::KeyDown, c.text);
-        Deliver(ui, e);
+        Send(target, e);
         e.kind = InputKind::KeyUp;
-        if (c.op == ScriptOp::Key && !ui.closeRequested) Deliver(ui, e);
+        if (c.op == ScriptOp::Key && !ui.closeRequested) Send(target, e);
         break;
       }
       case ScriptOp::Wheel:
-        Deliver(ui, WheelEvent(c.notches, c.shift));
+        Send(target, WheelEvent(c.notches, c.shift));
         break;
       case ScriptOp::Save:
         if (!target.save) return fail("saved-game writer not available");

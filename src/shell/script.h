@@ -50,6 +50,8 @@ struct ScriptTarget {
   // `ui` and `timers` at it, with the clock where the old one stopped. False when the program ends
   // instead (and when no callback is given).
   std::function<bool(ScriptTarget& target)> nextWindow;
+  // Told of every input event just before it is delivered, with the game clock then: a recording.
+  std::function<void(const InputEvent& event, std::int64_t now)> onInput;
 };
 
 // Runs the commands in order. Returns 0 when the script ends (or reaches quit) and 1 after printing

@@ -28,6 +28,7 @@ TEST(CommandLineParse, ValidArguments) {
   EXPECT_EQ(all.newGame->mission, 10);
   EXPECT_TRUE(all.headless);
   EXPECT_EQ(all.script, "s.txt");
+  EXPECT_TRUE(all.record.empty());
 
   CommandLine none = Parse({});
   EXPECT_FALSE(none.windowed);
@@ -56,6 +57,38 @@ TEST(CommandLineParse, ValidArguments) {
   EXPECT_TRUE(Parse({"--headless", "--help"}).help);
   EXPECT_EQ(Parse({"--seed", "0"}).seed, 0u);
   EXPECT_EQ(Parse({"--scale", "8"}).scale, 8);
+  EXPECT_EQ(Parse({"--record", "bug.txt"}).record, "bug.txt");
+  // A headless run records what its script delivered: scripts normalised, and the recorder's own test.
+  CommandLine recordedScript = Parse({"--headless", "--script", "a.txt", "--record", "b.txt"});
+  EXPECT_EQ(recordedScript.record, "b.txt");
+  EXPECT_EQ(recordedScript.script, "a.txt");
+}
+
+// The first line of a recording names the command that replays it: the seed the run used, and the
+// options that change what a replay does.
+TEST(CommandLineReplay, NamesTheSeedTheFirstGameAndTheDataFolder) {
+  struct Case {
+    std::vector<std::string> args;
+    std::uint64_t seed;
+    const char* command;
+  } cases[] = {
+      {{"--record", "r.txt"}, 1712345678901234567ull, "varnholt --headless --script r.txt --seed 1712345678901234567"},
+      {{"--windowed", "--scale", "2", "--assets", "/opt/a", "--seed", "5", "--record", "/tmp/r.txt", "--new-game",
+        "open", "--data-dir", "/tmp/rd"},
+       5,
+       "varnholt --headless --script /tmp/r.txt --seed 5 --new-game open --data-dir /tmp/rd"},
+      {{"--new-game", "puzzle:3", "--record", "r.txt"}, 0, "varnholt --headless --script r.txt --seed 0 --new-game puzzle:3"},
+      {{"--new-game", "campaign:10", "--record", "r.txt"}, 7,
+       "varnholt --headless --script r.txt --seed 7 --new-game campaign:10"},
+      {{"--new-game", "demo", "--record", "r.txt"}, 7, "varnholt --headless --script r.txt --seed 7 --new-game demo"},
+      // Words the shell would split or read are quoted.
+      {{"--record", "my bug.txt", "--data-dir", "/home/o'neil/$games"}, 2,
+       "varnholt --headless --script 'my bug.txt' --seed 2 --data-dir '/home/o'\\''neil/$games'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    EXPECT_EQ(ReplayCommand(Parse(c.args), c.seed), c.command);
+  }
 }
 
 TEST(CommandLineParse, BadArgumentsGiveAOneLineReason) {
@@ -85,6 +118,8 @@ TEST(CommandLineParse, BadArgumentsGiveAOneLineReason) {
       {{"--new-game"}, "--new-game needs a value"},
       {{"--script", "s.txt"}, "--script runs only with --headless"},
       {{"--headless", "--script"}, "--script needs a value"},
+      {{"--record"}, "--record needs a value"},
+      {{"--record", ""}, "--record needs a value"},
       {{"--headless"}, "--headless needs --script FILE"},
       {{"--new-game", "demo", "--headless", "--seed", "1"}, "--headless needs --script FILE"},
   };

@@ -74,7 +74,7 @@ TEST(Timers, AfterAStallATimerOwingSeveralTicksRunsOnceAndKeepsItsRhythm) {
   set.Add(
       "Timer2", 1000, [&] { log.emplace_back("Timer2", set.now); }, true);
   set.now = 1010;  // the clock jumped: Timer5 owes 40 ticks, Timer2 one
-  SkipMissedTicks(set);
+  SkipMissedTicks(set, set.now);
   AdvanceTo(set, 1030);
   // The overdue ticks run once, at the time the loop woke up; Timer5 then ticks on its old rhythm.
   Log expected{{"Timer5", 1010}, {"Timer2", 1010}, {"Timer5", 1025}};

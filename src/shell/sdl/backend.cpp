@@ -27,6 +27,9 @@ constexpr const char* kDisplayError =
 std::mutex reportMutex;
 std::set<std::string> reported;
 
+// Longer than this behind its timers, the real clock of a recorded session has stalled.
+constexpr std::int64_t kLongestStallMs = 1000;
+
 int Clamp(int v, int lo, int hi) {
   return std::max(lo, std::min(hi, v));
 }
@@ -78,11 +81,11 @@ bool SdlPlatform::QueryPointer(int& x, int& y) {
   return true;
 }
 void SdlPlatform::DoEvents() {
-  // On the virtual clock nothing is pending between two script commands.
-  if (impl->options.headless || impl->insideDoEvents) return;
-  impl->insideDoEvents = true;
-  impl->RunPending(true);
-  impl->insideDoEvents = false;
+  // On the virtual clock nothing is pending between two script commands. In play the window system's
+  // events are read so the window keeps answering, but they wait in the queue until the handler is done:
+  // input delivered in the middle of a handler could not be replayed from a recording.
+  if (impl->options.headless) return;
+  SDL_PumpEvents();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -192,19 +195,13 @@ void Backend::Show(Ui& ui, TimerSet& timers, const shell::Pictures& pictures) {
   impl_->pictures = &pictures;
   impl_->mapStale = true;
   impl_->mustPresent = true;
-  // Until the pointer first moves it is where the system says, or in the middle of the window, where it
-  // scrolls nothing; a headless run starts it in the middle.
+  // Until the window system first reports the pointer (it does as the window appears under it) it lies
+  // in the middle, where it scrolls nothing. A later window keeps the pointer the last one was given:
+  // the system's own reading could be ahead of moves still waiting in the queue, and the pointer the
+  // game sees must be the one delivered, so a recording knows it.
   if (first) {
     ui.pointerX = kWindowW / 2;
     ui.pointerY = kWindowH / 2;
-  }
-  int wx = 0, wy = 0;
-  if (!impl_->options.headless && SDL_GetMouseFocus() == impl_->window) {
-    SDL_GetMouseState(&wx, &wy);
-    float lx = 0, ly = 0;
-    SDL_RenderWindowToLogical(impl_->renderer, wx, wy, &lx, &ly);
-    ui.pointerX = Clamp(static_cast<int>(lx), 0, kWindowW - 1);
-    ui.pointerY = Clamp(static_cast<int>(ly), 0, kWindowH - 1);
   }
 }
 
@@ -282,7 +279,7 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
       break;
     case SDL_MOUSEMOTION:
       // Positions arrive in the 800 x 600 layout; over the black bars they count as the nearest edge.
-      Deliver(*ui, PointerEvent(InputKind::Move, Clamp(e.motion.x, 0, kWindowW - 1), Clamp(e.motion.y, 0, kWindowH - 1)));
+      Deliver(PointerEvent(InputKind::Move, Clamp(e.motion.x, 0, kWindowW - 1), Clamp(e.motion.y, 0, kWindowH - 1)));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -292,22 +289,23 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
                                                                         : MouseButton::Right;
       // A press over the black bars goes nowhere; a release anywhere ends what its press began.
       if (e.type == SDL_MOUSEBUTTONDOWN && inside)
-        Deliver(*ui, PointerEvent(InputKind::ButtonDown, e.button.x, e.button.y, button));
+        Deliver(PointerEvent(InputKind::ButtonDown, e.button.x, e.button.y, button));
       if (e.type == SDL_MOUSEBUTTONUP)
-        Deliver(*ui, PointerEvent(InputKind::ButtonUp, Clamp(e.button.x, 0, kWindowW - 1),
+        Deliver(PointerEvent(InputKind::ButtonUp, Clamp(e.button.x, 0, kWindowW - 1),
                                   Clamp(e.button.y, 0, kWindowH - 1), button));
       break;
     }
     case SDL_MOUSEWHEEL: {
       const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
       const bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
-      if (e.wheel.y != 0) Deliver(*ui, WheelEvent(flip * e.wheel.y, shift));
+      auto notches = [](int n) { return Clamp(n, -kMostWheelNotches, kMostWheelNotches); };
+      if (e.wheel.y != 0) Deliver(WheelEvent(notches(flip * e.wheel.y), shift));
       // A wheel tilted to the right moves the map as Shift with the wheel turned towards the player does.
-      if (e.wheel.x != 0) Deliver(*ui, WheelEvent(-flip * e.wheel.x, true));
+      if (e.wheel.x != 0) Deliver(WheelEvent(notches(-flip * e.wheel.x), true));
       break;
     }
     case SDL_TEXTINPUT:
-      Deliver(*ui, TextEvent(e.text.text));
+      Deliver(TextEvent(e.text.text));
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -319,10 +317,12 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
         break;
       }
       const std::string name = SDL_GetKeyName(e.key.keysym.sym);
+      // A key without a name is none the game knows (nor one a script could name).
+      if (name.empty()) break;
       // A key held down counts once (the window knows how long it is held), but Backspace held in a text
       // box goes on rubbing out.
       if (e.type == SDL_KEYDOWN && e.key.repeat != 0 && name != "Backspace") break;
-      Deliver(*ui, KeyEvent(e.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp, name));
+      Deliver(KeyEvent(e.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp, name));
       break;
     }
     case SDL_WINDOWEVENT:
@@ -335,8 +335,9 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
         // A pointer that left a window (possible only when not full screen) stays where it was last seen,
         // pulled in from the edges so the map does not scroll on by itself while the player is elsewhere.
         constexpr int kEdgeMargin = 12;
-        ui->pointerX = Clamp(ui->pointerX, kEdgeMargin, kWindowW - 1 - kEdgeMargin);
-        ui->pointerY = Clamp(ui->pointerY, kEdgeMargin, kWindowH - 1 - kEdgeMargin);
+        const int x = Clamp(ui->pointerX, kEdgeMargin, kWindowW - 1 - kEdgeMargin);
+        const int y = Clamp(ui->pointerY, kEdgeMargin, kWindowH - 1 - kEdgeMargin);
+        if (x != ui->pointerX || y != ui->pointerY) Deliver(PointerEvent(InputKind::Move, x, y));
       }
       break;
     case SDL_RENDER_TARGETS_RESET:
@@ -401,29 +402,49 @@ void Backend::Impl::FindPointer() {
   // A pointer outside a window keeps the place it was last seen at.
   if (px < 0 || py < 0 || px >= ww || py >= wh) return;
   const LayoutPoint at = LayoutFromWindow(ww, wh, px, py, kWindowW, kWindowH);
-  ui->pointerX = at.x;
-  ui->pointerY = at.y;
+  if (at.x != ui->pointerX || at.y != ui->pointerY) Deliver(PointerEvent(InputKind::Move, at.x, at.y));
+}
+
+void Backend::Impl::Deliver(const InputEvent& event) {
+  if (ui->closeRequested) return;
+  if (options.onInput) options.onInput(event, timers->now);
+  shell::Deliver(*ui, event);
 }
 
 bool Backend::Impl::RunPending(bool pump) {
   std::int64_t now = RealNow();
-  // After a stall (a suspended machine, a slow disk) timers that owe several ticks run once, not in a burst.
-  timers->now = std::max(timers->now, now);
-  SkipMissedTicks(*timers);
+  if (Recording()) {
+    // A replay could not know which ticks a stall skipped: the game clock stands still through it
+    // instead, and goes on from the tick that fell due first.
+    const std::int64_t due = NextDueTime(*timers);
+    if (due >= 0 && now - due > kLongestStallMs) {
+      clockBase += now - due;
+      now = due;
+    }
+  } else {
+    // After a stall (a suspended machine, a slow disk) timers that owe several ticks run once, not in a
+    // burst.
+    SkipMissedTicks(*timers, now);
+  }
   if (pump) SDL_PumpEvents();
   bool ran = false;
   SDL_Event e;
-  while (!ui->closeRequested && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
-    // Timers that fell due before the event arrived run first.
-    Uint32 age = SDL_GetTicks() - e.common.timestamp;
-    std::int64_t at = std::min(now, RealNow() - static_cast<std::int64_t>(age));
+  while (!ui->closeRequested && SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    // The event's moment on the game clock (one that waited while a handler ran counts when the loop
+    // took it up). Timers that fell due at or before it run first, as a script's wait runs them before
+    // its next command; a timer that closes the window leaves the event to the window taking the turn.
+    const Uint32 age = SDL_GetTicks() - e.common.timestamp;
+    const std::int64_t at = std::max(timers->now, std::min(now, RealNow() - static_cast<std::int64_t>(age)));
     while (!ui->closeRequested && RunNextDue(*timers, at)) ran = true;
-    timers->now = std::max(timers->now, at);
+    if (ui->closeRequested) break;
+    SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    timers->now = at;
     Dispatch(e);
     ran = true;
   }
   while (!ui->closeRequested && RunNextDue(*timers, now)) ran = true;
-  timers->now = std::max(timers->now, now);
+  // A window that closed keeps the time it closed at: the next one goes on from there, as in a replay.
+  if (!ui->closeRequested) timers->now = std::max(timers->now, now);
   return ran;
 }
 
@@ -442,7 +463,7 @@ void Backend::Run() {
     // Only a handler changes what the window shows (an early wake-up runs none).
     if (ran || m.mustPresent) m.PresentIfChanged();
     // Sleep until the next timer falls due or input arrives.
-    std::int64_t next = NextWakeTime(*m.timers);
+    std::int64_t next = m.Recording() ? NextDueTime(*m.timers) : NextWakeTime(*m.timers);
     if (next < 0) {
       SDL_WaitEvent(nullptr);
       waited = true;
@@ -461,7 +482,7 @@ int Backend::RunScript(const std::vector<ScriptCommand>& commands,
                        std::function<bool()> nextWindow, std::ostream& errors) {
   Impl& m = *impl_;
   m.PresentIfChanged();
-  ScriptTarget target{m.ui, m.timers, nullptr, std::move(save), nullptr, nullptr};
+  ScriptTarget target{m.ui, m.timers, nullptr, std::move(save), nullptr, nullptr, m.options.onInput};
   target.nextWindow = [this, next = std::move(nextWindow)](ScriptTarget& t) {
     if (!next || !next()) return false;
     t.ui = impl_->ui;

@@ -21,6 +21,11 @@ struct BackendOptions {
   bool windowed = false;  // a window instead of full screen on the desktop's own mode
   int scale = 0;          // window of 800N x 600N; implies windowed
   std::string assetsDir;  // pictures/, sound/, music/
+  // Told of every input event the windows receive, just before it is delivered, with the game clock then:
+  // a recording of the session. While it is set the real clock runs exactly as a headless replay runs the
+  // virtual one: every timer tick runs (none is slept past or skipped), and a stall of the machine
+  // stops the game clock instead of losing ticks.
+  std::function<void(const InputEvent& event, std::int64_t now)> onInput;
 };
 
 class Backend {
@@ -34,9 +39,8 @@ class Backend {
 
   // Sound, music, the pointer and DoEvents for the game's handlers.
   Platform& platform();
-  // The window whose Ui and timers the loop runs and draws. The first one shown finds the pointer where
-  // the system has it (the middle of a headless window); a window shown after it keeps the pointer its
-  // Ui was given.
+  // The window whose Ui and timers the loop runs and draws. The first one shown has the pointer in the
+  // middle until the window system reports it; a window shown after it keeps the pointer its Ui was given.
   void Show(Ui& ui, TimerSet& timers, const shell::Pictures& pictures);
 
   // Play: runs input and timers on the real clock until the window asks to close.

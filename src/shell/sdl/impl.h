@@ -108,7 +108,6 @@ struct Backend::Impl {
   std::int64_t clockBase = 0;  // real milliseconds at timers' time 0
   std::uint64_t presentedSignature = 0;
   bool mustPresent = true;
-  bool insideDoEvents = false;
   bool fullScreen = false;  // desktop full screen, or a window
 
   ~Impl();
@@ -118,9 +117,14 @@ struct Backend::Impl {
   // Draws and presents when what the window shows changed since the last present.
   void PresentIfChanged();
   void Dispatch(const SDL_Event& event);
+  // Hands one input event to the window, through the recording when there is one: the one way input
+  // reaches a window in play. A window that has asked to close gets nothing more.
+  void Deliver(const InputEvent& event);
+  // Whether the session is being recorded: the real clock then runs as a replay's virtual one.
+  bool Recording() const { return static_cast<bool>(options.onInput); }
   // Alt+Enter: desktop full screen becomes a window and back, at any time. The layout stays 800 x 600.
   void SwitchDisplayMode();
-  // Reads where the pointer now lies in the layout, after the window changed size under it.
+  // Reads where the pointer now lies in the layout, after the window changed size under it: a move.
   void FindPointer();
   // Runs pending input events and due timers in time order, on the real clock; `pump` first reads the
   // window system's new events into the queue. Returns whether an event or a timer ran.

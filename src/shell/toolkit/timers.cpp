@@ -60,11 +60,11 @@ void AdvanceTo(TimerSet& set, std::int64_t until) {
   if (until > set.now) set.now = until;
 }
 
-void SkipMissedTicks(TimerSet& set) {
+void SkipMissedTicks(TimerSet& set, std::int64_t until) {
   for (Timer& t : set.timers) {
     std::int64_t step = t.interval_ > 0 ? t.interval_ : 1;
-    if (!t.enabled_ || t.due_ + step > set.now) continue;
-    t.due_ += (set.now - t.due_) / step * step;
+    if (!t.enabled_ || t.due_ + step > until) continue;
+    t.due_ += (until - t.due_) / step * step;
   }
 }
 

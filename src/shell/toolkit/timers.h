@@ -33,7 +33,7 @@ class Timer {
 
  private:
   friend bool RunNextDue(TimerSet&, std::int64_t);
-  friend void SkipMissedTicks(TimerSet&);
+  friend void SkipMissedTicks(TimerSet&, std::int64_t);
   TimerSet* owner_;
   std::string name_;
   int interval_;
@@ -60,9 +60,9 @@ void InputArrived(TimerSet& set);
 bool RunNextDue(TimerSet& set, std::int64_t until);
 // Runs every timer tick due up to `until` in time order, then sets `now` to `until`.
 void AdvanceTo(TimerSet& set, std::int64_t until);
-// After a stall of the real clock: a timer that owes more than one tick at `now` runs once (its latest
+// After a stall of the real clock: a timer that owes more than one tick at `until` runs once (its latest
 // missed tick) instead of running every missed tick in a burst, then keeps its rhythm. A timer that owes
 // a single tick is left alone.
-void SkipMissedTicks(TimerSet& set);
+void SkipMissedTicks(TimerSet& set, std::int64_t until);
 
 }  // namespace shell

@@ -88,6 +88,9 @@ InputEvent PointerEvent(InputKind kind, int x, int y, MouseButton button = Mouse
 InputEvent KeyEvent(InputKind kind, std::string key);
 InputEvent TextEvent(std::string text);
 InputEvent WheelEvent(int notches, bool shift);
+// The most notches one wheel event turns (what a script's `wheel` takes); the backend holds a larger
+// turn to it.
+inline constexpr int kMostWheelNotches = 100;
 
 // Hands one input event to the procedures below: the one way play, scripts and recordings reach a window.
 // A button press or release moves the pointer to its place first.
