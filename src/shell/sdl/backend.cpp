@@ -317,8 +317,9 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
         break;
       }
       const std::string name = SDL_GetKeyName(e.key.keysym.sym);
-      // A key without a name is none the game knows (nor one a script could name).
-      if (name.empty()) break;
+      // A key without a name that leads back to a key is none the game knows, nor one a script (or a
+      // recording's replay) could name.
+      if (SDL_GetKeyFromName(name.c_str()) == SDLK_UNKNOWN) break;
       // A key held down counts once (the window knows how long it is held), but Backspace held in a text
       // box goes on rubbing out.
       if (e.type == SDL_KEYDOWN && e.key.repeat != 0 && name != "Backspace") break;
