@@ -54,8 +54,9 @@ std::string NewGameText(const setup::NewGameChoice& choice) {
 
 // One word of a shell command line: as it is when the shell leaves it alone, else in single quotes.
 std::string ShellWord(const std::string& text) {
-  const bool plain = !text.empty() && text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                                             "0123456789_-+=.,:/@%") == std::string::npos;
+  const bool plain = !text.empty() && text.find_first_not_of(
+                                          "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                          "0123456789_-+=.,:/@%") == std::string::npos;
   if (plain) return text;
   std::string quoted = "'";
   for (char ch : text) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
@@ -134,7 +135,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
 }
 
 std::string ReplayCommand(const CommandLine& options, std::uint64_t seed) {
-  std::string command = "varnholt --headless --script " + ShellWord(options.record) + " --seed " + std::to_string(seed);
+  std::string command =
+      "varnholt --headless --script " + ShellWord(options.record) + " --seed " + std::to_string(seed);
   if (options.newGame) command += " --new-game " + NewGameText(*options.newGame);
   if (!options.dataDir.empty()) command += " --data-dir " + ShellWord(options.dataDir);
   return command;

@@ -94,13 +94,20 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // The seed of the game's one random source: given, or chosen by the clock (and then named in the
+  // recording, so its replay draws the same numbers).
+  const std::uint64_t seed =
+      options.seed ? *options.seed
+                   : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+
   // The recording's file is made before anything else, so a path that cannot take it fails at once.
   std::ofstream recordFile;
   shell::Recorder recorder;
   if (!options.record.empty()) {
     std::error_code same;
     if (!options.script.empty() && fs::equivalent(options.script, options.record, same)) {
-      std::fprintf(stderr, "varnholt: --record %s would write over the --script file\n", options.record.c_str());
+      std::fprintf(stderr, "varnholt: --record %s would write over the --script file\n",
+                   options.record.c_str());
       return app::kBadCommandLineExit;
     }
     if (!shell::CreateRecordingFile(options.record, recordFile, error)) {
@@ -115,6 +122,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "varnholt: cannot write the recording '%s'; it ends here\n", options.record.c_str());
     recorder.out = nullptr;
   };
+  if (recorder.out != nullptr)
+    recorded(shell::RecordComment(recorder, std::string("varnholt ") + VARNHOLT_VERSION + " recorded " +
+                                                LocalDate() +
+                                                "; replay: " + app::ReplayCommand(options, seed)));
 
   std::string dataFolder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
   std::error_code ec;
@@ -145,13 +156,7 @@ int main(int argc, char** argv) {
   core::Session session;
 
   core::Random random;
-  const std::uint64_t seed =
-      options.seed ? *options.seed
-                   : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   core::Seed(random, seed);
-  if (recorder.out != nullptr)
-    recorded(shell::RecordComment(recorder, std::string("varnholt ") + VARNHOLT_VERSION + " recorded " + LocalDate() +
-                                                "; replay: " + app::ReplayCommand(options, seed)));
 
   shell::sdl::BackendOptions backendOptions;
   backendOptions.headless = options.headless;

@@ -42,7 +42,8 @@ bool CreateRecordingFile(const std::string& path, std::ofstream& file, std::stri
   errno = 0;
   file.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
   if (!file) {
-    error = "cannot create the recording '" + path + "'" + (errno != 0 ? ": " + std::string(std::strerror(errno)) : "");
+    error = "cannot create the recording '" + path + "'" +
+            (errno != 0 ? ": " + std::string(std::strerror(errno)) : "");
     return false;
   }
   return true;
@@ -51,7 +52,8 @@ bool CreateRecordingFile(const std::string& path, std::ofstream& file, std::stri
 bool RecordComment(Recorder& recorder, std::string_view text) {
   // A line break in the text (a folder named so) goes on in a comment line of its own.
   std::string line = "# ";
-  for (char ch : text) line += ch == '\n' ? std::string("\n# ") : ch == '\r' ? std::string() : std::string(1, ch);
+  for (char ch : text)
+    line += ch == '\n' ? std::string("\n# ") : ch == '\r' ? std::string() : std::string(1, ch);
   return WriteLine(recorder, line);
 }
 

@@ -96,7 +96,8 @@ std::string ParseLine(std::string_view line, ScriptCommand& c) {
     c.op = ScriptOp::Wheel;
     std::int64_t notches = 0;
     if (args.empty() || args.size() > 2 || !ParseInt(args[0], notches) || notches == 0 ||
-        notches < -kMostWheelNotches || notches > kMostWheelNotches || (args.size() == 2 && args[1] != "shift"))
+        notches < -kMostWheelNotches || notches > kMostWheelNotches ||
+        (args.size() == 2 && args[1] != "shift"))
       return "wheel takes notches from -100 to 100 but not 0 (away from the player positive), then "
              "'shift' when Shift is held";
     c.notches = static_cast<int>(notches);

@@ -72,17 +72,25 @@ TEST(CommandLineReplay, NamesTheSeedTheFirstGameAndTheDataFolder) {
     std::uint64_t seed;
     const char* command;
   } cases[] = {
-      {{"--record", "r.txt"}, 1712345678901234567ull, "varnholt --headless --script r.txt --seed 1712345678901234567"},
-      {{"--windowed", "--scale", "2", "--assets", "/opt/a", "--seed", "5", "--record", "/tmp/r.txt", "--new-game",
-        "open", "--data-dir", "/tmp/rd"},
+      {{"--record", "r.txt"},
+       1712345678901234567ull,
+       "varnholt --headless --script r.txt --seed 1712345678901234567"},
+      {{"--windowed", "--scale", "2", "--assets", "/opt/a", "--seed", "5", "--record", "/tmp/r.txt",
+        "--new-game", "open", "--data-dir", "/tmp/rd"},
        5,
        "varnholt --headless --script /tmp/r.txt --seed 5 --new-game open --data-dir /tmp/rd"},
-      {{"--new-game", "puzzle:3", "--record", "r.txt"}, 0, "varnholt --headless --script r.txt --seed 0 --new-game puzzle:3"},
-      {{"--new-game", "campaign:10", "--record", "r.txt"}, 7,
+      {{"--new-game", "puzzle:3", "--record", "r.txt"},
+       0,
+       "varnholt --headless --script r.txt --seed 0 --new-game puzzle:3"},
+      {{"--new-game", "campaign:10", "--record", "r.txt"},
+       7,
        "varnholt --headless --script r.txt --seed 7 --new-game campaign:10"},
-      {{"--new-game", "demo", "--record", "r.txt"}, 7, "varnholt --headless --script r.txt --seed 7 --new-game demo"},
+      {{"--new-game", "demo", "--record", "r.txt"},
+       7,
+       "varnholt --headless --script r.txt --seed 7 --new-game demo"},
       // Words the shell would split or read are quoted.
-      {{"--record", "my bug.txt", "--data-dir", "/home/o'neil/$games"}, 2,
+      {{"--record", "my bug.txt", "--data-dir", "/home/o'neil/$games"},
+       2,
        "varnholt --headless --script 'my bug.txt' --seed 2 --data-dir '/home/o'\\''neil/$games'"},
   };
   for (const Case& c : cases) {

@@ -135,8 +135,9 @@ TEST(RecordingFile, MadeOrEmptiedButNeverOverAFolderOrASpecialFile) {
       {old, ""},
       {(dir / "folder").string(), "cannot record into '" + (dir / "folder").string() + "': it is a folder"},
       {"/dev/null", "cannot record into '/dev/null': it is not a regular file"},
-      {(dir / "missing" / "r.txt").string(),
-       "cannot create the recording '" + (dir / "missing" / "r.txt").string() + "': No such file or directory"},
+      {(dir / "missing" / "r.txt").string(), "cannot create the recording '" +
+                                                 (dir / "missing" / "r.txt").string() +
+                                                 "': No such file or directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -204,8 +205,8 @@ TEST(Recorder, ARecordedRunReplaysTheSameTicksAndInput) {
                      "dump-ui /dev/null\nwait 30\n"),
             0);
   ASSERT_TRUE(RecordEnd(r, live.timers.now));
-  EXPECT_EQ(live.log, (std::vector<std::string>{"tick@100", "click@100", "later@140", "key F1@140", "tick@200",
-                                                 "click@216", "later@240"}));
+  EXPECT_EQ(live.log, (std::vector<std::string>{"tick@100", "click@100", "later@140", "key F1@140",
+                                                "tick@200", "click@216", "later@240"}));
   // A click and a key are a press and a release each; what is not input (dump-ui) is left out.
   EXPECT_EQ(recording.str(),
             "wait 100\npress 10 10\nrelease 10 10\nwait 40\nkey-down F1\nkey-up F1\nwait 75\nmove 70 70\n"

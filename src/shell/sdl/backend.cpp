@@ -279,7 +279,8 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
       break;
     case SDL_MOUSEMOTION:
       // Positions arrive in the 800 x 600 layout; over the black bars they count as the nearest edge.
-      Deliver(PointerEvent(InputKind::Move, Clamp(e.motion.x, 0, kWindowW - 1), Clamp(e.motion.y, 0, kWindowH - 1)));
+      Deliver(PointerEvent(InputKind::Move, Clamp(e.motion.x, 0, kWindowW - 1),
+                           Clamp(e.motion.y, 0, kWindowH - 1)));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -292,7 +293,7 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
         Deliver(PointerEvent(InputKind::ButtonDown, e.button.x, e.button.y, button));
       if (e.type == SDL_MOUSEBUTTONUP)
         Deliver(PointerEvent(InputKind::ButtonUp, Clamp(e.button.x, 0, kWindowW - 1),
-                                  Clamp(e.button.y, 0, kWindowH - 1), button));
+                             Clamp(e.button.y, 0, kWindowH - 1), button));
       break;
     }
     case SDL_MOUSEWHEEL: {
