@@ -27,6 +27,9 @@ struct Game {
   shell::Surface picScroll;  // the map surface
   Controls controls{};       // the window's named widgets and timers
   std::string dataFolder{};  // the program folder: progress, saved games, continuation files
+  // The player has stopped the game's time (simulation::TogglePause). Not saved: every window and every
+  // loaded game starts running.
+  bool paused = false;
 };
 
 }  // namespace context

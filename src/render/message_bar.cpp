@@ -11,6 +11,20 @@ void PostNotice(context::Game& game, const std::string& text) {
   game.controls.Timer4->SetEnabled(true);
 }
 
+void ShowPausedNotice(context::Game& game) {
+  context::Controls& c = game.controls;
+  c.haber->caption = std::string(kPausedNotice);
+  c.haber->visible = true;
+  c.Timer4->SetEnabled(false);
+  game.state.messageTicks = 0;
+}
+
+void HidePausedNotice(context::Game& game) {
+  // While paused the bar's tick runs only for a notice posted over "PAUSED".
+  if (game.controls.Timer4->Enabled()) return;
+  game.controls.haber->visible = false;
+}
+
 void ShowInformation(context::Game& game, const std::string& text) {
   context::Controls& c = game.controls;
   c.bilgi->x = 200;
@@ -26,6 +40,10 @@ void MessageTick(context::Game& game) {
   if (!haber.visible) haber.visible = true;
   // At or past the end: a count read from a saved game may already be beyond it.
   if (s.messageTicks >= kMessageTicks) {
+    if (game.paused) {
+      ShowPausedNotice(game);
+      return;
+    }
     haber.visible = false;
     s.messageTicks = 0;
     game.controls.Timer4->SetEnabled(false);

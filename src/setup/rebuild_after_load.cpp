@@ -7,6 +7,7 @@
 #include "render/top_bar.h"
 #include "render/window_layout.h"
 #include "setup/terrain.h"
+#include "simulation/pause.h"
 #include "simulation/preferences.h"
 #include "simulation/view_modes.h"
 
@@ -46,6 +47,8 @@ void RebuildAfterLoad(context::Game& game) {
   core::GameState& s = game.state;
   context::Controls& c = game.controls;
 
+  // A game read from a file starts running, whatever the game it replaces was doing.
+  simulation::EndPause(game);
   s.reserved11 = 0;
   s.toolFootprint = 1;
   s.roadDemolished = 0;

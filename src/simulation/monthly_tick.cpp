@@ -8,6 +8,7 @@
 #include "render/message_bar.h"
 #include "render/passes.h"
 #include "render/top_bar.h"
+#include "simulation/autosave.h"
 #include "simulation/coverage.h"
 #include "simulation/events.h"
 #include "simulation/history.h"
@@ -112,13 +113,15 @@ void GrowCrops(context::Game& game) {
   if (s.monthTick == 2 * third) PlantCrops(game, core::farmPictures[2]);
 }
 
-void EndMonth(context::Game& game) {
+// Returns whether the month that ended was December, so that a new year begins.
+bool EndMonth(context::Game& game) {
   core::GameState& s = game.state;
   core::Session& se = game.session;
   if (s.gameSpeed != s.ticksPerMonth) s.ticksPerMonth = s.gameSpeed;
   s.historyColumn += 1;
   s.currentMonth += 1;
-  if (s.currentMonth == 13) {
+  const bool newYear = s.currentMonth == 13;
+  if (newYear) {
     se.currentYear += 1;
     s.currentMonth = 1;
   }
@@ -136,6 +139,7 @@ void EndMonth(context::Game& game) {
   StartEarthquake(game);
   StealFromTreasury(game);
   if (se.gameMode != core::kOpenPlayMode) missions::CheckMissionGoals(game);
+  return newYear;
 }
 
 }  // namespace
@@ -181,7 +185,7 @@ void MonthlyTick(context::Game& game) {
   UnlockBuildings(game);
   GrowPopulation(s);
   GrowCrops(game);
-  if (s.monthTick >= s.ticksPerMonth) EndMonth(game);
+  const bool newYear = s.monthTick >= s.ticksPerMonth && EndMonth(game);
   BookTickEconomy(s);
   WriteHistoryColumn(game);
   if (game.controls.statusframe->visible) FillStatusColumns(game);
@@ -192,6 +196,8 @@ void MonthlyTick(context::Game& game) {
     game.session.gameMode = core::kCampaignFinishedMode;
     missions::CheckMissionGoals(game);
   }
+  // The year's end is saved once the whole tick is done: the file holds January as it goes on from here.
+  if (newYear) AutosaveAtNewYear(game);
 }
 
 }  // namespace simulation

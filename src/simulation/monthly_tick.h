@@ -1,6 +1,6 @@
 #pragma once
 // The tick of one second (Timer2): unlocks, growth, farm crops, the month end, taxes and maintenance,
-// the history, the status report, the ratings.
+// the history, the status report, the ratings, and at a year's end the autosave.
 #include "context/game.h"
 #include "core/game_state.h"
 

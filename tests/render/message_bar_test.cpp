@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "simulation/pause.h"
 #include "support/game_window_fixture.h"
 
 namespace {
@@ -53,6 +54,59 @@ TEST_F(MessageBar, ACountBeyondTheEndStillEnds) {
   w->game.state.messageTicks = 40;  // as a saved game might hold it
   render::PostNotice(w->game, "late");
   At(250);
+  EXPECT_FALSE(haber().visible);
+  EXPECT_FALSE(w->game.controls.Timer4->Enabled());
+}
+
+// --- "PAUSED" --------------------------------------------------------------------------------------------
+
+TEST_F(MessageBar, PausedShowsAtOnceInPlaceOfANoticeAndStaysWithoutACount) {
+  render::PostNotice(w->game, "Game saved");
+  At(1000);
+  simulation::TogglePause(w->game);
+  EXPECT_TRUE(haber().visible);
+  EXPECT_EQ(haber().caption, "PAUSED");
+  At(600000);
+  EXPECT_TRUE(haber().visible);
+  EXPECT_EQ(haber().caption, "PAUSED");
+  EXPECT_EQ(w->game.state.messageTicks, 0);
+}
+
+TEST_F(MessageBar, ANoticeDuringThePauseRunsItsCountThenPausedComesBack) {
+  simulation::TogglePause(w->game);
+  At(10000);
+  render::PostNotice(w->game, "Not enough gold");
+  EXPECT_EQ(haber().caption, "Not enough gold");
+  At(10000 + 3749);
+  EXPECT_EQ(haber().caption, "Not enough gold");
+  At(10000 + 3750);
+  EXPECT_TRUE(haber().visible);
+  EXPECT_EQ(haber().caption, "PAUSED");
+  // A second notice later gets a whole count of its own, and PAUSED comes back again.
+  At(20000);
+  render::PostNotice(w->game, "Game saved");
+  At(20000 + 3749);
+  EXPECT_EQ(haber().caption, "Game saved");
+  At(20000 + 3750);
+  EXPECT_EQ(haber().caption, "PAUSED");
+  At(100000);
+  EXPECT_TRUE(haber().visible);
+  EXPECT_EQ(haber().caption, "PAUSED");
+}
+
+TEST_F(MessageBar, ResumingTakesPausedAwayButLetsANoticeRunOut) {
+  simulation::TogglePause(w->game);
+  At(5000);
+  simulation::TogglePause(w->game);
+  EXPECT_FALSE(haber().visible);
+
+  simulation::TogglePause(w->game);
+  render::PostNotice(w->game, "Game saved");
+  At(5000 + 1000);
+  simulation::TogglePause(w->game);
+  EXPECT_TRUE(haber().visible);
+  EXPECT_EQ(haber().caption, "Game saved");
+  At(5000 + 3750);
   EXPECT_FALSE(haber().visible);
   EXPECT_FALSE(w->game.controls.Timer4->Enabled());
 }

@@ -118,5 +118,81 @@ TEST(Timers, ATimerWaitingForInputWakesNobodyButStillRunsWhenDue) {
   EXPECT_EQ(NextWakeTime(set), -1) << "nothing left that wakes the loop";
 }
 
+// A held timer ticks no more, but whoever starts or stops it meanwhile decides what it does once released.
+TEST(HeldTimers, ReleasedTheyGoOnWithWhatWasLeftOrWhatWasDecidedMeanwhile) {
+  enum class Meanwhile { nothing, stopped, stoppedAndStarted, startedFromStopped, newInterval };
+  struct Case {
+    const char* name;
+    bool enabledAtHold;
+    Meanwhile meanwhile;
+    Log expected;  // ticks up to 2700; held from 250 to 2000
+  };
+  // Due at 400 when held at 250: 150 ms of the interval are left.
+  const Case cases[] = {
+      {"the rest of its interval",
+       true,
+       Meanwhile::nothing,
+       {{"t", 200}, {"t", 2150}, {"t", 2350}, {"t", 2550}}},
+      {"stopped while held", true, Meanwhile::stopped, {{"t", 200}}},
+      {"stopped and started again",
+       true,
+       Meanwhile::stoppedAndStarted,
+       {{"t", 200}, {"t", 2200}, {"t", 2400}, {"t", 2600}}},
+      {"started while held", false, Meanwhile::startedFromStopped, {{"t", 2200}, {"t", 2400}, {"t", 2600}}},
+      {"a new interval takes effect after the rest",
+       true,
+       Meanwhile::newInterval,
+       {{"t", 200}, {"t", 2150}, {"t", 2650}}},
+  };
+  for (const Case& c : cases) {
+    TimerSet set;
+    Log log;
+    Timer& t = set.Add(
+        "t", 200, [&] { log.emplace_back("t", set.now); }, c.enabledAtHold);
+    AdvanceTo(set, 250);
+    t.SetHeld(true);
+    EXPECT_EQ(NextDueTime(set), -1) << c.name;
+    AdvanceTo(set, 1000);
+    switch (c.meanwhile) {
+      case Meanwhile::nothing:
+        break;
+      case Meanwhile::stopped:
+        t.SetEnabled(false);
+        break;
+      case Meanwhile::stoppedAndStarted:
+        t.SetEnabled(false);
+        t.SetEnabled(true);
+        break;
+      case Meanwhile::startedFromStopped:
+        t.SetEnabled(true);
+        break;
+      case Meanwhile::newInterval:
+        t.SetInterval(500);
+        break;
+    }
+    EXPECT_FALSE(t.Running()) << c.name;
+    AdvanceTo(set, 2000);
+    t.SetHeld(false);
+    AdvanceTo(set, 2700);
+    EXPECT_EQ(log, c.expected) << c.name;
+  }
+}
+
+TEST(HeldTimers, HoldingTwiceOrReleasingARunningTimerChangesNothing) {
+  TimerSet set;
+  Log log;
+  Timer& t = set.Add(
+      "t", 100, [&] { log.emplace_back("t", set.now); }, true);
+  t.SetHeld(false);
+  AdvanceTo(set, 130);
+  t.SetHeld(true);
+  AdvanceTo(set, 500);
+  t.SetHeld(true);  // the rest of the interval is still the one left at 130
+  AdvanceTo(set, 900);
+  t.SetHeld(false);
+  AdvanceTo(set, 1000);
+  EXPECT_EQ(log, (Log{{"t", 100}, {"t", 970}}));
+}
+
 }  // namespace
 }  // namespace shell

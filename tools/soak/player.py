@@ -375,7 +375,8 @@ class Player:
         self.wait(300)
 
     def load_row(self, name, rows):
-        """Window point of a name's row in a load list: the list is sorted by name."""
+        """Window point of a name's row in a load list: the list is sorted by name, and the player's own saves
+        come before the autosave files (see ui.json)."""
         names = sorted(self.dialog_saves)
         i = names.index(name)
         x, y0, step = rows

@@ -8,8 +8,25 @@ Timer::Timer(TimerSet& owner, std::string name, int intervalMs, std::function<vo
     : handler(std::move(h)), owner_(&owner), name_(std::move(name)), interval_(intervalMs) {}
 
 void Timer::SetEnabled(bool on) {
-  if (on && !enabled_) due_ = owner_->now + interval_;
+  if (on && !enabled_) {
+    if (held_) {
+      leftWhenHeld_ = interval_;
+    } else {
+      due_ = owner_->now + interval_;
+    }
+  }
   enabled_ = on;
+}
+
+void Timer::SetHeld(bool held) {
+  if (held == held_) return;
+  held_ = held;
+  if (!enabled_) return;
+  if (held) {
+    leftWhenHeld_ = due_ > owner_->now ? due_ - owner_->now : 0;
+  } else {
+    due_ = owner_->now + leftWhenHeld_;
+  }
 }
 
 Timer& TimerSet::Add(std::string name, int intervalMs, std::function<void()> handler, bool enabled) {
@@ -27,14 +44,14 @@ Timer* TimerSet::Find(const std::string& name) {
 std::int64_t NextDueTime(const TimerSet& set) {
   std::int64_t best = -1;
   for (const Timer& t : set.timers)
-    if (t.Enabled() && (best < 0 || t.Due() < best)) best = t.Due();
+    if (t.Running() && (best < 0 || t.Due() < best)) best = t.Due();
   return best;
 }
 
 std::int64_t NextWakeTime(const TimerSet& set) {
   std::int64_t best = -1;
   for (const Timer& t : set.timers)
-    if (t.Enabled() && !t.waitsForInput && (best < 0 || t.Due() < best)) best = t.Due();
+    if (t.Running() && !t.waitsForInput && (best < 0 || t.Due() < best)) best = t.Due();
   return best;
 }
 
@@ -45,7 +62,7 @@ void InputArrived(TimerSet& set) {
 bool RunNextDue(TimerSet& set, std::int64_t until) {
   Timer* next = nullptr;
   for (Timer& t : set.timers)
-    if (t.Enabled() && t.due_ <= until && (next == nullptr || t.due_ < next->due_)) next = &t;
+    if (t.Running() && t.due_ <= until && (next == nullptr || t.due_ < next->due_)) next = &t;
   if (next == nullptr) return false;
   if (next->due_ > set.now) set.now = next->due_;
   // A zero interval would never let time move on; treat it as the shortest tick.
@@ -63,7 +80,7 @@ void AdvanceTo(TimerSet& set, std::int64_t until) {
 void SkipMissedTicks(TimerSet& set, std::int64_t until) {
   for (Timer& t : set.timers) {
     std::int64_t step = t.interval_ > 0 ? t.interval_ : 1;
-    if (!t.enabled_ || t.due_ + step > until) continue;
+    if (!t.Running() || t.due_ + step > until) continue;
     t.due_ += (until - t.due_) / step * step;
   }
 }

@@ -18,6 +18,13 @@ class Timer {
   // Enabling a stopped timer starts a new interval; enabling a running one changes nothing.
   void SetEnabled(bool on);
   bool Enabled() const { return enabled_; }
+  // Holding a timer stops its ticks without touching its enabled flag, so whoever starts or stops it
+  // meanwhile decides only what it does once released. Released, an enabled timer goes on with what was
+  // left of its interval when it was held; one started while held waits a whole interval from the release.
+  void SetHeld(bool held);
+  bool Held() const { return held_; }
+  // Whether it ticks: enabled and not held.
+  bool Running() const { return enabled_ && !held_; }
   // A new interval takes effect from the next start or tick.
   void SetInterval(int ms) { interval_ = ms; }
   int Interval() const { return interval_; }
@@ -38,7 +45,9 @@ class Timer {
   std::string name_;
   int interval_;
   bool enabled_ = false;
+  bool held_ = false;
   std::int64_t due_ = 0;
+  std::int64_t leftWhenHeld_ = 0;  // the rest of the interval, while held
 };
 
 struct TimerSet {
@@ -49,7 +58,7 @@ struct TimerSet {
   Timer* Find(const std::string& name);
 };
 
-// The earliest due time of the enabled timers, or -1 when none runs.
+// The earliest due time of the running timers, or -1 when none runs.
 std::int64_t NextDueTime(const TimerSet& set);
 // The same without the timers that wait for input: when the real-time loop must wake up by itself.
 std::int64_t NextWakeTime(const TimerSet& set);

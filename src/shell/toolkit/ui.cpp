@@ -81,14 +81,15 @@ void Deliver(Ui& ui, const InputEvent& e) {
       PointerMoved(ui, e.x, e.y);
       break;
     case InputKind::ButtonDown:
-      PointerMoved(ui, e.x, e.y);
+      // A button pressed or released somewhere else than the pointer was last seen moved it there first.
+      if (e.x != ui.pointerX || e.y != ui.pointerY) PointerMoved(ui, e.x, e.y);
       if (ui.closeRequested) break;
       if (e.button == MouseButton::Left) MouseDown(ui, e.x, e.y);
       if (e.button == MouseButton::Right) OtherButtonDown(ui, e.x, e.y);
       if (e.button == MouseButton::Middle) MiddleButtonDown(ui, e.x, e.y);
       break;
     case InputKind::ButtonUp:
-      PointerMoved(ui, e.x, e.y);
+      if (e.x != ui.pointerX || e.y != ui.pointerY) PointerMoved(ui, e.x, e.y);
       ButtonUp(ui, e.button);
       break;
     case InputKind::KeyDown:

@@ -1,0 +1,18 @@
+#include "simulation/autosave.h"
+
+#include "missions/mission_end.h"
+#include "persistence/autosave_files.h"
+#include "render/message_bar.h"
+
+namespace simulation {
+
+void AutosaveAtNewYear(context::Game& game) {
+  if (game.session.gameMode == core::kDemonstrationMode || missions::ResultShown(game)) return;
+  // Without a data folder there is nowhere the load list would find the file.
+  if (game.dataFolder.empty()) return;
+  const persistence::FileResult written =
+      persistence::WriteAutosave(game.state, game.session, game.dataFolder);
+  if (!written.ok()) render::PostNotice(game, "Autosave failed: " + written.error);
+}
+
+}  // namespace simulation

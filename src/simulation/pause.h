@@ -1,0 +1,21 @@
+#pragma once
+// Pausing the game: the player stops the game's time and starts it again. While paused, the simulation
+// tick (and with it the month ends and the campaign goal checks), the walkers, the removal of buildings
+// cut off from the roads, an earthquake's shaking and the puzzle goal check stand still; the pointer,
+// scrolling, building and demolishing, the panels and dialogs, saving and loading and the music go on.
+// Whether the game is paused is `game.paused`.
+#include "context/game.h"
+
+namespace simulation {
+
+// Pauses a running game, with "PAUSED" on the message bar until it resumes, or resumes a paused one. The
+// demonstration, a game showing its mission result and a window still waiting for a game to load are
+// never paused.
+void TogglePause(context::Game& game);
+
+// Resumes a paused game; a running one is left as it is. Everything that was running before the pause
+// goes on where it stood, and whatever was started or stopped during the pause (the walkers switched on or
+// off, a demolished road's deadline) takes effect now.
+void EndPause(context::Game& game);
+
+}  // namespace simulation
