@@ -74,7 +74,10 @@ key-down Left
 wait 500
 key-up Left
 type ignored: no text box has the focus
-wait 40000
+key P
+wait 5000
+key P
+wait 400000
 save game.live.sav
 screenshot game.live.png
 SCRIPT
@@ -87,10 +90,11 @@ case "$first" in
 esac
 # Every input line as the game received it, the waits between them, and no `save`: it is not input.
 expect_eq "recorded commands" "$(tail -n +2 "$work/game.rec" | cut -d' ' -f1 | sort | uniq -c | tr -s ' ' | tr '\n' ,)" \
-  " 1 key-down, 1 key-up, 3 move, 8 press, 1 quit, 8 release, 1 type, 4 wait, 2 wheel,"
-expect_eq "waits" "$(grep '^wait' "$work/game.rec" | tr '\n' ,)" "wait 1000,wait 30,wait 500,wait 40000,"
+  " 3 key-down, 3 key-up, 3 move, 8 press, 1 quit, 8 release, 1 type, 5 wait, 2 wheel,"
+expect_eq "waits" "$(grep '^wait' "$work/game.rec" | tr '\n' ,)" "wait 1000,wait 30,wait 500,wait 5000,wait 400000,"
 replay game
 same_file "the game saved at the end" "$work/game.live.sav" "$work/game.replayed.sav"
+same_file "the new year's autosave" "$work/game.live/autosave1.sav" "$work/data/autosave1.sav"
 # The seed shows on the map: the grass is drawn at random.
 same_file "the window at the end" "$work/game.live.png" "$work/game.replayed.png"
 

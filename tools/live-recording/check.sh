@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Records a session played in a real window and checks that its headless replay is the same game.
-# Under a private Xvfb, xdotool plays: from the front end into open play, a few buildings and some time,
-# the save dialog ("first"), back to the front end, LOAD GAME of that game, some time, the save dialog
+# Under a private Xvfb, xdotool plays: from the front end into open play, a few buildings and some time
+# with a pause in it, the save dialog ("first"), back to the front end, LOAD GAME of that game, some time, the save dialog
 # again ("second", Return and Save), back out and EXIT GAME, with the pointer moving while timers change the
 # window. The recording's own replay command then runs on a fresh data folder, and the two saved games
 # of each run must be equal byte for byte. Needs xvfb-run and xdotool (apt-get install xvfb xdotool).
@@ -40,7 +40,11 @@ x mousemove 400 204 click 1
 x mousemove 748 392 click 1
 x mousemove 304 252 click 1
 wiggle 100
-sleep 6
+sleep 3
+x key p
+sleep 2
+x key p
+sleep 3
 save_as first
 x mousemove 293 499 click 1
 sleep 1
