@@ -1,7 +1,10 @@
 #pragma once
 // Everything a game window's handlers act on: the state record, the process-wide values, the window's
 // widgets and timers, the map surface `picScroll`, the pictures, the platform services and the random
-// source, and the window's named controls. Procedures of every subsystem take a Game&.
+// source, the window's named controls, the arrow keys held and the local time. Procedures of every
+// subsystem take a Game&.
+#include <ctime>
+#include <functional>
 #include <string>
 
 #include "context/controls.h"
@@ -16,6 +19,19 @@
 
 namespace context {
 
+// The arrow keys the player holds down: each scrolls the map on every pointer tick until it is released.
+struct HeldArrows {
+  bool left = false, right = false, up = false, down = false;
+};
+
+// The local date and time from the machine's clock.
+inline std::tm LocalTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
 struct Game {
   core::GameState state;
   core::Session& session;
@@ -27,6 +43,8 @@ struct Game {
   shell::Surface picScroll;  // the map surface
   Controls controls{};       // the window's named widgets and timers
   std::string dataFolder{};  // the program folder: progress, saved games, continuation files
+  HeldArrows arrowsHeld{};
+  std::function<std::tm()> localTime = LocalTimeNow;  // names screenshots; tests set a time of their own
 };
 
 }  // namespace context
