@@ -102,7 +102,7 @@ struct Controls {
   shell::Widget* Frame20 = nullptr;
   shell::Widget* bannerEnd = nullptr;    // "CLICK HERE TO END"
   shell::Widget* bannerTitle = nullptr;  // "THE DEMONSTRATION"
-  shell::Widget* keyhelp = nullptr;       // the list of keys F1 shows, over every other panel
+  shell::Widget* keyhelp = nullptr;      // the list of keys F1 shows, over every other panel
   shell::Widget* keyhelpClose = nullptr;
 
   // Timers.

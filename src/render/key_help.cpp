@@ -59,8 +59,9 @@ shell::Widget* RowLabel(shell::Ui& ui, shell::Widget* table, std::string name, i
 }  // namespace
 
 void LayOutKeyHelp(shell::Ui& ui, context::Controls& c) {
-  shell::Widget* frame = c.keyhelp = Dialog(ui, "keyhelp", "KEYS AND MOUSE", (kMapAreaW - kPanelW) / 2,
-                                            kMapAreaTop + (600 - kMapAreaTop - kPanelH) / 2, kPanelW, kPanelH);
+  shell::Widget* frame = c.keyhelp =
+      Dialog(ui, "keyhelp", "KEYS AND MOUSE", (kMapAreaW - kPanelW) / 2,
+             kMapAreaTop + (600 - kMapAreaTop - kPanelH) / 2, kPanelW, kPanelH);
   shell::Widget* t = DialogTable(ui, frame, "keyhelptable", kTableW, kTableH);
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const int top = 8 + static_cast<int>(i) * kRowPitch;

@@ -48,8 +48,8 @@ inline shell::Widget* Button(shell::Ui& ui, shell::Widget* parent, std::string n
 // a disabled flat button a few pixels inside; the contents are added after these so they draw on top.
 inline shell::Widget* Dialog(shell::Ui& ui, const std::string& name, std::string title, int x, int y, int w,
                              int h) {
-  shell::Widget panel =
-      Make(shell::WidgetKind::Panel, name, x, y, w, h, std::move(title), kDialogTitlePoints, shell::Align::Left);
+  shell::Widget panel = Make(shell::WidgetKind::Panel, name, x, y, w, h, std::move(title), kDialogTitlePoints,
+                             shell::Align::Left);
   panel.background = shell::kDialogBlue;
   panel.border = true;
   panel.visible = false;

@@ -47,7 +47,8 @@ std::string SaveScreenshot(context::Game& game) {
   const std::filesystem::path folder = std::filesystem::path(game.dataFolder) / "screenshots";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  const std::filesystem::path path = ec ? std::filesystem::path() : ClaimName(folder, ScreenshotName(game.localTime()));
+  const std::filesystem::path path =
+      ec ? std::filesystem::path() : ClaimName(folder, ScreenshotName(game.localTime()));
   std::string error;
   if (path.empty() || !game.platform.Screenshot(path.string(), error)) {
     if (!path.empty()) std::filesystem::remove(path, ec);

@@ -1,7 +1,7 @@
 #pragma once
 // The services the game asks of the machine beyond its windows: sounds, the music sequencer, the
-// pointer position, letting pending events run and pictures of the window. The SDL backend implements them for play and
-// headless runs; tests use a recording stand-in.
+// pointer position, letting pending events run and pictures of the window. The SDL backend implements them
+// for play and headless runs; tests use a recording stand-in.
 #include <string>
 #include <vector>
 

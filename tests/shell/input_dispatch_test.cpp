@@ -205,7 +205,9 @@ TEST(InputDispatch, TheMiddleButtonDragsTheMap) {
 TEST(InputDispatch, APressOrReleaseWhereThePointerIsMovesNothing) {
   Window win;
   std::vector<std::string> moves;
-  win.ui.map.onMouseMove = [&moves](int x, int y) { moves.push_back(std::to_string(x) + "," + std::to_string(y)); };
+  win.ui.map.onMouseMove = [&moves](int x, int y) {
+    moves.push_back(std::to_string(x) + "," + std::to_string(y));
+  };
   Widget& button = win.Add("savebutton", WidgetKind::Button, 0, 0, 50, 50);
   button.onClick = [&button] { button.visible = false; };
   Deliver(win.ui, PointerEvent(InputKind::ButtonDown, 10, 10));

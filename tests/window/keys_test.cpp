@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "construction/build_tools.h"
+#include "missions/goals_box.h"
 #include "render/message_bar.h"
 #include "setup/game_menu.h"
 #include "setup/load_dialog.h"
 #include "setup/save_dialog.h"
 #include "simulation/preferences.h"
 #include "simulation/status_report.h"
-#include "missions/goals_box.h"
 #include "support/game_window_fixture.h"
 #include "support/temp_files.h"
 
@@ -44,8 +44,13 @@ struct ToolChoice {
 
 ToolChoice Choice(const GameWindow& w) {
   const context::Controls& c = w.game.controls;
-  return {static_cast<int>(w.game.state.currentTool), w.game.state.toolFootprint, c.buildcurrent->caption,
-          c.buildprice->caption, c.Label4->caption, shell::IsShown(*c.tileinfo), c.haber->caption,
+  return {static_cast<int>(w.game.state.currentTool),
+          w.game.state.toolFootprint,
+          c.buildcurrent->caption,
+          c.buildprice->caption,
+          c.Label4->caption,
+          shell::IsShown(*c.tileinfo),
+          c.haber->caption,
           w.platform.effects};
 }
 
@@ -56,10 +61,10 @@ TEST(ToolKeys, EachChoosesItsToolAsAClickOnItsLabelDoes) {
     const char* current;
   };
   const Case cases[] = {
-      {"R", 8, "Current:Road"},     {"H", 1, "Current:House"},  {"F", 9, "Current:Farm"},
-      {"M", 2, "Current:Market"},   {"S", 3, "Current:School"}, {"T", 4, "Current:Tavern"},
-      {"C", 5, "Current:Church"},   {"D", 6, "Current:Doctor"}, {"X", 7, "Current:Demolish"},
-      {"h", 1, "Current:House"},    {"x", 7, "Current:Demolish"},
+      {"R", 8, "Current:Road"},   {"H", 1, "Current:House"},    {"F", 9, "Current:Farm"},
+      {"M", 2, "Current:Market"}, {"S", 3, "Current:School"},   {"T", 4, "Current:Tavern"},
+      {"C", 5, "Current:Church"}, {"D", 6, "Current:Doctor"},   {"X", 7, "Current:Demolish"},
+      {"h", 1, "Current:House"},  {"x", 7, "Current:Demolish"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -179,8 +184,8 @@ TEST(WindowKeys, TheDemonstrationAnswersOnlyEscapeF1AndF12) {
 std::string ShownPanels(const GameWindow& w) {
   const context::Controls& c = w.game.controls;
   std::string shown;
-  for (const shell::Widget* p : {c.gamemenu, c.showpref, c.statusframe, c.bilgi, c.framesave, c.frameload,
-                                 c.keyhelp})
+  for (const shell::Widget* p :
+       {c.gamemenu, c.showpref, c.statusframe, c.bilgi, c.framesave, c.frameload, c.keyhelp})
     if (shell::IsShown(*p)) shown += (shown.empty() ? "" : " ") + p->name;
   return shown;
 }
@@ -190,7 +195,7 @@ TEST(EscapeKey, ClosesThePanelsFromTheTopDownThenOpensTheGameMenu) {
   w->game.dataFolder = test_support::Folder().string();
   context::Game& g = w->game;
   g.state.viewMode = 1;  // a view mode whose legend the status report hides while it is open
-  Press(*w, "F1");           // the help draws over whatever opens after it
+  Press(*w, "F1");       // the help draws over whatever opens after it
   simulation::OpenPreferences(g);
   simulation::OpenStatusReport(g);
   missions::ShowGoals(g);

@@ -119,8 +119,8 @@ TEST(Wheel, StepsUpAndDownOrWithShiftLeftAndRightWithinTheLimits) {
       {-2, false, {-592, -228 - 64}},  // towards: down
       {1, true, {-592 + 64, -228}},    // away with Shift: left
       {-3, true, {-592 - 192, -228}},  // towards with Shift: right
-      {100, false, {-592, 28}},        {-100, false, {-592, -452}},
-      {100, true, {-16, -228}},        {-100, true, {-1360, -228}},
+      {100, false, {-592, 28}},       {-100, false, {-592, -452}},
+      {100, true, {-16, -228}},       {-100, true, {-1360, -228}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.notches << (c.shift ? " shift" : ""));
@@ -136,7 +136,8 @@ TEST(Wheel, StepsUpAndDownOrWithShiftLeftAndRightWithinTheLimits) {
 // middle button holds it.
 TEST(MiddleDrag, TheMapFollowsThePointerWithinTheLimits) {
   auto w = WindowWithPointerAt(300, 300);
-  shell::Deliver(w->ui, shell::PointerEvent(shell::InputKind::ButtonDown, 300, 300, shell::MouseButton::Middle));
+  shell::Deliver(w->ui,
+                 shell::PointerEvent(shell::InputKind::ButtonDown, 300, 300, shell::MouseButton::Middle));
   shell::Deliver(w->ui, shell::PointerEvent(shell::InputKind::Move, 337, 283));
   EXPECT_EQ(MapAt(*w), (Position{-592 + 37, -228 - 17}));
   EXPECT_EQ(w->game.state.scrollOffsetX, -37);
@@ -146,7 +147,8 @@ TEST(MiddleDrag, TheMapFollowsThePointerWithinTheLimits) {
   shell::Deliver(w->ui, shell::PointerEvent(shell::InputKind::Move, 599, 599));
   shell::Deliver(w->ui, shell::PointerEvent(shell::InputKind::Move, 100, 599));
   EXPECT_EQ(MapAt(*w), (Position{-592 - 200, 28})) << "the top limit, and back left from the right one";
-  shell::Deliver(w->ui, shell::PointerEvent(shell::InputKind::ButtonUp, 100, 599, shell::MouseButton::Middle));
+  shell::Deliver(w->ui,
+                 shell::PointerEvent(shell::InputKind::ButtonUp, 100, 599, shell::MouseButton::Middle));
   shell::Deliver(w->ui, shell::PointerEvent(shell::InputKind::Move, 300, 300));
   EXPECT_EQ(MapAt(*w), (Position{-592 - 200, 28})) << "released";
   EXPECT_EQ(w->game.state.scrollOffsetX, 200);
@@ -166,7 +168,7 @@ TEST(ScrolledOutline, StaysOnTheTileUnderThePointer) {
     int pointerX, pointerY;
   };
   const Case cases[] = {
-      {0, 0, 300, 300},   {37, 17, 300, 300}, {-5, 3, 300, 300},  {64, 32, 300, 300},
+      {0, 0, 300, 300},    {37, 17, 300, 300},  {-5, 3, 300, 300},  {64, 32, 300, 300},
       {21, -11, 250, 400}, {-40, 25, 420, 180}, {13, 29, 333, 333},
   };
   for (const Case& c : cases) {
@@ -175,7 +177,8 @@ TEST(ScrolledOutline, StaysOnTheTileUnderThePointer) {
     auto w = WindowWithPointerAt(300, 300);
     w->game.state.toolFootprint = 1;
     w->Run(25);
-    shell::Deliver(w->ui, shell::PointerEvent(shell::InputKind::ButtonDown, 300, 300, shell::MouseButton::Middle));
+    shell::Deliver(w->ui,
+                   shell::PointerEvent(shell::InputKind::ButtonDown, 300, 300, shell::MouseButton::Middle));
     shell::Deliver(w->ui, shell::PointerEvent(shell::InputKind::Move, 300 + c.dragX, 300 + c.dragY));
     shell::Deliver(w->ui, shell::PointerEvent(shell::InputKind::ButtonUp, 300 + c.dragX, 300 + c.dragY,
                                               shell::MouseButton::Middle));

@@ -56,7 +56,8 @@ TEST(ScreenshotKey, NamesThePictureForTheLocalTimeInAScreenshotsFolderItMakes) {
 
   s.now = At(1999, 12, 31, 23, 59, 58);
   s.F12();
-  EXPECT_EQ(s.w->platform.screenshots.back(), (s.data / "screenshots" / "varnholt-19991231-235958.png").string());
+  EXPECT_EQ(s.w->platform.screenshots.back(),
+            (s.data / "screenshots" / "varnholt-19991231-235958.png").string());
 }
 
 // Within one second every picture gets a name of its own, and a file already there is never written over.
