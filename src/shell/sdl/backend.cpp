@@ -77,6 +77,9 @@ bool SdlPlatform::QueryPointer(int& x, int& y) {
   y = impl->ui->pointerY;
   return true;
 }
+bool SdlPlatform::Screenshot(const std::string& path, std::string& error) {
+  return impl->Screenshot(path, error);
+}
 void SdlPlatform::DoEvents() {
   // On the virtual clock nothing is pending between two script commands.
   if (impl->options.headless || impl->insideDoEvents) return;
@@ -227,7 +230,11 @@ void Backend::Impl::PresentIfChanged() {
 }
 
 bool Backend::Screenshot(const std::string& path, std::string& error) {
-  Impl& m = *impl_;
+  return impl_->Screenshot(path, error);
+}
+
+bool Backend::Impl::Screenshot(const std::string& path, std::string& error) {
+  Impl& m = *this;
   // The window as presented: bring the screen up to date, then draw the same frame into an 800 x 600
   // picture, whatever the window's own size.
   m.PresentIfChanged();
