@@ -100,6 +100,19 @@ dump-ui saved.txt
 key F12
 wait 300
 dump-ui shot.txt
+
+# P stops the game's time for two months of clock while a road still goes down; Pause starts it again.
+dump-ui before_pause.txt
+key P
+wait 60000
+click 676 360
+click 400 300
+wait 300
+dump-ui paused.txt
+screenshot paused.png
+key Pause
+wait 60000
+dump-ui resumed.txt
 quit
 SCRIPT
 
@@ -153,3 +166,10 @@ expect_eq "PNG size" "$(od -An -tu1 -j16 -N8 "$work/data/screenshots/$shots" | t
   "0 0 3 32 0 0 2 88"
 [ -n "${KEEP_SCREENSHOTS:-}" ] && cp "$work/scrolled.png" "$work/help.png" "$KEEP_SCREENSHOTS"
 echo "keys and mouse: ok"
+
+field() { widget "$1" "$2" | cut -d'|' -f2; }
+expect_eq "date while paused" "$(field paused.txt tarih)" "$(field before_pause.txt tarih)"
+expect_eq "message bar while paused" "$(widget paused.txt haber)" "1|PAUSED"
+[ "$(field paused.txt para1)" != "$(field before_pause.txt para1)" ] || fail "no road was paid for while paused"
+[ "$(field resumed.txt tarih)" != "$(field paused.txt tarih)" ] || fail "the date stood still after Pause"
+[ "$(widget resumed.txt haber)" != "1|PAUSED" ] || fail "PAUSED stayed on the message bar"
