@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build play test bench assets clean format soak fuzz
+.PHONY: deps configure build play test bench assets clean format soak fuzz package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,6 +19,14 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package build/varnholt_VERSION_ARCH.deb (cmake/package.cmake), with the tools that make and
+# check it (dpkg-dev, file, lintian): only the game and its manual page need building for it.
+package:
+	@bash scripts/install-deps.sh --package
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target varnholt varnholt_docs
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	./$(BUILD)/varnholt_bench

@@ -36,16 +36,21 @@ std::string DefaultDataFolder() {
   return {};
 }
 
-// The assets of an installed game lie next to the binary; a build tree uses the source folder's.
+// The assets folder when --assets names none, found from the executable's real path (/proc/self/exe),
+// never from the working folder or the environment: a folder assets/ beside the binary, or the one an
+// install put at <prefix>/share/varnholt/assets for <prefix>/bin/varnholt. Only the binary in its own
+// build folder uses the source tree's, so that an installed copy never reads a folder at the path where
+// it happened to be built (and, as before, a machine without /proc, where nothing else can be known).
 std::string DefaultAssetsFolder() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    for (const fs::path& candidate :
-         {exe.parent_path() / "assets", exe.parent_path() / "../share/varnholt/assets"})
-      if (fs::is_directory(candidate, ec)) return candidate.lexically_normal().string();
-  }
-  return VARNHOLT_SOURCE_ASSETS;
+  if (ec) return VARNHOLT_SOURCE_ASSETS;
+  const fs::path bin = exe.parent_path();
+  const fs::path installed = (bin / "../share/varnholt/assets").lexically_normal();
+  for (const fs::path& candidate : {bin / "assets", installed})
+    if (fs::is_directory(candidate, ec)) return candidate.lexically_normal().string();
+  if (fs::equivalent(bin, VARNHOLT_BUILD_DIR, ec)) return VARNHOLT_SOURCE_ASSETS;
+  return installed.string();
 }
 
 // The day and time on this machine, for the first line of a recording.

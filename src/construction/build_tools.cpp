@@ -52,6 +52,22 @@ void ChooseInfoMode(context::Game& game) {
   render::HideOutline(game.ui);
 }
 
+void ChooseToolByKey(context::Game& game, core::Tool tool) {
+  context::Controls& c = game.controls;
+  auto clickable = [](const shell::Widget* w) { return shell::IsShown(*w) && w->enabled; };
+  if (tool == core::Tool::info) {
+    if (clickable(c.inform)) ChooseInfoMode(game);
+    return;
+  }
+  const int index = static_cast<int>(tool) - 1;
+  if (!clickable(c.command1[static_cast<std::size_t>(index)])) return;
+  if (game.state.currentTool == static_cast<int>(core::Tool::info)) {
+    if (!clickable(c.building)) return;
+    ChooseBuildMode(game);
+  }
+  ChooseTool(game, index);
+}
+
 void HideLockedTools(context::Game& game) {
   for (core::Tool t : {core::Tool::school, core::Tool::tavern, core::Tool::church, core::Tool::doctor})
     game.controls.command1[static_cast<std::size_t>(t) - 1]->visible = false;

@@ -102,6 +102,8 @@ struct Controls {
   shell::Widget* Frame20 = nullptr;
   shell::Widget* bannerEnd = nullptr;    // "CLICK HERE TO END"
   shell::Widget* bannerTitle = nullptr;  // "THE DEMONSTRATION"
+  shell::Widget* keyhelp = nullptr;      // the list of keys F1 shows, over every other panel
+  shell::Widget* keyhelpClose = nullptr;
 
   // Timers.
   shell::Timer* Timer1 = nullptr;            // top bar, 200 ms

@@ -1,7 +1,10 @@
 #pragma once
 // Everything a game window's handlers act on: the state record, the process-wide values, the window's
 // widgets and timers, the map surface `picScroll`, the pictures, the platform services and the random
-// source, and the window's named controls. Procedures of every subsystem take a Game&.
+// source, the window's named controls, the arrow keys held and the local time. Procedures of every
+// subsystem take a Game&.
+#include <ctime>
+#include <functional>
 #include <string>
 
 #include "context/controls.h"
@@ -15,6 +18,19 @@
 #include "shell/toolkit/ui.h"
 
 namespace context {
+
+// The arrow keys the player holds down: each scrolls the map on every pointer tick until it is released.
+struct HeldArrows {
+  bool left = false, right = false, up = false, down = false;
+};
+
+// The local date and time from the machine's clock.
+inline std::tm LocalTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
 
 struct Game {
   core::GameState state;
@@ -30,6 +46,8 @@ struct Game {
   // The player has stopped the game's time (simulation::TogglePause). Not saved: every window and every
   // loaded game starts running.
   bool paused = false;
+  HeldArrows arrowsHeld{};
+  std::function<std::tm()> localTime = LocalTimeNow;  // names screenshots; tests set a time of their own
 };
 
 }  // namespace context

@@ -49,6 +49,10 @@ constexpr std::array<std::array<LineOffsets, 8>, 3> kLines{{
       {true, 30, 75, -60, 30}}},
 }};
 
+int FloorMod(int v, int m) {
+  return (v % m + m) % m;
+}
+
 // The top vertex of the diamond that holds (rx, ry) inside its 64 x 32 cell at (cx, cy).
 void DiamondVertex(double cx, double cy, double rx, double ry, double& vx, double& vy) {
   if (rx <= 32) {
@@ -128,16 +132,22 @@ void UpdateCursorOutline(context::Game& game) {
     return;
   }
 
+  // A map dragged by the middle button need not stand on a whole scrolling step: the pointer is looked up
+  // as if the map stood on the last whole step, moved by what is left over.
+  const int restX = FloorMod(static_cast<int>(s.scrollOffsetX), 64);
+  const int restY = FloorMod(static_cast<int>(s.scrollOffsetY), 32);
+  const int pointerX = static_cast<int>(s.pointerX) + restX, pointerY = static_cast<int>(s.pointerY) + restY;
+
   // The pointer shifted into the frame of the diamond cells.
   int shiftedX = 0, shiftedY = 0;
   for (int k = 0; k <= 750; ++k) {
-    if (k <= s.pointerX + 48 && s.pointerX + 48 < k + 64) {
+    if (k <= pointerX + 48 && pointerX + 48 < k + 64) {
       shiftedX = k;
       break;
     }
   }
   for (int k = 0; k <= 600; ++k) {
-    if (k <= s.pointerY - 9 && s.pointerY - 9 <= k + 32) {
+    if (k <= pointerY - 9 && pointerY - 9 <= k + 32) {
       shiftedY = k;
       break;
     }
@@ -158,8 +168,8 @@ void UpdateCursorOutline(context::Game& game) {
   s.outlineAnchorX = vx + 14;
   s.outlineAnchorY = vy + 44;
   if (s.outlineAnchorX == s.lastOutlineX && s.outlineAnchorY == s.lastOutlineY) return;
-  const int bx = static_cast<int>(s.scrollOffsetX + 594 + s.outlineAnchorX);
-  const int by = static_cast<int>(s.scrollOffsetY + 228 + s.outlineAnchorY);
+  const int bx = static_cast<int>(s.scrollOffsetX - restX + 594 + s.outlineAnchorX);
+  const int by = static_cast<int>(s.scrollOffsetY - restY + 228 + s.outlineAnchorY);
   PlaceOutline(ui, static_cast<int>(s.toolFootprint), bx, by);
   s.lastOutlineX = s.outlineAnchorX.value;
   s.lastOutlineY = s.outlineAnchorY.value;
@@ -192,6 +202,21 @@ void MapMouseMove(context::Game& game, int x, int y) {
   const shell::Colour line1 = game.ui.outline[1].colour;
   if (occupied && line1 != kOutlineRed) s.outlineBlocked = 1;
   if (!occupied && line1 != kOutlineGreen) s.outlineFree = 1;
+}
+
+void FollowScrolledMap(context::Game& game) {
+  core::GameState& s = game.state;
+  shell::Ui& ui = game.ui;
+  ReadPointer(game);
+  const int x = static_cast<int>(s.pointerX), y = static_cast<int>(s.pointerY);
+  if (shell::WidgetAt(ui, x, y) == nullptr) MapMouseMove(game, x - ui.map.left, y - ui.map.top);
+  // The pointer has not moved, but the ground under it has: no pointer and no anchor match these, so
+  // the lines are placed again.
+  s.lastPointerX = -1;
+  s.lastPointerY = -1;
+  s.lastOutlineX = -1;
+  s.lastOutlineY = -1;
+  UpdateCursorOutline(game);
 }
 
 }  // namespace render

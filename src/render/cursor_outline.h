@@ -21,4 +21,8 @@ void UpdateCursorOutline(context::Game& game);
 // Mouse move over the map (surface pixels): picks the tile and asks for a red or green outline.
 void MapMouseMove(context::Game& game, int x, int y);
 
+// After the map moved under the pointer: the tile now under it asks for its colour as a pointer move
+// would, and the lines move onto it.
+void FollowScrolledMap(context::Game& game);
+
 }  // namespace render

@@ -44,6 +44,27 @@ inline shell::Widget* Button(shell::Ui& ui, shell::Widget* parent, std::string n
                  parent);
 }
 
+// A dialog panel: hidden, its title in the border, on the dialog colour, with a disabled framing box and
+// a disabled flat button a few pixels inside; the contents are added after these so they draw on top.
+inline shell::Widget* Dialog(shell::Ui& ui, const std::string& name, std::string title, int x, int y, int w,
+                             int h) {
+  shell::Widget panel = Make(shell::WidgetKind::Panel, name, x, y, w, h, std::move(title), kDialogTitlePoints,
+                             shell::Align::Left);
+  panel.background = shell::kDialogBlue;
+  panel.border = true;
+  panel.visible = false;
+  shell::Widget* p = &ui.Add(std::move(panel), nullptr);
+  shell::Widget box = Make(shell::WidgetKind::Panel, name + "box", 4, 18, w - 8, h - 22);
+  box.border = true;
+  box.enabled = false;
+  ui.Add(std::move(box), p);
+  shell::Widget face = Make(shell::WidgetKind::Button, name + "face", 8, 22, w - 16, h - 30);
+  face.background = shell::kDialogBlue;
+  face.enabled = false;
+  ui.Add(std::move(face), p);
+  return p;
+}
+
 // The inner panel that holds a dialog's contents, at (24, 48) of its frame, on the dialog colour.
 inline shell::Widget* DialogTable(shell::Ui& ui, shell::Widget* frame, std::string name, int w, int h) {
   shell::Widget inner = Make(shell::WidgetKind::Panel, std::move(name), 24, 48, w, h);

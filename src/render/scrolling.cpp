@@ -1,10 +1,20 @@
 #include "render/scrolling.h"
 
+#include <algorithm>
+
 #include "render/cursor_outline.h"
 #include "render/panel_hover.h"
 #include "render/passes.h"
 
 namespace render {
+
+namespace {
+
+bool AnyArrowHeld(const context::HeldArrows& a) {
+  return a.left || a.right || a.up || a.down;
+}
+
+}  // namespace
 
 void ReadPointer(context::Game& game) {
   int x = 0, y = 0;
@@ -15,25 +25,43 @@ void ReadPointer(context::Game& game) {
   game.state.pointerY = y;
 }
 
-// The limits let the surface move 9 steps right, 12 left, 8 down and 7 up from the centred position.
-void EdgeScroll(context::Game& game) {
+void ScrollView(context::Game& game, int dx, int dy) {
   core::GameState& s = game.state;
   shell::MapView& map = game.ui.map;
-  if (s.pointerX < 10 && map.left <= -22) {
-    map.left += 64;
-    s.scrollOffsetX -= 64;
-  }
-  if (s.pointerX > 795 && map.left >= 800 - (render::kMapWidth + 160)) {
-    map.left -= 64;
-    s.scrollOffsetX += 64;
-  }
-  if (s.pointerY < 10 && map.top <= 20) {
-    map.top += 32;
-    s.scrollOffsetY -= 32;
-  }
-  if (s.pointerY > 595 && map.top >= 600 - (render::kMapHeight - 30)) {
-    map.top -= 32;
-    s.scrollOffsetY += 32;
+  const int left = std::clamp(map.left - dx, kMapLeftMin, kMapLeftMax);
+  const int top = std::clamp(map.top - dy, kMapTopMin, kMapTopMax);
+  if (left == map.left && top == map.top) return;
+  s.scrollOffsetX -= left - map.left;
+  s.scrollOffsetY -= top - map.top;
+  map.left = left;
+  map.top = top;
+  FollowScrolledMap(game);
+}
+
+void EdgeScroll(context::Game& game) {
+  const core::GameState& s = game.state;
+  int dx = 0, dy = 0;
+  if (s.pointerX < 10) dx -= kScrollStepX;
+  if (s.pointerX > 795) dx += kScrollStepX;
+  if (s.pointerY < 10) dy -= kScrollStepY;
+  if (s.pointerY > 595) dy += kScrollStepY;
+  if (dx != 0 || dy != 0) ScrollView(game, dx, dy);
+}
+
+void ArrowScroll(context::Game& game) {
+  const context::HeldArrows& a = game.arrowsHeld;
+  // Under the message box the map stands still; a key still held when it goes scrolls on.
+  if (game.ui.messageBox.visible) return;
+  const int dx = (a.right ? kScrollStepX : 0) - (a.left ? kScrollStepX : 0);
+  const int dy = (a.down ? kScrollStepY : 0) - (a.up ? kScrollStepY : 0);
+  if (dx != 0 || dy != 0) ScrollView(game, dx, dy);
+}
+
+void WheelScroll(context::Game& game, int notches, bool shift) {
+  if (shift) {
+    ScrollView(game, -notches * kScrollStepX, 0);
+  } else {
+    ScrollView(game, 0, -notches * kScrollStepY);
   }
 }
 
@@ -43,11 +71,13 @@ void PointerTick(context::Game& game) {
   ReadPointer(game);
   UpdatePanelHover(game);
   EdgeScroll(game);
+  ArrowScroll(game);
   UpdateCursorOutline(game);
-  // A pointer at rest away from the edges gives the next tick nothing to do: the window may sleep until
-  // the player moves, clicks or types, or another timer wakes it.
+  // A pointer at rest away from the edges, with no arrow key held, gives the next tick nothing to do: the
+  // window may sleep until the player moves, clicks or types, or another timer wakes it.
   const bool atEdge = s.pointerX < 10 || s.pointerX > 795 || s.pointerY < 10 || s.pointerY > 595;
-  game.controls.Timer5->waitsForInput = s.pointerX == x && s.pointerY == y && !atEdge;
+  game.controls.Timer5->waitsForInput =
+      s.pointerX == x && s.pointerY == y && !atEdge && !AnyArrowHeld(game.arrowsHeld);
 }
 
 }  // namespace render

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "render/key_help.h"
 #include "render/layout_widgets.h"
 #include "render/preferences_layout.h"
 #include "render/save_load_layout.h"
@@ -30,25 +31,6 @@ Widget* Entry(shell::Ui& ui, Widget* sidePanel, std::string name, int windowX, i
                     std::move(caption));
   w->picture = "button";
   return w;
-}
-
-// A dialog panel: hidden, its title in the border, on the dialog colour, with a disabled framing box and
-// a disabled flat button a few pixels inside; the contents are added after these so they draw on top.
-Widget* Dialog(shell::Ui& ui, const std::string& name, std::string title, int x, int y, int w, int h) {
-  Widget panel = Make(WidgetKind::Panel, name, x, y, w, h, std::move(title), kDialogTitlePoints, Align::Left);
-  panel.background = shell::kDialogBlue;
-  panel.border = true;
-  panel.visible = false;
-  Widget* p = &ui.Add(std::move(panel), nullptr);
-  Widget box = Make(WidgetKind::Panel, name + "box", 4, 18, w - 8, h - 22);
-  box.border = true;
-  box.enabled = false;
-  ui.Add(std::move(box), p);
-  Widget face = Make(WidgetKind::Button, name + "face", 8, 22, w - 16, h - 30);
-  face.background = shell::kDialogBlue;
-  face.enabled = false;
-  ui.Add(std::move(face), p);
-  return p;
 }
 
 // A bar without a title (legend, goal bar, demonstration banner): hidden, framed, on the dialog colour.
@@ -201,6 +183,7 @@ void LayOutDialogs(shell::Ui& ui, context::Controls& c) {
   Widget* banner = c.Frame20 = Bar(ui, "Frame20", 623, 0, 178, 37);
   c.bannerEnd = Label(ui, banner, "demoend", 0, 1, 178, 17, "CLICK HERE TO END", kSmallPoints);
   c.bannerTitle = Label(ui, banner, "demotitle", 0, 18, 178, 18, "THE DEMONSTRATION", kSmallPoints);
+  LayOutKeyHelp(ui, c);
 }
 
 }  // namespace

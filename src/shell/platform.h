@@ -1,7 +1,7 @@
 #pragma once
 // The services the game asks of the machine beyond its windows: sounds, the music sequencer, the
-// pointer position and letting pending events run. The SDL backend implements them for play and
-// headless runs; tests use a recording stand-in.
+// pointer position, letting pending events run and pictures of the window. The SDL backend implements them
+// for play and headless runs; tests use a recording stand-in.
 #include <string>
 #include <vector>
 
@@ -17,12 +17,18 @@ struct Platform {
   virtual bool QueryPointer(int& x, int& y) = 0;
   // Lets pending input and timer events run before the caller goes on.
   virtual void DoEvents() = 0;
+  // Writes the window as presented as an 800 x 600 PNG at `path` (over whatever is there); false with a
+  // reason when it cannot.
+  virtual bool Screenshot(const std::string& path, std::string& error) = 0;
 };
 
-// Remembers what was asked of it; the pointer is wherever the test puts it.
+// Remembers what was asked of it; the pointer is wherever the test puts it, and a screenshot fails with
+// `screenshotError` when the test sets one.
 struct RecordingPlatform : Platform {
   std::vector<std::string> effects;
   std::vector<std::string> musicCommands;
+  std::vector<std::string> screenshots;  // the paths asked for, failed ones included
+  std::string screenshotError;
   int pointerX = 0, pointerY = 0;
   void PlayEffect(const std::string& file) override { effects.push_back(file); }
   void MusicCommand(const std::string& command) override { musicCommands.push_back(command); }
@@ -32,6 +38,11 @@ struct RecordingPlatform : Platform {
     return true;
   }
   void DoEvents() override {}
+  bool Screenshot(const std::string& path, std::string& error) override {
+    screenshots.push_back(path);
+    error = screenshotError;
+    return screenshotError.empty();
+  }
 };
 
 }  // namespace shell

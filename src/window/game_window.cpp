@@ -7,6 +7,7 @@
 #include "missions/mission_end.h"
 #include "missions/puzzle_goals.h"
 #include "render/cursor_outline.h"
+#include "render/key_help.h"
 #include "render/message_bar.h"
 #include "render/passes.h"
 #include "render/scrolling.h"
@@ -23,6 +24,7 @@
 #include "simulation/preferences.h"
 #include "simulation/status_report.h"
 #include "simulation/view_modes.h"
+#include "window/keys.h"
 
 namespace window {
 
@@ -86,10 +88,16 @@ void ConnectHandlers(context::Game& game) {
   c.bilgiOk->onClick = [&game] { setup::CloseInformationBox(game); };
   c.bannerEnd->onClick = [&game] { setup::EndDemonstrationByBanner(game); };
   c.bannerTitle->onClick = [&game] { setup::EndDemonstrationByBanner(game); };
+  c.keyhelpClose->onClick = [&game] { render::CloseKeyHelp(game); };
 
   shell::MapView& map = game.ui.map;
   map.onMouseDown = [&game](int x, int y) { construction::MapMouseDown(game, x, y); };
   map.onMouseMove = [&game](int x, int y) { render::MapMouseMove(game, x, y); };
+  // The map follows the pointer that drags it, like a sheet of paper under the hand.
+  map.onDrag = [&game](int dx, int dy) { render::ScrollView(game, -dx, -dy); };
+  game.ui.onWheel = [&game](int notches, bool shift) { render::WheelScroll(game, notches, shift); };
+  game.ui.onKeyDown = [&game](const std::string& key) { KeyDown(game, key); };
+  game.ui.onKeyUp = [&game](const std::string& key) { KeyUp(game, key); };
 }
 
 }  // namespace

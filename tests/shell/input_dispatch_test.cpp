@@ -200,6 +200,24 @@ TEST(InputDispatch, TheMiddleButtonDragsTheMap) {
   EXPECT_TRUE(win.clicks.empty());
 }
 
+// A press or release moves the pointer only when it lies elsewhere: a click on a button that hides itself
+// does not then reach the map under it as a pointer move.
+TEST(InputDispatch, APressOrReleaseWhereThePointerIsMovesNothing) {
+  Window win;
+  std::vector<std::string> moves;
+  win.ui.map.onMouseMove = [&moves](int x, int y) {
+    moves.push_back(std::to_string(x) + "," + std::to_string(y));
+  };
+  Widget& button = win.Add("savebutton", WidgetKind::Button, 0, 0, 50, 50);
+  button.onClick = [&button] { button.visible = false; };
+  Deliver(win.ui, PointerEvent(InputKind::ButtonDown, 10, 10));
+  Deliver(win.ui, PointerEvent(InputKind::ButtonUp, 10, 10));
+  EXPECT_FALSE(button.visible);
+  EXPECT_TRUE(moves.empty());
+  Deliver(win.ui, PointerEvent(InputKind::ButtonUp, 20, 30));
+  EXPECT_EQ(moves, (std::vector<std::string>{"30,50"}));
+}
+
 TEST(InputDispatch, TheWheelGoesToAListUnderThePointerElseToTheWindow) {
   Window win;
   std::vector<std::string> wheels;

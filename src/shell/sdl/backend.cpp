@@ -80,6 +80,9 @@ bool SdlPlatform::QueryPointer(int& x, int& y) {
   y = impl->ui->pointerY;
   return true;
 }
+bool SdlPlatform::Screenshot(const std::string& path, std::string& error) {
+  return impl->Screenshot(path, error);
+}
 void SdlPlatform::DoEvents() {
   // On the virtual clock nothing is pending between two script commands. In play the window system's
   // events are read so the window keeps answering, but they wait in the queue until the handler is done:
@@ -224,7 +227,11 @@ void Backend::Impl::PresentIfChanged() {
 }
 
 bool Backend::Screenshot(const std::string& path, std::string& error) {
-  Impl& m = *impl_;
+  return impl_->Screenshot(path, error);
+}
+
+bool Backend::Impl::Screenshot(const std::string& path, std::string& error) {
+  Impl& m = *this;
   // The window as presented: bring the screen up to date, then draw the same frame into an 800 x 600
   // picture, whatever the window's own size.
   m.PresentIfChanged();

@@ -82,6 +82,7 @@ struct SdlPlatform : Platform {
   void MusicCommand(const std::string& command) override;
   bool QueryPointer(int& x, int& y) override;
   void DoEvents() override;
+  bool Screenshot(const std::string& path, std::string& error) override;
 };
 
 struct Backend::Impl {
@@ -116,6 +117,8 @@ struct Backend::Impl {
   void DrawFrame();
   // Draws and presents when what the window shows changed since the last present.
   void PresentIfChanged();
+  // Draws the window as it stands and writes it as an 800 x 600 PNG.
+  bool Screenshot(const std::string& path, std::string& error);
   void Dispatch(const SDL_Event& event);
   // Hands one input event to the window, through the recording when there is one: the one way input
   // reaches a window in play. A window that has asked to close gets nothing more.

@@ -12,6 +12,12 @@ bool InMessageBoxOk(int px, int py) {
   return px >= kMessageOkLeft && px < kMessageOkLeft + kMessageOkW && py >= kMessageOkTop &&
          py < kMessageOkTop + kMessageOkH;
 }
+
+// A press or release away from where the pointer was seen last moves it there first; one where it already
+// is moves nothing (a click on a button that closes its dialog does not then reach the map below).
+void MovePointerTo(Ui& ui, int px, int py) {
+  if (px != ui.pointerX || py != ui.pointerY) PointerMoved(ui, px, py);
+}
 }  // namespace
 
 Widget& Ui::Add(Widget w, Widget* parent) {
@@ -81,15 +87,14 @@ void Deliver(Ui& ui, const InputEvent& e) {
       PointerMoved(ui, e.x, e.y);
       break;
     case InputKind::ButtonDown:
-      // A button pressed or released somewhere else than the pointer was last seen moved it there first.
-      if (e.x != ui.pointerX || e.y != ui.pointerY) PointerMoved(ui, e.x, e.y);
+      MovePointerTo(ui, e.x, e.y);
       if (ui.closeRequested) break;
       if (e.button == MouseButton::Left) MouseDown(ui, e.x, e.y);
       if (e.button == MouseButton::Right) OtherButtonDown(ui, e.x, e.y);
       if (e.button == MouseButton::Middle) MiddleButtonDown(ui, e.x, e.y);
       break;
     case InputKind::ButtonUp:
-      if (e.x != ui.pointerX || e.y != ui.pointerY) PointerMoved(ui, e.x, e.y);
+      MovePointerTo(ui, e.x, e.y);
       ButtonUp(ui, e.button);
       break;
     case InputKind::KeyDown:

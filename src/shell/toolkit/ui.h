@@ -93,7 +93,7 @@ InputEvent WheelEvent(int notches, bool shift);
 inline constexpr int kMostWheelNotches = 100;
 
 // Hands one input event to the procedures below: the one way play, scripts and recordings reach a window.
-// A button press or release moves the pointer to its place first.
+// A button press or release away from the pointer's last place moves it there first.
 void Deliver(Ui& ui, const InputEvent& event);
 
 // Input dispatch. Positions are window pixels.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "compose.h"
+#include "icon.h"
 #include "midi.h"
 #include "panels.h"
 #include "png_output.h"
@@ -25,10 +26,14 @@ std::string PictureFile(int n) {
   return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10) + ".png";
 }
 
+std::string IconFile(int size) {
+  return "icons/varnholt-" + std::to_string(size) + ".png";
+}
+
 PictureSet ForgeAssets(const std::string& outDir) {
   namespace fs = std::filesystem;
   fs::path root(outDir);
-  for (const char* d : {"pictures/tile", "pictures/mask", "pictures/panel", "sound", "music"})
+  for (const char* d : {"pictures/tile", "pictures/mask", "pictures/panel", "sound", "music", "icons"})
     fs::create_directories(root / d);
 
   PictureSet set = BuildPictures();
@@ -36,6 +41,7 @@ PictureSet ForgeAssets(const std::string& outDir) {
   for (auto& [n, img] : set.mask) WritePng(img, (root / "pictures/mask" / PictureFile(n)).string());
   for (auto& [name, img] : DrawPanels(set))
     WritePng(img, (root / "pictures/panel" / (name + ".png")).string());
+  for (int size : kIconSizes) WriteTransparentPng(Icon(set, size), (root / IconFile(size)).string());
 
   for (int k = 1; k <= 4; ++k)
     WriteBytes(root / "sound" / ("sound" + std::to_string(k) + ".wav"),

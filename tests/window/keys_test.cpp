@@ -1,0 +1,340 @@
+// The game window's keys through the window's input dispatch: the tool letters, Escape and Return, F1's
+// key help, and what a message box, a focused text box and the demonstration leave over.
+#include "window/keys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "construction/build_tools.h"
+#include "missions/goals_box.h"
+#include "render/message_bar.h"
+#include "setup/game_menu.h"
+#include "setup/load_dialog.h"
+#include "setup/save_dialog.h"
+#include "simulation/preferences.h"
+#include "simulation/status_report.h"
+#include "support/game_window_fixture.h"
+#include "support/temp_files.h"
+
+namespace {
+
+using test_support::GameWindow;
+
+void Press(GameWindow& w, const std::string& key) {
+  shell::KeyPressed(w.ui, key);
+  shell::KeyReleased(w.ui, key);
+}
+
+void ClickOn(GameWindow& w, const shell::Widget& target) {
+  shell::MouseDown(w.ui, shell::WindowX(target) + target.w / 2, shell::WindowY(target) + target.h / 2);
+}
+
+// What a tool choice leaves behind, to hold a key's result against the click's.
+struct ToolChoice {
+  int tool;
+  double footprint;
+  std::string current, price, mode;
+  bool tileInfoShown;
+  std::string notice;
+  std::vector<std::string> effects;
+  bool operator==(const ToolChoice&) const = default;
+};
+
+ToolChoice Choice(const GameWindow& w) {
+  const context::Controls& c = w.game.controls;
+  return {static_cast<int>(w.game.state.currentTool),
+          w.game.state.toolFootprint,
+          c.buildcurrent->caption,
+          c.buildprice->caption,
+          c.Label4->caption,
+          shell::IsShown(*c.tileinfo),
+          c.haber->caption,
+          w.platform.effects};
+}
+
+TEST(ToolKeys, EachChoosesItsToolAsAClickOnItsLabelDoes) {
+  struct Case {
+    const char* key;
+    int tool;
+    const char* current;
+  };
+  const Case cases[] = {
+      {"R", 8, "Current:Road"},   {"H", 1, "Current:House"},    {"F", 9, "Current:Farm"},
+      {"M", 2, "Current:Market"}, {"S", 3, "Current:School"},   {"T", 4, "Current:Tavern"},
+      {"C", 5, "Current:Church"}, {"D", 6, "Current:Doctor"},   {"X", 7, "Current:Demolish"},
+      {"h", 1, "Current:House"},  {"x", 7, "Current:Demolish"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    auto byKey = test_support::MakeGameWindow();
+    auto byClick = test_support::MakeGameWindow();
+    // Start from another tool, so that choosing this one changes something.
+    byKey->game.state.currentTool = byClick->game.state.currentTool = c.tool == 9 ? 8 : 9;
+    Press(*byKey, c.key);
+    ClickOn(*byClick, *byClick->game.controls.command1[static_cast<std::size_t>(c.tool - 1)]);
+    EXPECT_EQ(byKey->game.state.currentTool, c.tool);
+    EXPECT_EQ(byKey->game.controls.buildcurrent->caption.rfind(c.current, 0), 0u)
+        << byKey->game.controls.buildcurrent->caption;
+    EXPECT_EQ(byKey->platform.effects, std::vector<std::string>{"sound2.wav"});
+    EXPECT_EQ(Choice(*byKey), Choice(*byClick));
+  }
+}
+
+TEST(ToolKeys, IChoosesTheInformationToolAsINFODoes) {
+  auto byKey = test_support::MakeGameWindow();
+  auto byClick = test_support::MakeGameWindow();
+  Press(*byKey, "I");
+  ClickOn(*byClick, *byClick->game.controls.inform);
+  EXPECT_EQ(byKey->game.state.currentTool, 10);
+  EXPECT_EQ(byKey->game.controls.Label4->caption, "INFO MODE");
+  EXPECT_TRUE(shell::IsShown(*byKey->game.controls.tileinfo));
+  EXPECT_EQ(Choice(*byKey), Choice(*byClick));
+}
+
+// The information panel covers the tool labels: a tool's key goes back to BUILD mode first, as the
+// player would click BUILD and then the label.
+TEST(ToolKeys, FromInfoModeABuildToolKeyGoesBackToBuildMode) {
+  auto byKey = test_support::MakeGameWindow();
+  auto byClick = test_support::MakeGameWindow();
+  Press(*byKey, "I");
+  ClickOn(*byClick, *byClick->game.controls.inform);
+  Press(*byKey, "F");
+  ClickOn(*byClick, *byClick->game.controls.building);
+  ClickOn(*byClick, *byClick->game.controls.command1[8]);
+  EXPECT_EQ(byKey->game.state.currentTool, 9);
+  EXPECT_EQ(byKey->game.controls.Label4->caption, "BUILD MODE");
+  EXPECT_FALSE(shell::IsShown(*byKey->game.controls.tileinfo));
+  EXPECT_EQ(Choice(*byKey), Choice(*byClick));
+}
+
+TEST(ToolKeys, ALockedToolIgnoresItsKey) {
+  auto w = test_support::MakeGameWindow();
+  construction::HideLockedTools(w->game);
+  w->game.state.currentTool = 8;
+  for (const char* key : {"S", "T", "C", "D", "s"}) {
+    Press(*w, key);
+    EXPECT_EQ(w->game.state.currentTool, 8) << key;
+  }
+  EXPECT_TRUE(w->platform.effects.empty());
+  // Unlocked, it answers.
+  w->game.controls.command1[2]->visible = true;
+  Press(*w, "S");
+  EXPECT_EQ(w->game.state.currentTool, 3);
+}
+
+// A box that takes the keys leaves the window none: no tool, no help, no screenshot, no scrolling.
+TEST(WindowKeys, IgnoredUnderAMessageBoxAndWhileTheNameBoxHasFocus) {
+  for (const char* setupCase : {"message box", "name box"}) {
+    for (const char* key : {"R", "I", "F1", "F12", "Left", "Down"}) {
+      SCOPED_TRACE(std::string(setupCase) + " " + key);
+      auto w = test_support::MakeGameWindow();
+      w->PointerAt(400, 300);  // away from the edges
+      w->game.dataFolder = test_support::Folder().string();
+      if (std::string(setupCase) == "message box") {
+        shell::ShowMessageBox(w->ui, "text", "title");
+      } else {
+        setup::OpenSaveDialog(w->game);
+      }
+      w->platform.effects.clear();
+      w->game.state.currentTool = 9;
+      shell::KeyPressed(w->ui, key);
+      w->Run(100);
+      shell::KeyReleased(w->ui, key);
+      EXPECT_EQ(w->game.state.currentTool, 9);
+      EXPECT_FALSE(w->game.controls.keyhelp->visible);
+      EXPECT_TRUE(w->platform.screenshots.empty());
+      EXPECT_EQ(w->ui.map.left, -592);
+      EXPECT_EQ(w->ui.map.top, -228);
+      EXPECT_TRUE(w->platform.effects.empty());
+    }
+  }
+}
+
+TEST(WindowKeys, TheDemonstrationAnswersOnlyEscapeF1AndF12) {
+  auto w = test_support::MakeGameWindow();
+  w->game.dataFolder = test_support::Folder().string();
+  w->PointerAt(400, 300);
+  w->session.gameMode = core::kDemonstrationMode;
+  w->game.controls.Frame20->visible = true;
+  w->game.state.currentTool = 10;
+  for (const char* key : {"R", "H", "X", "Left", "Up", "Return", "P", "Pause"}) {
+    shell::KeyPressed(w->ui, key);
+    w->Run(100);
+    shell::KeyReleased(w->ui, key);
+    EXPECT_EQ(w->game.state.currentTool, 10) << key;
+    EXPECT_EQ(w->ui.map.left, -592) << key;
+    EXPECT_EQ(w->ui.map.top, -228) << key;
+    EXPECT_FALSE(w->game.paused) << key;
+  }
+  Press(*w, "F1");
+  EXPECT_TRUE(w->game.controls.keyhelp->visible);
+  Press(*w, "F12");
+  EXPECT_EQ(w->platform.screenshots.size(), 1u);
+  // Escape closes the help first, then ends the show as the banner does.
+  Press(*w, "Escape");
+  EXPECT_FALSE(w->game.controls.keyhelp->visible);
+  EXPECT_FALSE(w->ui.closeRequested);
+  Press(*w, "Escape");
+  EXPECT_TRUE(w->ui.closeRequested);
+  EXPECT_FALSE(w->game.controls.demoTimer->Enabled());
+}
+
+// Which of the panels Escape closes are shown, in drawing order.
+std::string ShownPanels(const GameWindow& w) {
+  const context::Controls& c = w.game.controls;
+  std::string shown;
+  for (const shell::Widget* p :
+       {c.gamemenu, c.showpref, c.statusframe, c.bilgi, c.framesave, c.frameload, c.keyhelp})
+    if (shell::IsShown(*p)) shown += (shown.empty() ? "" : " ") + p->name;
+  return shown;
+}
+
+// P and the Pause key each stop the game's time and start it again; the month tick does not run between.
+TEST(PauseKeys, PAndPauseStopAndRestartTheGame) {
+  for (const char* key : {"P", "p", "Pause"}) {
+    SCOPED_TRACE(key);
+    auto w = test_support::MakeGameWindow();
+    Press(*w, key);
+    EXPECT_TRUE(w->game.paused);
+    EXPECT_EQ(w->game.controls.haber->caption, "PAUSED");
+    const double tick = w->game.state.monthTick;
+    w->Run(5000);
+    EXPECT_EQ(w->game.state.monthTick, tick) << "the month does not go on while paused";
+    Press(*w, key);
+    EXPECT_FALSE(w->game.paused);
+    w->Run(5000);
+    EXPECT_NE(w->game.state.monthTick, tick);
+  }
+  // While the save name box has the focus, P is a letter of the name.
+  auto w = test_support::MakeGameWindow();
+  w->ui.focus = w->game.controls.savename;
+  w->game.controls.framesave->visible = true;
+  Press(*w, "P");
+  EXPECT_FALSE(w->game.paused);
+}
+
+TEST(EscapeKey, ClosesThePanelsFromTheTopDownThenOpensTheGameMenu) {
+  auto w = test_support::MakeGameWindow();
+  w->game.dataFolder = test_support::Folder().string();
+  context::Game& g = w->game;
+  g.state.viewMode = 1;  // a view mode whose legend the status report hides while it is open
+  Press(*w, "F1");       // the help draws over whatever opens after it
+  simulation::OpenPreferences(g);
+  simulation::OpenStatusReport(g);
+  missions::ShowGoals(g);
+  setup::OpenGameMenu(g);
+  setup::OpenSaveDialog(g);  // hides the menu; the name box has the focus
+  ASSERT_EQ(ShownPanels(*w), "showpref statusframe bilgi framesave keyhelp");
+  const char* after[] = {
+      "showpref statusframe bilgi framesave",
+      "gamemenu showpref statusframe bilgi",  // Cancel's way: the game menu comes back
+      "gamemenu showpref statusframe",
+      "gamemenu showpref",
+      "gamemenu",
+      "",
+      "gamemenu",  // nothing open: GAME MENU's way
+  };
+  for (const char* want : after) {
+    Press(*w, "Escape");
+    EXPECT_EQ(ShownPanels(*w), want);
+    if (std::string(want) == "gamemenu showpref") {
+      EXPECT_TRUE(g.controls.Frame13->visible) << "the legend is back";
+    }
+  }
+}
+
+TEST(EscapeKey, CancelsTheLoadDialogAsItsCancelDoes) {
+  auto w = test_support::MakeGameWindow();
+  w->game.dataFolder = test_support::Folder().string();
+  setup::OpenGameMenu(w->game);
+  setup::OpenLoadDialog(w->game);
+  w->platform.effects.clear();
+  Press(*w, "Escape");
+  EXPECT_EQ(ShownPanels(*w), "gamemenu");
+  EXPECT_EQ(w->platform.effects, std::vector<std::string>{"sound1.wav"});
+
+  // A window opened to load a game goes back to the front end, half a second later.
+  auto opened = test_support::MakeGameWindow();
+  opened->game.dataFolder = test_support::Folder().string();
+  opened->session.loadPending = 1;
+  setup::ShowLoadDialogOnOpen(opened->game);
+  Press(*opened, "Escape");
+  EXPECT_EQ(ShownPanels(*opened), "");
+  EXPECT_TRUE(opened->game.controls.cancelledLoadReturnTimer->Enabled());
+  // With the side panel hidden there is no game menu to open.
+  Press(*opened, "Escape");
+  EXPECT_EQ(ShownPanels(*opened), "");
+}
+
+TEST(ReturnKey, SavesFromTheNameBoxAsSaveDoes) {
+  auto w = test_support::MakeGameWindow();
+  const std::filesystem::path folder = test_support::Folder();
+  w->game.dataFolder = folder.string();
+  setup::OpenGameMenu(w->game);
+  setup::OpenSaveDialog(w->game);
+  shell::TextTyped(w->ui, "town");
+  Press(*w, "Return");
+  EXPECT_TRUE(std::filesystem::exists(folder / "town.sav"));
+  EXPECT_FALSE(w->game.controls.framesave->visible);
+  EXPECT_EQ(w->game.controls.haber->caption, "Game saved");
+
+  // Keypad Enter too; a refused name leaves the dialog open with the message box, which Return then closes.
+  setup::OpenGameMenu(w->game);
+  setup::OpenSaveDialog(w->game);
+  shell::TextTyped(w->ui, "../out");
+  Press(*w, "Keypad Enter");
+  EXPECT_TRUE(w->ui.messageBox.visible);
+  EXPECT_TRUE(w->game.controls.framesave->visible);
+  Press(*w, "Return");
+  EXPECT_FALSE(w->ui.messageBox.visible);
+  EXPECT_TRUE(w->game.controls.framesave->visible);
+
+  // Without the name box's focus Return saves nothing.
+  w->ui.focus = nullptr;
+  shell::TextTyped(w->ui, "x");
+  w->game.controls.savename->caption = "other";
+  Press(*w, "Return");
+  EXPECT_FALSE(std::filesystem::exists(folder / "other.sav"));
+}
+
+TEST(KeyHelp, F1ShowsAndHidesItAndItsCloseButtonClosesIt) {
+  auto w = test_support::MakeGameWindow();
+  shell::Widget& help = *w->game.controls.keyhelp;
+  Press(*w, "F1");
+  EXPECT_TRUE(shell::IsShown(help));
+  EXPECT_EQ(w->platform.effects, std::vector<std::string>{"sound1.wav"});
+  Press(*w, "F1");
+  EXPECT_FALSE(shell::IsShown(help));
+  Press(*w, "F1");
+  ClickOn(*w, *w->game.controls.keyhelpClose);
+  EXPECT_FALSE(shell::IsShown(help));
+}
+
+// It stands over the map between the top bar and the bottom edge, clear of the side panel, and over
+// every other panel there.
+TEST(KeyHelp, FitsOverTheMapAndDrawsOverTheOtherPanels) {
+  auto w = test_support::MakeGameWindow();
+  const context::Controls& c = w->game.controls;
+  const shell::Widget& help = *c.keyhelp;
+  EXPECT_GE(help.x, 0);
+  EXPECT_GE(help.y, 37);
+  EXPECT_LE(help.x + help.w, c.sidePanel->x);
+  EXPECT_LE(help.y + help.h, 600);
+  simulation::OpenStatusReport(w->game);
+  Press(*w, "F1");
+  const shell::Widget* top = shell::WidgetAt(w->ui, help.x + 60, help.y + 200);
+  ASSERT_NE(top, nullptr);
+  while (top->parent != nullptr) top = top->parent;
+  EXPECT_EQ(top, &help);
+  // Every key the window answers is listed.
+  std::string listed;
+  for (const shell::Widget& wd : w->ui.widgets)
+    if (wd.name.rfind("keyname(", 0) == 0) listed += wd.caption + "|";
+  for (const char* key : {"Arrow keys", " R|", " H|", " F|", " M|", " S|", " T|", " C|", " D|", " X|", " I|",
+                          "Escape", "F1|", "F12", "Pause", "Alt+Enter", "wheel", "Shift+wheel", "Middle"})
+    EXPECT_NE(listed.find(key), std::string::npos) << key;
+}
+
+}  // namespace
