@@ -30,7 +30,7 @@ struct MapView {
 };
 
 // Where the backend draws the message box and its OK button (window pixels).
-inline constexpr int kMessageBoxW = 300, kMessageBoxH = 140;
+inline constexpr int kMessageBoxW = 440, kMessageBoxH = 180;
 inline constexpr int kMessageBoxLeft = (800 - kMessageBoxW) / 2, kMessageBoxTop = (600 - kMessageBoxH) / 2;
 inline constexpr int kMessageOkW = 80, kMessageOkH = 28;
 inline constexpr int kMessageOkLeft = kMessageBoxLeft + kMessageBoxW / 2 - kMessageOkW / 2;
