@@ -1,6 +1,6 @@
 // Headless scripts are written by hand and passed around with bug reports. Whatever the parser accepts
 // must be commands the runner can act on: lines in order, pointer positions inside the window, waits that
-// are not negative. Scripts saved with CR LF line ends must read as the same script.
+// are not negative, wheel turns within their bounds. Scripts saved with CR LF line ends must read as the same script.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -29,7 +29,8 @@ std::string WithCrLf(std::string_view text) {
 }
 
 bool Same(const shell::ScriptCommand& a, const shell::ScriptCommand& b) {
-  return a.line == b.line && a.op == b.op && a.ms == b.ms && a.x == b.x && a.y == b.y && a.text == b.text;
+  return a.line == b.line && a.op == b.op && a.ms == b.ms && a.x == b.x && a.y == b.y && a.button == b.button &&
+         a.notches == b.notches && a.shift == b.shift && a.text == b.text;
 }
 
 void ExpectSameWithCrLf(std::string_view text, bool parsed, const std::vector<shell::ScriptCommand>& commands,
@@ -77,10 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       case shell::ScriptOp::Move:
       case shell::ScriptOp::Click:
+      case shell::ScriptOp::Press:
+      case shell::ScriptOp::Release:
         if (c.x < 0 || c.x >= 800 || c.y < 0 || c.y >= 600) Fault("a pointer outside the window", c.line);
+        break;
+      case shell::ScriptOp::Wheel:
+        if (c.notches == 0 || c.notches < -shell::kMostWheelNotches || c.notches > shell::kMostWheelNotches)
+          Fault("a wheel turn out of range", c.line);
         break;
       case shell::ScriptOp::Type:
       case shell::ScriptOp::Key:
+      case shell::ScriptOp::KeyDown:
+      case shell::ScriptOp::KeyUp:
       case shell::ScriptOp::Save:
       case shell::ScriptOp::Screenshot:
       case shell::ScriptOp::DumpUi:
