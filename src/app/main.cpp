@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "context/game.h"
 #include "core/random.h"
 #include "core/session.h"
 #include "persistence/file_io.h"
@@ -55,10 +56,9 @@ std::string DefaultAssetsFolder() {
 
 // The day and time on this machine, for the first line of a recording.
 std::string LocalDate() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
+  const std::tm local = context::LocalTimeNow();
   char text[32] = "";
-  if (localtime_r(&now, &local) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
   return text;
 }
 

@@ -54,15 +54,14 @@ void ChooseInfoMode(context::Game& game) {
 
 void ChooseToolByKey(context::Game& game, core::Tool tool) {
   context::Controls& c = game.controls;
-  auto clickable = [](const shell::Widget* w) { return shell::IsShown(*w) && w->enabled; };
   if (tool == core::Tool::info) {
-    if (clickable(c.inform)) ChooseInfoMode(game);
+    if (shell::IsClickable(*c.inform)) ChooseInfoMode(game);
     return;
   }
   const int index = static_cast<int>(tool) - 1;
-  if (!clickable(c.command1[static_cast<std::size_t>(index)])) return;
+  if (!shell::IsClickable(*c.command1[static_cast<std::size_t>(index)])) return;
   if (game.state.currentTool == static_cast<int>(core::Tool::info)) {
-    if (!clickable(c.building)) return;
+    if (!shell::IsClickable(*c.building)) return;
     ChooseBuildMode(game);
   }
   ChooseTool(game, index);

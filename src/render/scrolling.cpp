@@ -14,6 +14,12 @@ bool AnyArrowHeld(const context::HeldArrows& a) {
   return a.left || a.right || a.up || a.down;
 }
 
+// The pointer this close to a window edge scrolls the map towards it.
+bool AtLeftEdge(double x) { return x < 10; }
+bool AtRightEdge(double x) { return x > 795; }
+bool AtTopEdge(double y) { return y < 10; }
+bool AtBottomEdge(double y) { return y > 595; }
+
 }  // namespace
 
 void ReadPointer(context::Game& game) {
@@ -41,10 +47,10 @@ void ScrollView(context::Game& game, int dx, int dy) {
 void EdgeScroll(context::Game& game) {
   const core::GameState& s = game.state;
   int dx = 0, dy = 0;
-  if (s.pointerX < 10) dx -= kScrollStepX;
-  if (s.pointerX > 795) dx += kScrollStepX;
-  if (s.pointerY < 10) dy -= kScrollStepY;
-  if (s.pointerY > 595) dy += kScrollStepY;
+  if (AtLeftEdge(s.pointerX)) dx -= kScrollStepX;
+  if (AtRightEdge(s.pointerX)) dx += kScrollStepX;
+  if (AtTopEdge(s.pointerY)) dy -= kScrollStepY;
+  if (AtBottomEdge(s.pointerY)) dy += kScrollStepY;
   if (dx != 0 || dy != 0) ScrollView(game, dx, dy);
 }
 
@@ -75,7 +81,8 @@ void PointerTick(context::Game& game) {
   UpdateCursorOutline(game);
   // A pointer at rest away from the edges, with no arrow key held, gives the next tick nothing to do: the
   // window may sleep until the player moves, clicks or types, or another timer wakes it.
-  const bool atEdge = s.pointerX < 10 || s.pointerX > 795 || s.pointerY < 10 || s.pointerY > 595;
+  const bool atEdge =
+      AtLeftEdge(s.pointerX) || AtRightEdge(s.pointerX) || AtTopEdge(s.pointerY) || AtBottomEdge(s.pointerY);
   game.controls.Timer5->waitsForInput =
       s.pointerX == x && s.pointerY == y && !atEdge && !AnyArrowHeld(game.arrowsHeld);
 }

@@ -61,10 +61,6 @@ bool CloseTopPanel(Game& game) {
   return false;
 }
 
-bool Clickable(const shell::Widget& w) {
-  return shell::IsShown(w) && w.enabled;
-}
-
 // Escape: the top panel closes; with none open the game menu opens as GAME MENU opens it, where that can
 // be clicked (not while a game loads or the window waits for a game to load). In the demonstration,
 // which offers no game menu, it ends the show as the banner does.
@@ -72,10 +68,10 @@ void Escape(Game& game) {
   if (CloseTopPanel(game)) return;
   context::Controls& c = game.controls;
   if (game.session.gameMode == core::kDemonstrationMode) {
-    if (Clickable(*c.bannerEnd)) setup::EndDemonstrationByBanner(game);
+    if (shell::IsClickable(*c.bannerEnd)) setup::EndDemonstrationByBanner(game);
     return;
   }
-  if (Clickable(*c.gmmenu)) setup::OpenGameMenu(game);
+  if (shell::IsClickable(*c.gmmenu)) setup::OpenGameMenu(game);
 }
 
 // Return in the save dialog's name box saves as its Save button does.

@@ -1,6 +1,6 @@
 #pragma once
 // The game window's keys: the arrows scroll the map while held, the letters choose build tools, Escape
-// closes the top panel, F1 lists the keys and F12 saves a screenshot.
+// closes the top panel, F1 lists the keys, F12 saves a screenshot, and P or Pause pauses the game.
 #include <string>
 
 #include "context/game.h"

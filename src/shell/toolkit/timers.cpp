@@ -41,18 +41,24 @@ Timer* TimerSet::Find(const std::string& name) {
   return nullptr;
 }
 
-std::int64_t NextDueTime(const TimerSet& set) {
+namespace {
+
+std::int64_t EarliestDue(const TimerSet& set, bool leaveOutWaitingForInput) {
   std::int64_t best = -1;
   for (const Timer& t : set.timers)
-    if (t.Running() && (best < 0 || t.Due() < best)) best = t.Due();
+    if (t.Running() && !(leaveOutWaitingForInput && t.waitsForInput) && (best < 0 || t.Due() < best))
+      best = t.Due();
   return best;
 }
 
+}  // namespace
+
+std::int64_t NextDueTime(const TimerSet& set) {
+  return EarliestDue(set, false);
+}
+
 std::int64_t NextWakeTime(const TimerSet& set) {
-  std::int64_t best = -1;
-  for (const Timer& t : set.timers)
-    if (t.Running() && !t.waitsForInput && (best < 0 || t.Due() < best)) best = t.Due();
-  return best;
+  return EarliestDue(set, true);
 }
 
 void InputArrived(TimerSet& set) {
