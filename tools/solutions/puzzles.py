@@ -1,0 +1,146 @@
+"""The puzzles' plans: the town each lays out, and when."""
+from town import Town, build, wait_for_people
+
+
+def puzzle01(p):
+    """60 people on a 5 x 5 square: three homes and a market on one street, no tax."""
+    p.open_puzzle(1)
+    t = Town([
+        "r#.r#",
+        "##.##",
+        "r#.m#",
+        "##.##",
+        "  .  "], 13, 13)
+    build(p, "road", t["road"])
+    build(p, "market", t["market"])
+    build(p, "residence", t["residence"])
+    p.set_tax(0)
+    p.await_result()
+
+
+# Twenty-four homes on an 11 x 11 square, each touching a road tile of its own or a neighbour's (a road
+# needs no neighbour and no connection; an exact search found this packing).
+TENTS_11 = [(0, 0), (2, 0), (4, 0), (6, 0), (8, 0), (1, 2), (5, 2), (8, 2), (3, 3), (0, 4), (5, 4), (7, 4),
+            (9, 4), (2, 5), (0, 6), (4, 6), (6, 6), (8, 6), (2, 7), (4, 8), (7, 8), (9, 8), (0, 9), (2, 9)]
+
+
+def tents_11(n):
+    """The first n homes of the packing above."""
+    return TENTS_11[:n]
+
+
+def tent_puzzle(p, number, count):
+    p.open_puzzle(number)
+    lo = 10
+    homes = tents_11(count)
+    taken = {(x + dx, y + dy) for x, y in homes for dx in (0, 1) for dy in (0, 1)}
+    roads = []
+    for x, y in homes:
+        touching = [(x - 1, y), (x - 1, y + 1), (x, y - 1), (x + 1, y - 1), (x, y + 2), (x + 1, y + 2),
+                    (x + 2, y), (x + 2, y + 1)]
+        free = [t for t in touching if 0 <= t[0] <= 10 and 0 <= t[1] <= 10 and t not in taken]
+        if not any(t in roads for t in free):
+            roads.append(free[0])
+    build(p, "road", [(lo + x, lo + y) for x, y in roads])
+    build(p, "residence", [(lo + x, lo + y) for x, y in homes])
+    p.await_result()
+
+
+def puzzle02(p):
+    """22 homes on an 11 x 11 square: tents on single road tiles, from an exact packing."""
+    tent_puzzle(p, 2, 22)
+
+
+def puzzle05(p):
+    """23 homes on an 11 x 11 square: tents on single road tiles, from an exact packing."""
+    tent_puzzle(p, 5, 23)
+
+
+def puzzle09(p):
+    """24 homes on an 11 x 11 square: tents on single road tiles, from an exact packing."""
+    tent_puzzle(p, 9, 24)
+
+
+def puzzle03(p):
+    """1600 gold in a year on 9 x 9 from 300: eleven homes round a market, taxes at 30 %."""
+    p.open_puzzle(3)
+    t = Town([
+        "r#r#r#r# ",
+        "######## ",
+        ".........",
+        "r#r#m#r#.",
+        "########.",
+        "r#r#r#r#.",
+        "########.",
+        ".........",
+    ], 11, 11)
+    build(p, "road", t["road"])
+    build(p, "market", t["market"])
+    build(p, "residence", t["residence"])
+    p.set_tax(30)
+    p.await_result(step_ms=25000)
+
+
+def puzzle04(p):
+    """200 people on 7 x 7: seven homes, a market and, at 100 people, a church; no tax."""
+    p.open_puzzle(4)
+    t = Town([
+        "r#r#r#.",
+        "######.",
+        ".....r#",
+        "r#m#.##",
+        "####.r#",
+        "r#.c###",
+        "##.##..",
+    ], 12, 12)
+    build(p, "road", t["road"])
+    build(p, "market", t["market"])
+    build(p, "residence", t["residence"])
+    p.set_tax(0)
+    wait_for_people(p, 100)
+    build(p, "church", t["church"])
+    p.await_result()
+
+
+def puzzle06(p):
+    """1050 gold in a year on 7 x 7 from 300: eight homes round a market, taxes at 30 %."""
+    p.open_puzzle(6)
+    t = Town([
+        "r#r#r#.",
+        "######.",
+        ".r#..r#",
+        ".##m###",
+        "...##r#",
+        "r#r#.##",
+        "####...",
+    ], 12, 12)
+    build(p, "road", t["road"])
+    build(p, "market", t["market"])
+    build(p, "residence", t["residence"])
+    p.set_tax(30)
+    p.await_result(step_ms=25000)
+
+
+def puzzle07(p):
+    """450 people on 9 x 9: eleven homes, a market, a church at 100 people, a school at 250; no tax."""
+    p.open_puzzle(7)
+    t = Town([
+        "r#r#r#r#.",
+        "########.",
+        ".m#...r#.",
+        ".##c#.##.",
+        ".r###....",
+        ".##.s#.r#",
+        "....##.##",
+        "r#r#r#.r#",
+        "######.##",
+    ], 11, 11)
+    build(p, "road", t["road"])
+    build(p, "market", t["market"])
+    build(p, "residence", t["residence"])
+    p.set_tax(0)
+    wait_for_people(p, 100)
+    build(p, "church", t["church"])
+    wait_for_people(p, 250)
+    build(p, "school", t["school"])
+    p.await_result()
