@@ -2,19 +2,32 @@
 from town import Town, build, wait_for_people
 
 
+def first_harvest(p):
+    """Lets the first month end bring the farm's food in. Until the store holds food no home takes more
+    than four people a tile, whatever serves it; from then on the homes fill up."""
+    return p.wait_until(lambda o: o.month >= 2 and o.food > 0)
+
+
 def puzzle01(p):
-    """60 people on a 5 x 5 square: three homes and a market on one street, no tax."""
+    """60 people on a 5 x 5 square: three homes and a market, a farm for the first month, no tax."""
     p.open_puzzle(1)
     t = Town([
         "r#.r#",
         "##.##",
         "r#.m#",
         "##.##",
-        "  .  "], 13, 13)
-    build(p, "road", t["road"])
+        "  ...",
+    ], 13, 13)
+    # The first month: a farm where the third home and the end of the street will be.
+    build(p, "farm", [(13, 15)])
+    build(p, "road", [(15, 13), (15, 14), (16, 17)])
     build(p, "market", t["market"])
-    build(p, "residence", t["residence"])
+    build(p, "residence", [(13, 13), (16, 13)])
     p.set_tax(0)
+    first_harvest(p)
+    build(p, "demolish", [(13, 15)])
+    build(p, "road", [(15, 15), (15, 16), (15, 17)])
+    build(p, "residence", [(13, 15)])
     p.await_result()
 
 
@@ -82,7 +95,7 @@ def puzzle03(p):
 
 
 def puzzle04(p):
-    """200 people on 7 x 7: seven homes, a market and, at 100 people, a church; no tax."""
+    """200 people on 7 x 7: seven homes, a market and a church; a farm for the first month, no tax."""
     p.open_puzzle(4)
     t = Town([
         "r#r#r#.",
@@ -93,10 +106,17 @@ def puzzle04(p):
         "r#.c###",
         "##.##..",
     ], 12, 12)
-    build(p, "road", t["road"])
+    farm = [(12, 12)]  # the top-left corner: two homes and the street beneath them come after the harvest
+    later = {(12, 12), (14, 12), (12, 15), (12, 14), (13, 14), (14, 14)}
+    build(p, "farm", farm)
+    build(p, "road", [r for r in t["road"] if r not in later])
     build(p, "market", t["market"])
-    build(p, "residence", t["residence"])
+    build(p, "residence", [r for r in t["residence"] if r not in later])
     p.set_tax(0)
+    first_harvest(p)
+    build(p, "demolish", farm)
+    build(p, "road", [r for r in t["road"] if r in later])
+    build(p, "residence", [r for r in t["residence"] if r in later])
     wait_for_people(p, 100)
     build(p, "church", t["church"])
     p.await_result()
@@ -122,7 +142,7 @@ def puzzle06(p):
 
 
 def puzzle07(p):
-    """450 people on 9 x 9: eleven homes, a market, a church at 100 people, a school at 250; no tax."""
+    """450 people on 9 x 9: eleven homes, a market, a church and a school; a farm for the first month."""
     p.open_puzzle(7)
     t = Town([
         "r#r#r#r#.",
@@ -135,12 +155,80 @@ def puzzle07(p):
         "r#r#r#.r#",
         "######.##",
     ], 11, 11)
-    build(p, "road", t["road"])
+    farm = [(11, 17)]  # the bottom-left corner, until the first harvest is in
+    later = {(11, 17), (12, 17), (13, 17), (11, 18), (13, 18)}
+    homes_first = [r for r in t["residence"] if r not in later][:7]  # what one farm feeds
+    build(p, "farm", farm)
+    build(p, "road", [r for r in t["road"] if r not in later])
     build(p, "market", t["market"])
-    build(p, "residence", t["residence"])
+    build(p, "residence", homes_first)
     p.set_tax(0)
     wait_for_people(p, 100)
     build(p, "church", t["church"])
+    first_harvest(p)
+    build(p, "demolish", farm)
+    build(p, "road", [r for r in t["road"] if r in later])
+    build(p, "residence", [r for r in t["residence"] if r not in homes_first])
     wait_for_people(p, 250)
     build(p, "school", t["school"])
     p.await_result()
+
+
+def puzzle08(p):
+    """900 people on 11 x 11: eighteen homes served by market, church, school and a doctor in the middle."""
+    p.open_puzzle(8)
+    t = Town([
+        "r#r#r#r#.r#",
+        "########.##",
+        ".........r#",
+        "r#s#m#r#.##",
+        "########.r#",
+        ".....d...##",
+        "r#r#c#r#.r#",
+        "########.##",
+        ".........r#",
+        "r#r#r#r#.##",
+        "########.  ",
+    ], 10, 10)
+    farm = [(10, 18)]  # the bottom-left corner, until the first harvest is in
+    later = {(10, 18), (11, 18), (12, 18), (10, 19), (12, 19)}
+    homes_first = [r for r in t["residence"] if r not in later][:7]  # what one farm feeds
+    build(p, "farm", farm)
+    build(p, "road", [r for r in t["road"] if r not in later])
+    build(p, "market", t["market"])
+    build(p, "residence", homes_first)
+    p.set_tax(0)
+    wait_for_people(p, 100)
+    build(p, "church", t["church"])
+    first_harvest(p)
+    build(p, "demolish", farm)
+    build(p, "road", [r for r in t["road"] if r in later])
+    build(p, "residence", [r for r in t["residence"] if r not in homes_first])
+    wait_for_people(p, 250)
+    build(p, "school", t["school"])
+    wait_for_people(p, 500)
+    build(p, "doctor", t["doctor"])
+    p.await_result()
+
+
+def puzzle10(p):
+    """2000 gold in a year on 9 x 9 from 300: twelve homes, a market, a church at 100 people, taxes 30 %."""
+    p.open_puzzle(10)
+    t = Town([
+        "r#r#r#r#.",
+        "########.",
+        ".m#...r#.",
+        ".##r#.##.",
+        ".r###.r#.",
+        ".##c#.##.",
+        "...##....",
+        "r#r#r#r#.",
+        "########.",
+    ], 11, 11)
+    build(p, "road", t["road"])
+    build(p, "market", t["market"])
+    build(p, "residence", t["residence"])
+    p.set_tax(30)
+    wait_for_people(p, 100)
+    build(p, "church", t["church"])
+    p.await_result(step_ms=25000)
