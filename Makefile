@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build play test bench assets clean format soak fuzz package
+.PHONY: deps configure build play test bench assets clean format soak fuzz package solutions plan-solutions
 
 deps:
 	@bash scripts/install-deps.sh
@@ -39,6 +39,15 @@ format:
 
 clean:
 	rm -rf $(BUILD)
+
+# The winning run of every campaign mission and puzzle (tests/solutions/), replayed: the game must judge
+# each one won and write the progress and continuation files a win writes. `make plan-solutions` writes
+# the runs again with the planner that watches the game play them (tools/solutions/plan.py).
+solutions: build
+	python3 tools/solutions/replay.py --game $(BUILD)/varnholt --assets assets
+
+plan-solutions: build
+	python3 tools/solutions/plan.py --game $(BUILD)/varnholt --assets assets
 
 # A seeded random player plays SOAK_YEARS game years headless (campaign mission 1, then open play on the
 # large map), checking every saved game it makes and the game's resident memory.

@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Replays the winning run of every mission (tests/solutions/*.txt) and checks that the game won it.
+
+Each puzzle is played on a data folder of its own; the campaign is played in order on one data folder,
+so that each mission continues the city the run before it left behind, as a player's campaign does.
+After every run the files the game wrote must show the win:
+  - the run exits with 0, and the table its script dumps while the result panel is up reads
+    "MISSION COMPLETED";
+  - campaign mission N: the progress file's first item is N + 1, and the continuation file
+    mission<N + 1>.dat holds the city with game mode N + 1 (mission 10 writes none);
+  - puzzle N: the progress file marks puzzle N solved.
+Prints one line a mission: the game's date at the win, the virtual time of the run up to the win
+(the front end's second included), and the wall time of the run. Exits 1 when any mission is not won.
+
+Usage: replay.py [--game build/varnholt] [--assets assets] [--solutions tests/solutions]
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+
+
+def read_progress(data):
+    path = os.path.join(data, "config.dat")
+    if not os.path.exists(path):
+        return None
+    with open(path, newline="") as f:
+        return [int(v) for v in f.read().strip().split(",")]
+
+
+def game_time_ms(script):
+    """Virtual time of the run, front end included, up to the table dumped under the result panel."""
+    ms = 0
+    with open(script) as f:
+        for line in f:
+            words = line.split()
+            if not words or words[0].startswith("#"):
+                continue
+            if words[0] == "wait":
+                ms += int(words[1])
+            elif words[:2] == ["dump-ui", "result.txt"]:
+                return ms
+    return None
+
+
+def play(game, assets, script, data, work):
+    started = time.time()
+    r = subprocess.run([game, "--headless", "--seed", "1", "--data-dir", data, "--assets", assets,
+                        "--script", script], cwd=work, capture_output=True, text=True)
+    wall = time.time() - started
+    result = {}
+    path = os.path.join(work, "result.txt")
+    if os.path.exists(path):
+        with open(path) as f:
+            for line in f:
+                parts = line.rstrip("\n").split("\t")
+                result[parts[0]] = parts[1:]
+        os.remove(path)
+    return r, wall, result
+
+
+def check_mission(name, game, assets, script, data, work):
+    """Plays one mission; returns (faults, date, wall seconds)."""
+    faults = []
+    before = read_progress(data)
+    r, wall, result = play(game, assets, script, data, work)
+    if r.returncode != 0:
+        faults.append(f"the run exited {r.returncode}: {r.stderr.strip()}")
+    verdict = result.get("mscomplbl", ["0"] * 6)
+    if verdict[0] != "1" or verdict[5] != "MISSION COMPLETED":
+        faults.append(f"the result panel does not read MISSION COMPLETED ({verdict[5] if verdict else ''!r})")
+    date = result.get("tarih", ["", "", "", "", "", "?"])[5].replace("Date: ", "")
+    progress = read_progress(data)
+    n = int(name[-2:])
+    if name.startswith("campaign"):
+        if progress is None or progress[0] != n + 1:
+            faults.append(f"the progress file holds {progress}, not campaign progress {n + 1}")
+        if n < 10:
+            cont = os.path.join(data, f"mission{n + 1}.dat")
+            if not os.path.exists(cont):
+                faults.append(f"no continuation file mission{n + 1}.dat")
+            else:
+                with open(cont, newline="") as f:
+                    mode = f.readline().split(",")[0]
+                if float(mode or 0) != n + 1:
+                    faults.append(f"mission{n + 1}.dat holds game mode {mode}, not {n + 1}")
+    else:
+        if progress is None or progress[n] != 1:
+            faults.append(f"the progress file holds {progress}: puzzle {n} is not marked solved")
+        if before is not None and progress is not None and progress[0] != before[0]:
+            faults.append("a puzzle changed the campaign progress")
+    return faults, date, wall
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--game", default=os.path.join(ROOT, "build", "varnholt"))
+    ap.add_argument("--assets", default=os.path.join(ROOT, "assets"))
+    ap.add_argument("--solutions", default=os.path.join(ROOT, "tests", "solutions"))
+    args = ap.parse_args(argv)
+    game, assets = os.path.abspath(args.game), os.path.abspath(args.assets)
+    names = [f"campaign{n:02d}" for n in range(1, 11)] + [f"puzzle{n:02d}" for n in range(1, 11)]
+    lost = []
+    work = tempfile.mkdtemp(prefix="varnholt-solutions-")
+    try:
+        campaign_data = os.path.join(work, "campaign")
+        os.mkdir(campaign_data)
+        print(f"{'mission':<12}{'won on':>10}{'game time':>12}{'wall time':>11}")
+        for name in names:
+            script = os.path.join(args.solutions, name + ".txt")
+            if name.startswith("campaign"):
+                data = campaign_data
+            else:
+                data = os.path.join(work, name)
+                os.mkdir(data)
+            if not os.path.exists(script):
+                print(f"{name:<12}  no winning run in {os.path.relpath(script)}")
+                lost.append(name)
+                continue
+            faults, date, wall = check_mission(name, game, assets, os.path.abspath(script), data, work)
+            ms = game_time_ms(script)
+            game_time = f"{ms / 1000:.0f} s" if ms is not None else "?"
+            print(f"{name:<12}{date:>10}{game_time:>12}{wall:>10.2f}s", flush=True)
+            for fault in faults:
+                print(f"    {fault}")
+            if faults:
+                lost.append(name)
+    finally:
+        shutil.rmtree(work)
+    if lost:
+        print(f"not won: {', '.join(lost)}")
+        return 1
+    print("all missions won")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
