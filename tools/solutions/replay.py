@@ -74,7 +74,8 @@ def check_mission(name, game, assets, script, data, work):
         faults.append(f"the run exited {r.returncode}: {r.stderr.strip()}")
     verdict = result.get("mscomplbl", ["0"] * 6)
     if verdict[0] != "1" or verdict[5] != "MISSION COMPLETED":
-        faults.append(f"the result panel does not read MISSION COMPLETED ({verdict[5] if verdict else ''!r})")
+        faults.append("the result panel is not up with MISSION COMPLETED when the script looks "
+                      f"(shown {verdict[0]}, {verdict[5]!r})")
     date = result.get("tarih", ["", "", "", "", "", "?"])[5].replace("Date: ", "")
     progress = read_progress(data)
     n = int(name[-2:])
@@ -126,6 +127,8 @@ def main(argv):
             faults, date, wall = check_mission(name, game, assets, os.path.abspath(script), data, work)
             ms = game_time_ms(script)
             game_time = f"{ms / 1000:.0f} s" if ms is not None else "?"
+            if faults:
+                date = game_time = "not won"
             print(f"{name:<12}{date:>10}{game_time:>12}{wall:>10.2f}s", flush=True)
             for fault in faults:
                 print(f"    {fault}")
