@@ -72,3 +72,23 @@ def campaign09(p):
     wait_for_people(p, 500)
     build(p, "doctor", t["doctor"])
     p.await_result(step_ms=5000)
+
+
+def added(kind):
+    """What the finished castle has of a kind that the castle of 1729 lacks."""
+    return [tile for tile in CASTLE_1730[kind] if tile not in CASTLE_1729[kind]]
+
+
+def campaign10(p):
+    """1250 people in the castle: the farms give way to six homes, then the tavern at 1000, no tax."""
+    p.open_campaign(10)
+    p.dismiss_boxes()
+    # The store carried over from 1729 outlasts this month, and the mission ends the moment the town is
+    # big enough: the farms' ground is worth more as homes now.
+    p.build_all([("demolish", x, y) for x, y in CASTLE_1729["farm"]])
+    build(p, "road", added("road"))
+    build(p, "residence", added("residence"))
+    # Twenty-six homes with four services make room for more than a thousand, which brings the tavern.
+    wait_for_people(p, 1000)
+    build(p, "tavern", added("tavern"))
+    p.await_result()
