@@ -90,7 +90,7 @@ def main(argv):
             started = time.time()
             p = Player(args.game, args.assets, data)
             plan(p)
-            header = [f"{name}: {plan.__doc__.strip()}",
+            header = [f"{name}: {' '.join(plan.__doc__.split())}",
                       "Written by tools/solutions/plan.py; replayed by `make solutions`.",
                       f"The game judges the mission won on {p.win_at[0]}, {p.win_at[1] / 1000:.1f} s "
                       "of game time after the window opened."]
