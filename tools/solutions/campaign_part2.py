@@ -80,3 +80,20 @@ def campaign04(p):
     # taxes of 15 %, saved for the harbour's gold.
     p.set_tax(30)
     p.await_result(step_ms=25000)
+
+
+def last_month(p, year):
+    """Lets the town run to the first tick of December of the year."""
+    p.wait_until(lambda o: (o.year, o.month) >= (year, 11), step_ms=25000)
+    p.wait_until(lambda o: (o.year, o.month) >= (year, 12), step_ms=1000)
+
+
+def campaign05(p):
+    """1500 people and 6000 gold by 1723: the town as it stands, at 30 % tax until its last month."""
+    p.open_campaign(5)
+    # At 30 % the 34 homes keep 1142 people and bring in about 960 gold a month over the upkeep of the
+    # services and farms; the farms and the king's grain feed them with food to spare for later.
+    last_month(p, 1722)
+    # Down to 15 % for the judgement: 48 people a home, 1632 in all, within the month.
+    p.set_tax(15, current=30)
+    p.await_result(step_ms=5000)
