@@ -67,3 +67,14 @@ def campaign07(p):
     build_paid(p, "tavern", t["tavern"])
     p.set_tax(15, 5)
     p.await_result(step_ms=5000)
+
+
+def campaign08(p):
+    """Way to the prosperity: the noble city at 5 % tax, 57.6 people in each of its 22 apartments."""
+    p.open_campaign(8)
+    # Every home already has all five services; a lower tax is all 1250 people need. The king's food
+    # and the four farms feed 1267 but for ten a month, and the store left by the last two years is
+    # a thousand.
+    p.set_tax(5)
+    p.wait_until(lambda o: o.population >= 1250, step_ms=1000)
+    p.await_result(step_ms=5000)
