@@ -4,8 +4,8 @@ grown into the next two without pulling anything down.
 The town is four bands of homes on two long streets (rows y = 6 and y = 11), joined at the east edge. The
 inner two bands hold the services: markets, churches and schools face the north street, the taverns the
 south one, and three doctors sit in one-tile lanes off the streets. Every home touches a street and has
-all five services in reach: at full service a home houses 48 people at 15 % tax, 33.6 at 30 % and 52.8 at
-10 %. Farms lie south of the town.
+all five services in reach: at full service a home houses 48 people at 15 % tax, 33.6 at 30 % and 62.4
+with no tax. Farms lie south of the town.
 """
 from player import ORIGIN_CODES, MissionFailed
 from town import Town, build, wait_for_people
@@ -26,7 +26,8 @@ CITY = Town([
 ], 4, 4)
 
 # Street ends past the east corners. Built last, each one carries the streets' reach further: the reach
-# of a service spreads only so far west at a time, and the taverns come in last, at the east end.
+# of a service spreads only so far west or north at a time, and the taverns' has to go east along the
+# south street, up the east lane and all the way back west along the north one.
 STREET_ENDS = [(26, 4), (26, 5), (26, 12), (26, 13)]
 
 # Ten farms: 333 food a month, enough for the town at 30 % tax once the king stops sending grain.
@@ -96,4 +97,16 @@ def campaign05(p):
     last_month(p, 1722)
     # Down to 15 % for the judgement: 48 people a home, 1632 in all, within the month.
     p.set_tax(15, current=30)
+    p.await_result(step_ms=5000)
+
+
+def campaign06(p):
+    """1750 people, 1000 food and 1000 gold by 1725 after the king's 6000: 30 % tax, then none at the end."""
+    p.open_campaign(6)
+    # The king's grain stops: at 30 % the town eats 285 a month and the ten farms grow 333, so the store
+    # the harbour years filled keeps rising, and the treasury more than covers the king's 6000.
+    p.set_tax(30, current=15)
+    last_month(p, 1724)
+    # No tax for the judgement: 62.4 people a home, 2121 in all, and food for their last month.
+    p.set_tax(0, current=30)
     p.await_result(step_ms=5000)
