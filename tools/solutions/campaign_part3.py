@@ -8,6 +8,7 @@ A doctor stands on the inner side of its row, behind a road stub, where its smal
 outer rows. The farms lie south of the block; the king's food and theirs keep the store from ever running
 empty, which would shrink every home to a tent.
 """
+from player import PRICES
 from town import Town, build, wait_for_people
 
 # Columns x 6..24, rows y 8..21 of the map.
@@ -37,7 +38,6 @@ def wait_for_gold(p, amount):
 
 def build_paid(p, kind, tiles):
     """Builds one at a time, each when the treasury can pay for it."""
-    from player import PRICES
     for tile in tiles:
         wait_for_gold(p, PRICES[kind])
         p.dismiss_boxes()  # a threshold passed while we waited brings its box up over the map
