@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <fstream>
 
+#include "shell/toolkit/drop_down.h"
+
 namespace shell {
 
 namespace {
 
-constexpr int kWindowW = 800, kWindowH = 600;
 // A single wait longer than this is surely a typo (about 31 years of game clock).
 constexpr std::int64_t kLongestWait = 1'000'000'000'000;
 
@@ -63,15 +64,19 @@ std::string ParseLine(std::string_view line, ScriptCommand& c) {
     std::int64_t x = 0, y = 0;
     if (!ParseInt(args[0], x) || !ParseInt(args[1], y))
       return n + " needs whole numbers, not '" + std::string(args[0]) + " " + std::string(args[1]) + "'";
-    if (x < 0 || x >= kWindowW || y < 0 || y >= kWindowH)
+    if (x < 0 || x >= kLayoutWidth || y < 0 || y >= kLayoutHeight)
       return n + " " + std::to_string(x) + " " + std::to_string(y) + " is outside the 800 x 600 window";
     c.x = static_cast<int>(x);
     c.y = static_cast<int>(y);
     if (args.size() == 3) {
-      if (args[2] == "left") c.button = MouseButton::Left;
-      else if (args[2] == "middle") c.button = MouseButton::Middle;
-      else if (args[2] == "right") c.button = MouseButton::Right;
-      else return "unknown button '" + std::string(args[2]) + "' (left, middle, right)";
+      if (args[2] == "left")
+        c.button = MouseButton::Left;
+      else if (args[2] == "middle")
+        c.button = MouseButton::Middle;
+      else if (args[2] == "right")
+        c.button = MouseButton::Right;
+      else
+        return "unknown button '" + std::string(args[2]) + "' (left, middle, right)";
     }
     return {};
   }
@@ -224,8 +229,8 @@ int RunScript(const std::vector<ScriptCommand>& commands, ScriptTarget& target, 
       case ScriptOp::Click:
       case ScriptOp::Press:
       case ScriptOp::Release: {
-        InputEvent e = PointerEvent(c.op == ScriptOp::Release ? InputKind::ButtonUp : InputKind::ButtonDown, c.x, c.y,
-                                    c.button);
+        InputEvent e = PointerEvent(c.op == ScriptOp::Release ? InputKind::ButtonUp : InputKind::ButtonDown,
+                                    c.x, c.y, c.button);
         Send(target, e);
         e.kind = InputKind::ButtonUp;
         if (c.op == ScriptOp::Click && !ui.closeRequested) Send(target, e);
@@ -340,7 +345,13 @@ std::string DumpUi(const Ui& ui) {
         const bool inView = row >= 0 && row < VisibleRows(w);
         line(entry, shown && inView, x + 2, y + 2 + row * kListRowHeight, w.w - 4, kListRowHeight, text,
              w.textColour);
+      } else if (w.kind == WidgetKind::DropDown && OpenDropDown(ui) == &w) {
+        // The open list's rows, the highlighted one in white as it is drawn.
+        const Rect row = DropDownRow(w, i);
+        line(entry, true, row.x, row.y, row.w, row.h, text,
+             i == HighlightedEntry(ui) ? kWhite : w.textColour);
       } else if (w.kind == WidgetKind::DropDown) {
+        // Closed, it shows its selected entry in its own place, where a click opens the list.
         line(entry, shown && i == w.selected, x, y, w.w, w.h, text, w.textColour);
       }
     }

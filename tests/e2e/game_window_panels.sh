@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game window's panels in a headless run: the top bar after the new-game setup, the hover highlight,
-# INFO and BUILD, the message bar, the game menu's QUIT GAME and the demonstration banner, both of which
-# lead back to the front end.
+# INFO and BUILD, the message bar, the music list of the preferences, the game menu's QUIT GAME and the
+# demonstration banner, both of which lead back to the front end.
 # Arguments: the game binary, the source folder.
 set -u
 source "$(dirname "$0")/lib/headless.sh"
@@ -55,6 +55,67 @@ expect "$work/build.txt" buildcurrent 7 "Current:Road"
 expect "$work/build.txt" haber 2 0
 expect "$work/menu.txt" gamemenu 2 1
 expect "$work/menu.txt" gmquit 2 1
+
+# The music list: a click on it opens all seven entries below it, a click on "Off" chooses it and closes
+# the list. Opened again, a click on the map only closes it (no road is built there, while the same click
+# afterwards builds one), and Escape closes the list alone, not the preferences under it.
+cat >"$work/music.txt" <<'SCRIPT'
+move 676 300
+wait 250
+click 676 360
+wait 20
+click 712 225
+wait 10
+dump-ui music_closed.txt
+click 380 266
+wait 10
+dump-ui music_open.txt
+click 380 306
+wait 10
+dump-ui music_off.txt
+click 380 266
+click 560 124
+wait 1100
+dump-ui music_dismissed.txt
+click 560 124
+wait 1100
+dump-ui music_built.txt
+click 380 266
+key Escape
+wait 10
+dump-ui music_escaped.txt
+SCRIPT
+run_headless open music.txt
+code=$?
+[ $code -eq 0 ] || { cat "$work/err.txt" >&2; fail "music list run exited $code"; }
+expect "$work/music_closed.txt" Combo1 3 336
+expect "$work/music_closed.txt" Combo1 4 256
+expect "$work/music_closed.txt" "Combo1[1]" 2 0
+entries=("Auto play" Off "Track 1" "Track 2" "Track 3" "Track 4" "Track 5")
+for i in 0 1 2 3 4 5 6; do
+  # Each entry on its own row below the control (336, 256, 97 x 21), inside the list's 2-pixel edge.
+  expect "$work/music_open.txt" "Combo1[$i]" 2 1
+  expect "$work/music_open.txt" "Combo1[$i]" 3 338
+  expect "$work/music_open.txt" "Combo1[$i]" 4 $((279 + 18 * i))
+  expect "$work/music_open.txt" "Combo1[$i]" 5 93
+  expect "$work/music_open.txt" "Combo1[$i]" 6 18
+  expect "$work/music_open.txt" "Combo1[$i]" 7 "${entries[$i]}"
+done
+expect "$work/music_open.txt" "Combo1[0]" 8 "#ffffff"  # the selection is highlighted
+[ "$(field "$work/music_open.txt" "Combo1[8]" 1)" = "" ] || fail "the list has more than seven entries"
+for i in 0 2 3 4 5 6; do
+  expect "$work/music_off.txt" "Combo1[$i]" 2 0
+done
+expect "$work/music_off.txt" "Combo1[1]" 2 1
+expect "$work/music_off.txt" "Combo1[1]" 4 256
+expect "$work/music_off.txt" "Combo1[1]" 7 Off
+expect "$work/music_dismissed.txt" "Combo1[1]" 4 256
+expect "$work/music_dismissed.txt" "Combo1[1]" 2 1
+expect "$work/music_dismissed.txt" para1 7 "Gold:600"
+expect "$work/music_built.txt" para1 7 "Gold:595"
+expect "$work/music_escaped.txt" "Combo1[1]" 4 256
+expect "$work/music_escaped.txt" showpref 2 1
+expect "$work/music_escaped.txt" gamemenu 2 0
 
 # The banner ends the demonstration: back on the front end, where EXIT GAME ends the program and a later
 # command has nothing left to act on.

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "shell/toolkit/drop_down.h"
+
 namespace shell {
 namespace {
 
@@ -31,6 +33,14 @@ struct Scene {
     list.kind = WidgetKind::FileList;
     list.items = {"a.sav", "b.sav"};
     ui.Add(list, &p);
+    Widget music;
+    music.name = "Combo1";
+    music.kind = WidgetKind::DropDown;
+    music.w = 90;
+    music.h = 21;
+    music.items = {"Auto play", "Off", "Track 1"};
+    music.selected = 0;
+    ui.Add(music, &p);
   }
 };
 
@@ -54,6 +64,7 @@ TEST(FrameSignature, EveryDrawnChangeChangesIt) {
          shell::MarkChanged(s.map, {0, 0, 1, 1});
        }},
       {"message box", [](Scene& s) { ShowMessageBox(s.ui, "Game saved", "SAVE GAME"); }},
+      {"list opened", [](Scene& s) { OpenDropDownList(s.ui, s.ui.Get("Combo1")); }},
   };
   for (auto& [what, change] : changes) {
     Scene s;
@@ -74,6 +85,25 @@ TEST(FrameSignature, OutlineLineMovesChangeItOnlyWhileShown) {
   std::uint64_t hidden = FrameSignature(s.ui);
   s.ui.outline[0].x2 = 80;
   EXPECT_EQ(FrameSignature(s.ui), hidden);
+}
+
+// The open list of a drop-down is drawn over the window: its highlight moving and its closing need a
+// frame; a list whose panel was closed draws nothing, whatever it still holds.
+TEST(FrameSignature, AnOpenListsHighlightAndClosingChangeIt) {
+  Scene s;
+  const std::uint64_t closed = FrameSignature(s.ui);
+  OpenDropDownList(s.ui, s.ui.Get("Combo1"));
+  const std::uint64_t open = FrameSignature(s.ui);
+  KeyPressed(s.ui, "Down");
+  const std::uint64_t moved = FrameSignature(s.ui);
+  EXPECT_NE(moved, open);
+  KeyPressed(s.ui, "Escape");
+  EXPECT_EQ(FrameSignature(s.ui), closed);
+  OpenDropDownList(s.ui, s.ui.Get("Combo1"));
+  s.ui.Get("side").visible = false;
+  const std::uint64_t panelClosed = FrameSignature(s.ui);
+  CloseDropDownList(s.ui);
+  EXPECT_EQ(FrameSignature(s.ui), panelClosed) << "the hidden drop-down's list drew nothing";
 }
 
 TEST(FrameSignature, HiddenWidgetChangesDoNotCauseAFrame) {

@@ -73,10 +73,18 @@ TEST(ScriptParse, BadLinesReportTheirNumberAndReason) {
       {"click 10 10 centre", "unknown button 'centre' (left, middle, right)"},
       {"move 10 10 left", "move takes two numbers: X Y"},
       {"press 10 600 middle", "press 10 600 is outside the 800 x 600 window"},
-      {"wheel", "wheel takes notches from -100 to 100 but not 0 (away from the player positive), then 'shift' when Shift is held"},
-      {"wheel 0", "wheel takes notches from -100 to 100 but not 0 (away from the player positive), then 'shift' when Shift is held"},
-      {"wheel 101", "wheel takes notches from -100 to 100 but not 0 (away from the player positive), then 'shift' when Shift is held"},
-      {"wheel 1 ctrl", "wheel takes notches from -100 to 100 but not 0 (away from the player positive), then 'shift' when Shift is held"},
+      {"wheel",
+       "wheel takes notches from -100 to 100 but not 0 (away from the player positive), then 'shift' when "
+       "Shift is held"},
+      {"wheel 0",
+       "wheel takes notches from -100 to 100 but not 0 (away from the player positive), then 'shift' when "
+       "Shift is held"},
+      {"wheel 101",
+       "wheel takes notches from -100 to 100 but not 0 (away from the player positive), then 'shift' when "
+       "Shift is held"},
+      {"wheel 1 ctrl",
+       "wheel takes notches from -100 to 100 but not 0 (away from the player positive), then 'shift' when "
+       "Shift is held"},
       {"save", "save needs a file path"},
       {"screenshot   ", "screenshot needs a file path"},
       {"dump-ui", "dump-ui needs a file path"},
@@ -224,8 +232,12 @@ TEST(ScriptRun, ClickAndKeyArePressAndRelease) {
   shell::Surface map = MakeSurface(800, 600);
   std::vector<std::string> log;
   w.ui.map.surface = &map;
-  w.ui.map.onMouseDown = [&](int x, int y) { log.push_back("map " + std::to_string(x) + "," + std::to_string(y)); };
-  w.ui.map.onDrag = [&](int dx, int dy) { log.push_back("drag " + std::to_string(dx) + "," + std::to_string(dy)); };
+  w.ui.map.onMouseDown = [&](int x, int y) {
+    log.push_back("map " + std::to_string(x) + "," + std::to_string(y));
+  };
+  w.ui.map.onDrag = [&](int dx, int dy) {
+    log.push_back("drag " + std::to_string(dx) + "," + std::to_string(dy));
+  };
   w.ui.onKeyDown = [&](const std::string& k) { log.push_back("down " + k); };
   w.ui.onKeyUp = [&](const std::string& k) { log.push_back("up " + k); };
   EXPECT_EQ(w.Run("click 10 20 right\nclick 30 40 middle\nmove 50 50\nkey P\n"
@@ -381,6 +393,21 @@ TEST(ScriptRun, DumpUiWritesOneLinePerWidgetInWindowPixels) {
   // The row a dumped entry names is the row a click there selects.
   MouseDown(w.ui, 12 + 5, 40 + 5);
   EXPECT_EQ(w.ui.Get("savelist").selected, 2);
+  // A click on the closed drop-down opens its list: every entry shows on its row below the control, the
+  // highlighted one (the selection) in white as drawn.
+  MouseDown(w.ui, 200 + 5, 20 + 5);
+  const std::string open = DumpUi(w.ui);
+  EXPECT_NE(open.find("music\t1\t200\t20\t80\t20\t\t#000000\n"
+                      "music[0]\t1\t202\t42\t76\t18\tAuto play\t#000000\n"
+                      "music[1]\t1\t202\t60\t76\t18\tTune 1\t#ffffff\n"),
+            std::string::npos)
+      << open;
+  MouseDown(w.ui, 202 + 5, 42 + 5);
+  EXPECT_EQ(w.ui.Get("music").selected, 0);
+  EXPECT_NE(DumpUi(w.ui).find("music[0]\t1\t200\t20\t80\t20\tAuto play\t#000000\n"
+                              "music[1]\t0\t200\t20\t80\t20\tTune 1\t#000000\n"),
+            std::string::npos)
+      << "closed again, only the selected entry shows, in the control's place";
 
   ShowMessageBox(w.ui, "Game saved", "SAVE GAME");
   std::string dump = DumpUi(w.ui);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "shell/music_command.h"
+#include "shell/toolkit/drop_down.h"
+#include "simulation/preferences.h"
 #include "support/game_window_fixture.h"
 #include "window/opening.h"
 
@@ -140,6 +142,23 @@ TEST(MusicSchedule, ChoosingTheShownTrackAgainRestartsItAtTheNextTick) {
   simulation::ChooseMusic(w->game);
   EXPECT_EQ(w->game.state.musicTicks, 0);
   EXPECT_EQ(TunesStarted(*w, 166), (std::vector<std::pair<int, int>>{{1, 3}, {166, 3}}));
+}
+
+// As a player does it: the preferences' list opened and "Track 3" clicked, then the same again.
+TEST(MusicSchedule, ClickingTheShownTrackInTheListAgainRestartsIt) {
+  auto w = test_support::MakeGameWindow();
+  simulation::OpenPreferences(w->game);
+  const shell::Widget& list = *w->game.controls.Combo1;
+  auto pick = [&w, &list](int entry) {
+    shell::MouseDown(w->ui, shell::WindowX(list) + 5, shell::WindowY(list) + 5);
+    const shell::Rect row = shell::DropDownRow(list, entry);
+    shell::MouseDown(w->ui, row.x + 5, row.y + 5);
+  };
+  pick(4);
+  ASSERT_EQ(shell::SelectedItem(list), "Track 3");
+  EXPECT_EQ(TunesStarted(*w, 50), (std::vector<std::pair<int, int>>{{1, 3}}));
+  pick(4);
+  EXPECT_EQ(TunesStarted(*w, 2), (std::vector<std::pair<int, int>>{{1, 3}}));
 }
 
 TEST(MusicSchedule, SwitchingFromOneTrackToAnotherStartsTheNewOneAtTheNextTick) {

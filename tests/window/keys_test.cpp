@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "construction/build_tools.h"
@@ -13,6 +14,7 @@
 #include "setup/game_menu.h"
 #include "setup/load_dialog.h"
 #include "setup/save_dialog.h"
+#include "shell/toolkit/drop_down.h"
 #include "simulation/preferences.h"
 #include "simulation/status_report.h"
 #include "support/game_window_fixture.h"
@@ -243,6 +245,27 @@ TEST(EscapeKey, ClosesThePanelsFromTheTopDownThenOpensTheGameMenu) {
       EXPECT_TRUE(g.controls.Frame13->visible) << "the legend is back";
     }
   }
+}
+
+// An open drop-down list lies on top of everything: Escape closes the list alone (the panel under it
+// stays, no game menu opens), and Up and Down move its highlight instead of the map.
+TEST(EscapeKey, ClosesAnOpenDropDownListBeforeThePanelItIsOn) {
+  auto w = test_support::MakeGameWindow();
+  context::Game& g = w->game;
+  simulation::OpenPreferences(g);
+  ClickOn(*w, *g.controls.Combo1);
+  ASSERT_EQ(shell::OpenDropDown(w->ui), g.controls.Combo1);
+  const std::pair<int, int> view{w->ui.map.left, w->ui.map.top};
+  Press(*w, "Down");
+  EXPECT_EQ(shell::HighlightedEntry(w->ui), 1);
+  EXPECT_EQ((std::pair<int, int>{w->ui.map.left, w->ui.map.top}), view);
+  Press(*w, "Escape");
+  EXPECT_EQ(shell::OpenDropDown(w->ui), nullptr);
+  EXPECT_EQ(ShownPanels(*w), "showpref");
+  Press(*w, "Escape");
+  EXPECT_EQ(ShownPanels(*w), "");
+  Press(*w, "Escape");
+  EXPECT_EQ(ShownPanels(*w), "gamemenu");
 }
 
 TEST(EscapeKey, CancelsTheLoadDialogAsItsCancelDoes) {

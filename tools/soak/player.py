@@ -352,6 +352,11 @@ class Player:
         toggles = self.ui["preference_toggles"]
         for _ in range(self.rng.randrange(1, 4)):
             self.click(self.rng.choice(toggles))
+        # The music list opens on a click; a click on one of its rows chooses that entry and closes it.
+        if self.rng.random() < 0.3:
+            self.click(self.ui["music_list"])
+            x, y0, step, entries = self.ui["music_rows"]
+            self.click((x, y0 + step * self.rng.randrange(entries)))
         # A person tries another game speed and goes back to the one they had before closing: the calendar
         # of this player stays at 25-second months.
         if self.rng.random() < 0.3:

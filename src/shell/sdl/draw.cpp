@@ -1,8 +1,9 @@
 // Drawing a window: black background, the visible part of the map surface, the cursor outline, the
-// widgets in order, then the message box on top.
+// widgets in order, an open drop-down list over them, then the message box on top.
 #include <algorithm>
 
 #include "shell/sdl/impl.h"
+#include "shell/toolkit/drop_down.h"
 #include "shell/toolkit/text_layout.h"
 
 namespace shell::sdl {
@@ -227,6 +228,31 @@ void DrawDropDown(Painter& p, const Widget& w, SDL_Rect b) {
   p.Edge(b, false);
 }
 
+// The list an open drop-down shows over everything else: the file list's rows in the drop-down's face,
+// the highlighted entry in the selection colour, in a dark frame that sets it off from what lies under.
+void DrawOpenList(Painter& p, const Widget& w, int highlighted) {
+  const shell::Rect area = DropDownListArea(w);
+  SDL_Rect b{area.x, area.y, area.w, area.h};
+  p.Clip({0, 0, kWindowW, kWindowH});
+  p.Fill(b, w.background.value_or(kWhite));
+  TTF_Font* font = p.Font(w);
+  for (int i = 0; i < static_cast<int>(w.items.size()); ++i) {
+    const shell::Rect r = DropDownRow(w, i);
+    SDL_Rect row{r.x, r.y, r.w, r.h};
+    const bool lit = i == highlighted;
+    if (lit) p.Fill(row, kSelection);
+    // A long entry is cut at the row's end rather than running over the frame.
+    SDL_Rect text{row.x + 2, row.y, row.w - 4, row.h};
+    const SDL_Rect clip = Intersect(text, {0, 0, kWindowW, kWindowH});
+    if (clip.w <= 0 || clip.h <= 0) continue;
+    p.Clip(clip);
+    p.TextIn(font, w.items[static_cast<std::size_t>(i)], text, lit ? kWhite : w.textColour, Align::Left,
+             false);
+    p.Clip({0, 0, kWindowW, kWindowH});
+  }
+  p.Frame(b, kDarkShadow);
+}
+
 void DrawMessageBox(Painter& p, const MessageBox& box) {
   SDL_Rect b{kMessageBoxLeft, kMessageBoxTop, kMessageBoxW, kMessageBoxH};
   p.Fill(b, kFace);
@@ -330,6 +356,7 @@ void Backend::Impl::DrawFrame() {
         break;
     }
   }
+  if (const Widget* open = OpenDropDown(*ui)) DrawOpenList(p, *open, HighlightedEntry(*ui));
   p.NoClip();
   if (ui->messageBox.visible) DrawMessageBox(p, ui->messageBox);
   TrimTextCache(text);

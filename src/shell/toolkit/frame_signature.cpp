@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "shell/toolkit/drop_down.h"
+
 namespace shell {
 
 namespace {
@@ -78,6 +80,11 @@ std::uint64_t FrameSignature(const Ui& ui) {
     s.Int(reinterpret_cast<std::intptr_t>(ui.map.surface));
     s.Int(static_cast<std::int64_t>(ui.map.surface->version));
   }
+  // An open list draws over the widgets: which one is open (its position and entries are its
+  // drop-down's, mixed in above) and the entry it highlights.
+  const Widget* open = OpenDropDown(ui);
+  s.Int(reinterpret_cast<std::intptr_t>(open));
+  if (open != nullptr) s.Int(HighlightedEntry(ui));
   s.Int(ui.messageBox.visible);
   if (ui.messageBox.visible) {
     s.Text(ui.messageBox.title);

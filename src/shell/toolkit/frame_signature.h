@@ -9,7 +9,7 @@ namespace shell {
 
 // Covers the widgets (kind, caption, colours, picture, position, size, visibility, border, enabled state,
 // font, alignment, list items and selection), the text-box focus, the eight outline lines, the map
-// position and surface version, and the message box.
+// position and surface version, an open drop-down list and its highlight, and the message box.
 std::uint64_t FrameSignature(const Ui& ui);
 
 }  // namespace shell

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "shell/toolkit/drop_down.h"
+
 namespace shell {
 
 namespace {
@@ -121,6 +123,7 @@ void PointerMoved(Ui& ui, int px, int py) {
     if ((dx != 0 || dy != 0) && ui.map.onDrag) ui.map.onDrag(dx, dy);
     return;
   }
+  if (ListPointerMoved(ui, px, py)) return;
   if (WidgetAt(ui, px, py) == nullptr && ui.map.surface != nullptr && ui.map.onMouseMove)
     ui.map.onMouseMove(px - ui.map.left, py - ui.map.top);
 }
@@ -132,6 +135,7 @@ void MouseDown(Ui& ui, int px, int py) {
     if (InMessageBoxOk(px, py)) ui.messageBox.visible = false;
     return;
   }
+  if (ListButtonDown(ui, px, py, MouseButton::Left)) return;
   Widget* w = WidgetAt(ui, px, py);
   if (w == nullptr) {
     if (ui.map.surface != nullptr && ui.map.onMouseDown)
@@ -144,22 +148,25 @@ void MouseDown(Ui& ui, int px, int py) {
     int row = (py - WindowY(*w) - 2) / kListRowHeight + w->firstVisible;
     if (row >= 0 && row < static_cast<int>(w->items.size())) SelectItem(*w, row);
   }
-  if (w->kind == WidgetKind::DropDown && !w->items.empty())
-    SelectItem(*w, (w->selected + 1) % static_cast<int>(w->items.size()));
+  if (w->kind == WidgetKind::DropDown) OpenDropDownList(ui, *w);
   if (w->onClick) w->onClick();
 }
 
 void OtherButtonDown(Ui& ui, int px, int py) {
   ui.pointerX = px;
   ui.pointerY = py;
-  if (ui.messageBox.visible || WidgetAt(ui, px, py) != nullptr) return;
+  if (ui.messageBox.visible || ListButtonDown(ui, px, py, MouseButton::Right) ||
+      WidgetAt(ui, px, py) != nullptr)
+    return;
   if (ui.map.surface != nullptr && ui.map.onMouseDown) ui.map.onMouseDown(px - ui.map.left, py - ui.map.top);
 }
 
 void MiddleButtonDown(Ui& ui, int px, int py) {
   ui.pointerX = px;
   ui.pointerY = py;
-  if (ui.messageBox.visible || WidgetAt(ui, px, py) != nullptr || ui.map.surface == nullptr) return;
+  if (ui.messageBox.visible || ListButtonDown(ui, px, py, MouseButton::Middle) ||
+      WidgetAt(ui, px, py) != nullptr || ui.map.surface == nullptr)
+    return;
   ui.dragging = true;
 }
 
@@ -174,7 +181,7 @@ void TextTyped(Ui& ui, const std::string& text) {
 }
 
 void WheelMoved(Ui& ui, int px, int py, int notches, bool shift) {
-  if (ui.messageBox.visible || notches == 0) return;
+  if (ui.messageBox.visible || notches == 0 || ListWheel(ui, px, py, notches)) return;
   Widget* w = WidgetAt(ui, px, py);
   if (w != nullptr && w->kind == WidgetKind::FileList) {
     ScrollList(*w, -notches);
@@ -189,6 +196,7 @@ bool KeyPressed(Ui& ui, const std::string& key) {
     return true;
   }
   if (ui.messageBox.visible) return false;
+  if (ListKey(ui, key)) return true;
   if (ui.focus != nullptr && IsShown(*ui.focus)) {
     if (key == "Backspace") {
       std::string& s = ui.focus->caption;

@@ -29,9 +29,13 @@ struct MapView {
   std::function<void(int dx, int dy)> onDrag;
 };
 
+// The window's layout in pixels, whatever the size of the real window it is scaled to.
+inline constexpr int kLayoutWidth = 800, kLayoutHeight = 600;
+
 // Where the backend draws the message box and its OK button (window pixels).
 inline constexpr int kMessageBoxW = 440, kMessageBoxH = 180;
-inline constexpr int kMessageBoxLeft = (800 - kMessageBoxW) / 2, kMessageBoxTop = (600 - kMessageBoxH) / 2;
+inline constexpr int kMessageBoxLeft = (kLayoutWidth - kMessageBoxW) / 2;
+inline constexpr int kMessageBoxTop = (kLayoutHeight - kMessageBoxH) / 2;
 inline constexpr int kMessageOkW = 80, kMessageOkH = 28;
 inline constexpr int kMessageOkLeft = kMessageBoxLeft + kMessageBoxW / 2 - kMessageOkW / 2;
 inline constexpr int kMessageOkTop = kMessageBoxTop + kMessageBoxH - 40;
@@ -42,12 +46,19 @@ struct MessageBox {
   std::string title;
 };
 
+// The list a drop-down opens over the window; at most one is open at a time (see drop_down.h).
+struct OpenList {
+  Widget* owner = nullptr;  // the drop-down whose list is open; none: closed
+  int highlighted = 0;      // the entry Return would choose
+};
+
 struct Ui {
   std::string title;
   std::deque<Widget> widgets;  // drawing order: later widgets are drawn over earlier ones
   MapView map;
   std::array<OutlineLine, 8> outline;
   MessageBox messageBox;
+  OpenList openList;
   Widget* focus = nullptr;         // the text box that receives typed text
   int pointerX = 0, pointerY = 0;  // last known pointer position in window pixels
   bool dragging = false;           // the middle button is down: pointer moves drag the map
@@ -57,8 +68,8 @@ struct Ui {
   std::function<void(const std::string& key)> onKeyDown;
   std::function<void(const std::string& key)> onKeyUp;
   std::function<void(int notches, bool shift)> onWheel;
-  bool closeRequested = false;     // the window asked to close: the other window takes its turn
-  bool quitRequested = false;      // the program ends with this window (set with closeRequested)
+  bool closeRequested = false;  // the window asked to close: the other window takes its turn
+  bool quitRequested = false;   // the program ends with this window (set with closeRequested)
 
   // Adds a widget; `parent` may be null. The returned reference stays valid for the window's life.
   Widget& Add(Widget w, Widget* parent = nullptr);
@@ -77,11 +88,11 @@ enum class MouseButton { Left, Middle, Right };
 enum class InputKind { Move, ButtonDown, ButtonUp, KeyDown, KeyUp, Text, Wheel };
 struct InputEvent {
   InputKind kind = InputKind::Move;
-  int x = 0, y = 0;                         // Move, ButtonDown, ButtonUp: window pixels
-  MouseButton button = MouseButton::Left;   // ButtonDown, ButtonUp
-  std::string text;                         // KeyDown, KeyUp: the SDL key name; Text: the typed text
-  int notches = 0;                          // Wheel: away from the player, positive
-  bool shift = false;                       // Wheel: a Shift key was held
+  int x = 0, y = 0;                        // Move, ButtonDown, ButtonUp: window pixels
+  MouseButton button = MouseButton::Left;  // ButtonDown, ButtonUp
+  std::string text;                        // KeyDown, KeyUp: the SDL key name; Text: the typed text
+  int notches = 0;                         // Wheel: away from the player, positive
+  bool shift = false;                      // Wheel: a Shift key was held
   bool operator==(const InputEvent&) const = default;
 };
 InputEvent PointerEvent(InputKind kind, int x, int y, MouseButton button = MouseButton::Left);
@@ -96,7 +107,8 @@ inline constexpr int kMostWheelNotches = 100;
 // A button press or release away from the pointer's last place moves it there first.
 void Deliver(Ui& ui, const InputEvent& event);
 
-// Input dispatch. Positions are window pixels.
+// Input dispatch. Positions are window pixels. While a drop-down's list is open it comes first, after
+// the message box only (drop_down.h says what it takes).
 void PointerMoved(Ui& ui, int px, int py);
 void MouseDown(Ui& ui, int px, int py);
 // A press of the right button: the map surface takes it as it takes the left button (a press on the map
@@ -107,16 +119,20 @@ void MiddleButtonDown(Ui& ui, int px, int py);
 void ButtonUp(Ui& ui, MouseButton button);
 void TextTyped(Ui& ui, const std::string& text);
 // The mouse wheel at a window pixel, `notches` away from the player (negative: towards): a file list
-// under the pointer scrolls by one row a notch; elsewhere the window's wheel handler takes it.
+// under the pointer scrolls by one row a notch; elsewhere the window's wheel handler takes it (unless a
+// drop-down's list is open).
 void WheelMoved(Ui& ui, int px, int py, int notches, bool shift = false);
 // Keys by SDL name ("Return", "Escape", "Backspace", "Left", ...); returns whether the window used it.
-// The message box takes Return, Escape and Space and swallows the rest; a focused text box takes its
-// editing keys and swallows every other key but Return and Escape, which go on to the window.
+// The message box takes Return, Escape and Space and swallows the rest; an open drop-down list takes Up,
+// Down, Return, Keypad Enter and Escape; a focused text box takes its editing keys and swallows every
+// other key but Return and Escape, which go on to the window.
 bool KeyPressed(Ui& ui, const std::string& key);
 // Every release reaches the window, so a key held when a box opened does not stay down.
 void KeyReleased(Ui& ui, const std::string& key);
 
 // List helpers shared by the file list and the drop-down.
+// Sets the selection; onChange follows only when it changed (a program setting it, a file list's row
+// clicked). A player's choice from an open drop-down raises it every time: see ChooseEntry.
 void SelectItem(Widget& list, int index);
 std::string SelectedItem(const Widget& list);
 // Height of one row of a file list, in pixels.
