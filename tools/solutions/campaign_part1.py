@@ -105,3 +105,15 @@ def campaign01(p):
     # Built out by the spring of 1715: 744 people pay some 650 gold a month and the farms put by 250 food
     # a month, enough for the goal and for what the king will ask next.
     p.await_result(step_ms=25000)
+
+
+def campaign02(p):
+    """1000 people, 2500 gold and churches for three homes in four by 1719: lower taxes fill the homes."""
+    p.open_campaign(2)
+    # The town of 1716 houses 744 at 30 %; at 15 % the same homes take 1063, which brings the tavern.
+    p.set_tax(15, int(p.observe().tax))
+    wait_for_people(p, 1000)
+    # The tavern's square was kept free for it: 1168 people then, paying some 350 gold a month more than
+    # the upkeep, and the two churches reach all homes but three.
+    afford(p, [("tavern", *TAVERN)])
+    p.await_result(step_ms=25000)
