@@ -4,7 +4,7 @@ The homes stand in pairs of rows along three streets (y 8, 13 and 18) joined by 
 the services sit in the middle so that most homes reach all of them, with two churches so that nearly
 every home has one. Farms ring the east and south edges: the land gives 40 food a farm a month.
 """
-from player import PRICES
+from player import ORIGIN_CODES, PRICES
 from town import Town, build, wait_for_people
 
 CITY = Town([
@@ -116,4 +116,28 @@ def campaign02(p):
     # The tavern's square was kept free for it: 1168 people then, paying some 350 gold a month more than
     # the upkeep, and the two churches reach all homes but three.
     afford(p, [("tavern", *TAVERN)])
+    p.await_result(step_ms=25000)
+
+
+def standing(o):
+    """The buildings of the plan that stand on the map as drawn (roads aside)."""
+    return {(kind, x, y) for kind, tiles in CITY.items.items() if kind != "road" for x, y in tiles
+            if o.codes.get((x, y)) == ORIGIN_CODES[kind]}
+
+
+def campaign03(p):
+    """1000 people, 2000 food and 2000 gold through the earthquake of 1719: what falls is built again."""
+    p.open_campaign(3)
+    before = standing(p.observe())
+    # The quake is told on the message bar as March opens, and the houses fall a couple of seconds later.
+    p.wait_until(lambda o: o.caption("haber") == "EARTHQUAKE!!!" and standing(o) != before, 250)
+    p.wait(1000)
+    obs = p.observe()
+    fell = before - standing(obs)
+    p.dismiss_boxes(obs)  # the box telling of the disaster would take the clicks meant for the map
+    # Services first, so the homes built after them find the roads reaching them; the last two tiles of
+    # the middle lane then make the game look at every home's services again.
+    order = ["market", "church", "school", "doctor", "tavern", "residence", "farm"]
+    p.build_all(sorted(fell, key=lambda b: (order.index(b[0]), b[2], b[1])))
+    build(p, "road", roads(x=12, lo=19, hi=20))
     p.await_result(step_ms=25000)
