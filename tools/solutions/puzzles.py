@@ -141,6 +141,28 @@ def puzzle06(p):
     p.await_result(step_ms=25000)
 
 
+def grow_after_harvest(p, t, farm, later):
+    """Seven homes, a market and the church over a farm in a corner of the town; after the first harvest
+    the farm makes way for the streets and homes in `later`, and each service goes up as it unlocks."""
+    homes_first = [r for r in t["residence"] if r not in later][:7]  # what one farm feeds
+    build(p, "farm", [farm])
+    build(p, "road", [r for r in t["road"] if r not in later])
+    build(p, "market", t["market"])
+    build(p, "residence", homes_first)
+    p.set_tax(0)
+    wait_for_people(p, 100)
+    build(p, "church", t["church"])
+    first_harvest(p)
+    build(p, "demolish", [farm])
+    build(p, "road", [r for r in t["road"] if r in later])
+    build(p, "residence", [r for r in t["residence"] if r not in homes_first])
+    for people, kind in ((250, "school"), (500, "doctor")):
+        if t[kind]:
+            wait_for_people(p, people)
+            build(p, kind, t[kind])
+    p.await_result()
+
+
 def puzzle07(p):
     """450 people on 9 x 9: eleven homes, a market, a church and a school; a farm for the first month."""
     p.open_puzzle(7)
@@ -155,23 +177,7 @@ def puzzle07(p):
         "r#r#r#.r#",
         "######.##",
     ], 11, 11)
-    farm = [(11, 17)]  # the bottom-left corner, until the first harvest is in
-    later = {(11, 17), (12, 17), (13, 17), (11, 18), (13, 18)}
-    homes_first = [r for r in t["residence"] if r not in later][:7]  # what one farm feeds
-    build(p, "farm", farm)
-    build(p, "road", [r for r in t["road"] if r not in later])
-    build(p, "market", t["market"])
-    build(p, "residence", homes_first)
-    p.set_tax(0)
-    wait_for_people(p, 100)
-    build(p, "church", t["church"])
-    first_harvest(p)
-    build(p, "demolish", farm)
-    build(p, "road", [r for r in t["road"] if r in later])
-    build(p, "residence", [r for r in t["residence"] if r not in homes_first])
-    wait_for_people(p, 250)
-    build(p, "school", t["school"])
-    p.await_result()
+    grow_after_harvest(p, t, farm=(11, 17), later={(11, 17), (12, 17), (13, 17), (11, 18), (13, 18)})
 
 
 def puzzle08(p):
@@ -190,25 +196,7 @@ def puzzle08(p):
         "r#r#r#r#.##",
         "########.  ",
     ], 10, 10)
-    farm = [(10, 18)]  # the bottom-left corner, until the first harvest is in
-    later = {(10, 18), (11, 18), (12, 18), (10, 19), (12, 19)}
-    homes_first = [r for r in t["residence"] if r not in later][:7]  # what one farm feeds
-    build(p, "farm", farm)
-    build(p, "road", [r for r in t["road"] if r not in later])
-    build(p, "market", t["market"])
-    build(p, "residence", homes_first)
-    p.set_tax(0)
-    wait_for_people(p, 100)
-    build(p, "church", t["church"])
-    first_harvest(p)
-    build(p, "demolish", farm)
-    build(p, "road", [r for r in t["road"] if r in later])
-    build(p, "residence", [r for r in t["residence"] if r not in homes_first])
-    wait_for_people(p, 250)
-    build(p, "school", t["school"])
-    wait_for_people(p, 500)
-    build(p, "doctor", t["doctor"])
-    p.await_result()
+    grow_after_harvest(p, t, farm=(10, 18), later={(10, 18), (11, 18), (12, 18), (10, 19), (12, 19)})
 
 
 def puzzle10(p):
