@@ -1,6 +1,7 @@
 # What `cmake --install` puts under the prefix:
 #   bin/varnholt                                  (games/varnholt in the Debian package, see below)
-#   share/varnholt/assets/                        pictures, sounds, music (not the icons)
+#   share/varnholt/assets/                        pictures, sounds, recorded music (not the icons,
+#                                                 nor the MIDI tunes the music was recorded from)
 #   share/applications/varnholt.desktop
 #   share/icons/hicolor/NxN/apps/varnholt.png     N = 48, 128, 256, drawn by tools/asset-forge
 #   share/man/man6/varnholt.6.gz
@@ -39,7 +40,7 @@ install(TARGETS varnholt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT v
 install(TARGETS varnholt RUNTIME DESTINATION games COMPONENT varnholt_games EXCLUDE_FROM_ALL)
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME varnholt)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION share/varnholt/assets
-        PATTERN icons EXCLUDE)
+        PATTERN icons EXCLUDE PATTERN "*.Mid" EXCLUDE)
 install(FILES ${VARNHOLT_PACKAGING_DIR}/varnholt.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size 48 128 256)
   install(FILES ${CMAKE_SOURCE_DIR}/assets/icons/varnholt-${size}.png

@@ -20,10 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # What the game reads at run time besides its libraries: fontconfig and the fonts it asks it for
-# (src/shell/sdl/text.cpp: Comic Neue, then DejaVu Sans and Serif), and a General MIDI sound font at
-# /usr/share/sounds/sf2/default-GM.sf2 for the music (src/shell/sdl/audio.cpp).
-set(VARNHOLT_RUNTIME_DATA_DEPENDS
-    "fontconfig, fonts-comic-neue, fonts-dejavu-core, timgm6mb-soundfont | sf2-soundfont-gm")
+# (src/shell/sdl/text.cpp: Comic Neue, then DejaVu Sans and Serif). The music is recorded (Ogg Vorbis),
+# so no sound font is needed to play it.
+set(VARNHOLT_RUNTIME_DATA_DEPENDS "fontconfig, fonts-comic-neue, fonts-dejavu-core")
 # The libraries: dpkg-shlibdeps (dpkg-dev, and `file` for CPack to find the binary) works out the
 # packages and least versions from the binary itself; without it they are listed by name.
 find_program(VARNHOLT_DPKG_SHLIBDEPS dpkg-shlibdeps)

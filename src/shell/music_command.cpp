@@ -66,4 +66,9 @@ MusicRequest ReadMusicCommand(std::string_view command) {
   return {};
 }
 
+std::string RecordedTuneFile(std::string_view tuneFile) {
+  std::size_t dot = tuneFile.find_last_of('.');
+  return std::string(tuneFile.substr(0, dot)) + ".ogg";
+}
+
 }  // namespace shell

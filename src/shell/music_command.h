@@ -18,4 +18,8 @@ struct MusicRequest {
 // for another alias than the one the game uses, give MusicAction::None.
 MusicRequest ReadMusicCommand(std::string_view command);
 
+// The tunes are played from recordings made of them once ("theme1.Mid" plays "theme1.ogg"): the sound
+// is the same on every machine and needs no synthesiser. A name without an extension gains ".ogg".
+std::string RecordedTuneFile(std::string_view tuneFile);
+
 }  // namespace shell

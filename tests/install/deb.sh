@@ -41,9 +41,11 @@ version=$("$build/varnholt" --version | awk '{ print $2 }')
 depends=$(field Depends)
 echo "depends: $depends"
 for p in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 \
-  fontconfig fonts-comic-neue fonts-dejavu-core timgm6mb-soundfont; do
+  fontconfig fonts-comic-neue fonts-dejavu-core; do
   tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$p" || fail "Depends lacks $p"
 done
+# The music is recorded: playing it needs no sound font.
+! grep -q soundfont <<<"$depends" || fail "Depends asks for a sound font"
 
 # Owners and modes: root everywhere, nothing writable but by its owner, only the game executable.
 dpkg-deb -c "$deb" >"$work/contents.txt"
@@ -67,6 +69,10 @@ if command -v readelf >/dev/null; then
 fi
 [ -f "$root/usr/share/varnholt/assets/pictures/panel/frontend.png" ] || fail "no assets under usr/share/varnholt"
 [ ! -e "$root/usr/share/varnholt/assets/icons" ] || fail "the icons are installed with the game's assets"
+for k in 1 2 3 4 5; do
+  [ -f "$root/usr/share/varnholt/assets/music/theme$k.ogg" ] || fail "no recorded tune theme$k.ogg"
+done
+[ -z "$(find "$root/usr/share/varnholt/assets/music" -name '*.Mid')" ] || fail "the MIDI sources are installed"
 
 # The installed game plays, with the assets it finds beside it, exactly as the built one does.
 cat >"$work/play.txt" <<SCRIPT

@@ -2,8 +2,6 @@
 // ever reported to the player: a missing device or file leaves the game silent.
 #include <dlfcn.h>
 
-#include <filesystem>
-
 #include "shell/music_command.h"
 #include "shell/sdl/impl.h"
 
@@ -11,8 +9,6 @@ namespace shell::sdl {
 
 namespace {
 
-// Debian's link to the installed General MIDI sound font; SDL_mixer's own default path does not exist.
-constexpr const char* kSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
 constexpr int kEffectChannel = 0;
 
 bool SafeFileName(const std::string& file) {
@@ -73,13 +69,11 @@ bool EnsureOpen(Audio& audio) {
   return true;
 }
 
-// The MIDI player and its General MIDI sound font, with the first tune.
-void EnsureMidi(Audio& audio) {
-  if (audio.midi) return;
-  audio.midi = true;
-  std::error_code ec;
-  if (std::filesystem::exists(kSoundFont, ec)) Mix_SetSoundFonts(kSoundFont);
-  Mix_Init(MIX_INIT_MID);
+// The Ogg Vorbis decoder, with the first tune.
+void EnsureMusicDecoder(Audio& audio) {
+  if (audio.decoder) return;
+  audio.decoder = true;
+  Mix_Init(MIX_INIT_OGG);
 }
 
 }  // namespace
@@ -107,9 +101,9 @@ void RunMusicCommand(Audio& audio, const std::string& command) {
       ReportOnce("music:" + command, "music command not understood: " + command);
       break;
     case MusicAction::Open: {
-      EnsureMidi(audio);
+      EnsureMusicDecoder(audio);
       FreeMusic(audio);
-      std::string path = audio.musicDir + "/" + request.file;
+      std::string path = audio.musicDir + "/" + RecordedTuneFile(request.file);
       audio.music = Mix_LoadMUS(path.c_str());
       if (audio.music == nullptr)
         ReportOnce("music:" + request.file, "cannot play " + path + ": " + Mix_GetError());
@@ -144,7 +138,7 @@ void CloseAudio(Audio& audio) {
     if (chunk != nullptr) Mix_FreeChunk(chunk);
   audio.effects.clear();
   Mix_CloseAudio();
-  if (audio.midi) Mix_Quit();
+  if (audio.decoder) Mix_Quit();
   audio.open = false;
 }
 

@@ -56,7 +56,7 @@ struct Audio {
   bool allowed = false;  // a real run: sound may open at the first effect or tune
   bool tried = false;    // opening was attempted (once: a missing device is not looked for again)
   bool open = false;
-  bool midi = false;  // the MIDI player and its sound font, loaded with the first tune
+  bool decoder = false;  // the music's Ogg Vorbis decoder, loaded with the first tune
   std::string soundDir, musicDir;
   std::map<std::string, Mix_Chunk*> effects;  // loaded once; null when the file is missing
   Mix_Music* music = nullptr;                 // the tune opened under the alias

@@ -10,6 +10,7 @@
 #include "panels.h"
 #include "png_output.h"
 #include "sound.h"
+#include "tune_render.h"
 
 namespace forge {
 namespace {
@@ -46,8 +47,12 @@ PictureSet ForgeAssets(const std::string& outDir) {
   for (int k = 1; k <= 4; ++k)
     WriteBytes(root / "sound" / ("sound" + std::to_string(k) + ".wav"),
                EncodeWav(SynthesiseEffect(k), kSampleRate));
-  for (int k = 1; k <= 5; ++k)
-    WriteBytes(root / "music" / ("theme" + std::to_string(k) + ".Mid"), EncodeMidi(ComposeTune(k)));
+  for (int k = 1; k <= 5; ++k) {
+    std::vector<std::uint8_t> midi = EncodeMidi(ComposeTune(k));
+    WriteBytes(root / "music" / ("theme" + std::to_string(k) + ".Mid"), midi);
+    WriteBytes(root / "music" / ("theme" + std::to_string(k) + ".ogg"),
+               EncodeOggVorbis(SynthesiseTune(midi, kTuneSoundFont), kMusicRate, k));
+  }
   return set;
 }
 
