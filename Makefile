@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build play test bench assets clean format soak fuzz package solutions plan-solutions
+.PHONY: deps configure build play test bench assets clean format soak fuzz package solutions plan-solutions golden
 
 deps:
 	@bash scripts/install-deps.sh
@@ -27,6 +27,13 @@ package:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target varnholt varnholt_docs
 	cd $(BUILD) && cpack -G DEB
+
+# The golden runs of tests/golden/: every NAME/expected/ written again from the game as it plays now.
+# Review the change with `git status` and `git diff --stat tests/golden` before committing it.
+golden: build
+	@for d in tests/golden/*/; do \
+	  bash tests/golden/run.sh $(abspath $(BUILD))/varnholt $(CURDIR) $$(basename $$d) --update || exit 1; \
+	done
 
 bench: build
 	./$(BUILD)/varnholt_bench
