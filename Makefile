@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build play test bench assets clean format soak fuzz package solutions plan-solutions
+.PHONY: deps configure build play test bench assets clean format soak fuzz package solutions plan-solutions golden test-clang
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,6 +20,18 @@ play: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The game's unit tests built with clang as well, in a folder of their own, and run: what one compiler
+# lets pass, the other may not. The asset forge's tests stay with g++: the committed assets are what its
+# g++ build draws, to the last rounded pixel.
+CLANG_BUILD ?= build-clang
+UNIT_TESTS := $(sort $(patsubst tests/%/,%_tests,$(dir $(wildcard tests/*/*_test.cpp))))
+
+test-clang:
+	@bash scripts/install-deps.sh --fuzz
+	@CC=clang CXX=clang++ cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(CLANG_BUILD) -j $(JOBS) --target $(UNIT_TESTS)
+	cd $(CLANG_BUILD) && for t in $(UNIT_TESTS); do ./$$t --gtest_brief=1 || exit 1; done
+
 # The Debian package build/varnholt_VERSION_ARCH.deb (cmake/package.cmake), with the tools that make and
 # check it (dpkg-dev, file, lintian): only the game and its manual page need building for it.
 package:
@@ -27,6 +39,13 @@ package:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target varnholt varnholt_docs
 	cd $(BUILD) && cpack -G DEB
+
+# The golden runs of tests/golden/: every NAME/expected/ written again from the game as it plays now.
+# Review the change with `git status` and `git diff --stat tests/golden` before committing it.
+golden: build
+	@for d in tests/golden/*/; do \
+	  bash tests/golden/run.sh $(abspath $(BUILD))/varnholt $(CURDIR) $$(basename $$d) --update || exit 1; \
+	done
 
 bench: build
 	./$(BUILD)/varnholt_bench

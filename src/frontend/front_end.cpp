@@ -23,11 +23,11 @@ void CreateTimers(FrontEnd& frontEnd) {
   Controls& c = frontEnd.controls;
   FrontEnd* fe = &frontEnd;
   c.Timer5 = &t.Add(
-      "Timer5", kHoverMs, [fe] { HoverTick(*fe); }, true);
-  c.Timer1 = &t.Add("Timer1", kLockNoticeMs, [fe] { HideLockNotice(*fe); });
-  c.Timer2 = &t.Add("Timer2", kHandOverMs, [fe] { NewMapTimer(*fe); });
-  c.Timer3 = &t.Add("Timer3", kHandOverMs, [fe] { CampaignTimer(*fe); });
-  c.Timer4 = &t.Add("Timer4", kHandOverMs, [fe] { LoadTimer(*fe); });
+      "Timer5", shell::TimeKind::interface, kHoverMs, [fe] { HoverTick(*fe); }, true);
+  c.Timer1 = &t.Add("Timer1", shell::TimeKind::interface, kLockNoticeMs, [fe] { HideLockNotice(*fe); });
+  c.Timer2 = &t.Add("Timer2", shell::TimeKind::interface, kHandOverMs, [fe] { NewMapTimer(*fe); });
+  c.Timer3 = &t.Add("Timer3", shell::TimeKind::interface, kHandOverMs, [fe] { CampaignTimer(*fe); });
+  c.Timer4 = &t.Add("Timer4", shell::TimeKind::interface, kHandOverMs, [fe] { LoadTimer(*fe); });
 }
 
 void ConnectHandlers(FrontEnd& frontEnd) {

@@ -15,10 +15,18 @@ bool AnyArrowHeld(const context::HeldArrows& a) {
 }
 
 // The pointer this close to a window edge scrolls the map towards it.
-bool AtLeftEdge(double x) { return x < 10; }
-bool AtRightEdge(double x) { return x > 795; }
-bool AtTopEdge(double y) { return y < 10; }
-bool AtBottomEdge(double y) { return y > 595; }
+bool AtLeftEdge(double x) {
+  return x < 10;
+}
+bool AtRightEdge(double x) {
+  return x > 795;
+}
+bool AtTopEdge(double y) {
+  return y < 10;
+}
+bool AtBottomEdge(double y) {
+  return y > 595;
+}
 
 }  // namespace
 

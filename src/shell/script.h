@@ -15,18 +15,32 @@
 namespace shell {
 
 enum class ScriptOp {
-  Wait, Move, Click, Press, Release, Type, Key, KeyDown, KeyUp, Wheel, Save, Screenshot, DumpUi, Quit
+  Wait,
+  Move,
+  Click,
+  Press,
+  Release,
+  Type,
+  Key,
+  KeyDown,
+  KeyUp,
+  Wheel,
+  Save,
+  Screenshot,
+  DumpUi,
+  Quit
 };
 
 struct ScriptCommand {
   int line = 0;  // 1-based line in the script file
   ScriptOp op = ScriptOp::Quit;
-  std::int64_t ms = 0;                    // wait
-  int x = 0, y = 0;                       // move, click, press, release
-  MouseButton button = MouseButton::Left; // click, press, release
-  int notches = 0;                        // wheel
-  bool shift = false;                     // wheel
-  std::string text;  // type: the text; key, key-down, key-up: the key name; save, screenshot, dump-ui: the path
+  std::int64_t ms = 0;                     // wait
+  int x = 0, y = 0;                        // move, click, press, release
+  MouseButton button = MouseButton::Left;  // click, press, release
+  int notches = 0;                         // wheel
+  bool shift = false;                      // wheel
+  std::string
+      text;  // type: the text; key, key-down, key-up: the key name; save, screenshot, dump-ui: the path
 };
 
 struct ScriptError {

@@ -30,29 +30,35 @@ namespace window {
 
 namespace {
 
+// Each timer says whose time it keeps where it is made: the pause holds the game-time ones by that mark
+// (shell::HoldGameTime), so a new timer needs nothing more than the right kind.
 void CreateTimers(context::Game& game) {
   shell::TimerSet& t = game.timers;
   context::Controls& c = game.controls;
   c.Timer1 = &t.Add(
-      "Timer1", 200, [&game] { render::TopBarTick(game); }, true);
+      "Timer1", shell::TimeKind::interface, 200, [&game] { render::TopBarTick(game); }, true);
   c.Timer5 = &t.Add(
-      "Timer5", 25, [&game] { render::PointerTick(game); }, true);
-  c.Timer4 = &t.Add("Timer4", 250, [&game] { render::MessageTick(game); });
+      "Timer5", shell::TimeKind::interface, 25, [&game] { render::PointerTick(game); }, true);
+  c.Timer4 = &t.Add("Timer4", shell::TimeKind::interface, 250, [&game] { render::MessageTick(game); });
   // The simulation ticks from the start. The rest (walkers, road check, earthquake, music, demonstration,
   // goal checks, delayed loads and returns) are started by the code that owns them.
   c.Timer2 = &t.Add(
-      "Timer2", 1000, [&game] { simulation::MonthlyTick(game); }, true);
-  c.Timer7 = &t.Add("Timer7", 3000, [&game] { render::SpawnerTick(game); });
-  c.Timer6 = &t.Add("Timer6", 150, [&game] { render::MoverTick(game); });
-  c.Timer8 = &t.Add("Timer8", 7500, [&game] { construction::RemoveUnconnectedBuildings(game); });
-  c.Timer12 = &t.Add("Timer12", 30, [&game] { simulation::EarthquakeStep(game); });
-  c.demoTimer = &t.Add("demoTimer", 1000, [&game] { setup::DemonstrationTick(game); });
-  c.puzzleGoalTimer = &t.Add("puzzleGoalTimer", 1000, [&game] { missions::CheckPuzzleGoals(game); });
-  c.delayedLoadTimer = &t.Add("delayedLoadTimer", 500, [&game] { setup::DelayedLoad(game); });
-  c.missionReturnTimer = &t.Add("missionReturnTimer", 1000, [&game] { missions::ReturnAfterResult(game); });
-  c.cancelledLoadReturnTimer =
-      &t.Add("cancelledLoadReturnTimer", 500, [&game] { setup::ReturnAfterCancelledLoad(game); });
-  c.Timer100 = &t.Add("Timer100", 1000, [&game] { simulation::MusicTick(game); });
+      "Timer2", shell::TimeKind::game, 1000, [&game] { simulation::MonthlyTick(game); }, true);
+  c.Timer7 = &t.Add("Timer7", shell::TimeKind::game, 3000, [&game] { render::SpawnerTick(game); });
+  c.Timer6 = &t.Add("Timer6", shell::TimeKind::game, 150, [&game] { render::MoverTick(game); });
+  c.Timer8 = &t.Add("Timer8", shell::TimeKind::game, 7500,
+                    [&game] { construction::RemoveUnconnectedBuildings(game); });
+  c.Timer12 = &t.Add("Timer12", shell::TimeKind::game, 30, [&game] { simulation::EarthquakeStep(game); });
+  c.demoTimer = &t.Add("demoTimer", shell::TimeKind::game, 1000, [&game] { setup::DemonstrationTick(game); });
+  c.puzzleGoalTimer =
+      &t.Add("puzzleGoalTimer", shell::TimeKind::game, 1000, [&game] { missions::CheckPuzzleGoals(game); });
+  c.delayedLoadTimer =
+      &t.Add("delayedLoadTimer", shell::TimeKind::interface, 500, [&game] { setup::DelayedLoad(game); });
+  c.missionReturnTimer = &t.Add("missionReturnTimer", shell::TimeKind::interface, 1000,
+                                [&game] { missions::ReturnAfterResult(game); });
+  c.cancelledLoadReturnTimer = &t.Add("cancelledLoadReturnTimer", shell::TimeKind::interface, 500,
+                                      [&game] { setup::ReturnAfterCancelledLoad(game); });
+  c.Timer100 = &t.Add("Timer100", shell::TimeKind::interface, 1000, [&game] { simulation::MusicTick(game); });
 }
 
 void ConnectHandlers(context::Game& game) {

@@ -1,6 +1,7 @@
 // Headless scripts are written by hand and passed around with bug reports. Whatever the parser accepts
 // must be commands the runner can act on: lines in order, pointer positions inside the window, waits that
-// are not negative, wheel turns within their bounds. Scripts saved with CR LF line ends must read as the same script.
+// are not negative, wheel turns within their bounds. Scripts saved with CR LF line ends must read as the same
+// script.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -29,8 +30,8 @@ std::string WithCrLf(std::string_view text) {
 }
 
 bool Same(const shell::ScriptCommand& a, const shell::ScriptCommand& b) {
-  return a.line == b.line && a.op == b.op && a.ms == b.ms && a.x == b.x && a.y == b.y && a.button == b.button &&
-         a.notches == b.notches && a.shift == b.shift && a.text == b.text;
+  return a.line == b.line && a.op == b.op && a.ms == b.ms && a.x == b.x && a.y == b.y &&
+         a.button == b.button && a.notches == b.notches && a.shift == b.shift && a.text == b.text;
 }
 
 void ExpectSameWithCrLf(std::string_view text, bool parsed, const std::vector<shell::ScriptCommand>& commands,

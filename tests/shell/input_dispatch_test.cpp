@@ -152,10 +152,10 @@ TEST(InputDispatch, KeysReachTheWindowUnlessABoxTakesThem) {
     const char* key;
     bool reachesWindow;
   } cases[] = {
-      {"", "R", true},          {"", "Escape", true},       {"", "Left", true},
-      {"box", "R", false},      {"box", "Left", false},     {"box", "F12", false},
-      {"box", "Return", true},  {"box", "Escape", true},    {"box", "Backspace", false},
-      {"message", "R", false},  {"message", "Escape", false}, {"message", "P", false},
+      {"", "R", true},         {"", "Escape", true},         {"", "Left", true},
+      {"box", "R", false},     {"box", "Left", false},       {"box", "F12", false},
+      {"box", "Return", true}, {"box", "Escape", true},      {"box", "Backspace", false},
+      {"message", "R", false}, {"message", "Escape", false}, {"message", "P", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.setup) + " " + c.key);
@@ -182,7 +182,9 @@ TEST(InputDispatch, KeysReachTheWindowUnlessABoxTakesThem) {
 TEST(InputDispatch, TheMiddleButtonDragsTheMap) {
   Window win;
   std::vector<std::string> drags;
-  win.ui.map.onDrag = [&drags](int dx, int dy) { drags.push_back(std::to_string(dx) + "," + std::to_string(dy)); };
+  win.ui.map.onDrag = [&drags](int dx, int dy) {
+    drags.push_back(std::to_string(dx) + "," + std::to_string(dy));
+  };
   win.Add("inform", WidgetKind::Label, 0, 0, 50, 50);
   Deliver(win.ui, PointerEvent(InputKind::ButtonDown, 100, 100, MouseButton::Middle));
   Deliver(win.ui, PointerEvent(InputKind::Move, 110, 95));
@@ -221,7 +223,9 @@ TEST(InputDispatch, APressOrReleaseWhereThePointerIsMovesNothing) {
 TEST(InputDispatch, TheWheelGoesToAListUnderThePointerElseToTheWindow) {
   Window win;
   std::vector<std::string> wheels;
-  win.ui.onWheel = [&wheels](int n, bool shift) { wheels.push_back(std::to_string(n) + (shift ? " shift" : "")); };
+  win.ui.onWheel = [&wheels](int n, bool shift) {
+    wheels.push_back(std::to_string(n) + (shift ? " shift" : ""));
+  };
   Widget& list = win.Add("loadlist", WidgetKind::FileList, 0, 0, 100, 4 + 2 * kListRowHeight);
   for (int i = 0; i < 5; ++i) list.items.push_back("g" + std::to_string(i));
   WheelMoved(win.ui, 10, 10, -1);

@@ -165,13 +165,13 @@ struct LoggedWindow {
   LoggedWindow() {
     auto at = [this](const std::string& what) { log.push_back(what + "@" + std::to_string(timers.now)); };
     // A tick every 100 ms that starts a one-shot 40 ms later: handlers that read the clock.
-    Timer& later = timers.Add("later", 40, nullptr);
+    Timer& later = timers.Add("later", TimeKind::interface, 40, nullptr);
     later.handler = [&later, at] {
       at("later");
       later.SetEnabled(false);
     };
     timers.Add(
-        "tick", 100,
+        "tick", TimeKind::interface, 100,
         [&later, at] {
           at("tick");
           later.SetEnabled(true);

@@ -153,7 +153,8 @@ struct ScriptedWindow {
 TEST(ScriptRun, WaitRunsTimersAndClicksReachWidgetsInOrder) {
   ScriptedWindow w;
   w.timers.Add(
-      "Timer2", 1000, [&] { w.log.push_back("tick " + std::to_string(w.timers.now)); }, true);
+      "Timer2", TimeKind::interface, 1000, [&] { w.log.push_back("tick " + std::to_string(w.timers.now)); },
+      true);
   Widget button;
   button.name = "gmmenu";
   button.x = 640;
@@ -251,7 +252,7 @@ TEST(ScriptRun, FailedCommandStopsWithItsLineNumber) {
   ScriptedWindow w;
   int ticks = 0;
   w.timers.Add(
-      "Timer2", 1000, [&] { ++ticks; }, true);
+      "Timer2", TimeKind::interface, 1000, [&] { ++ticks; }, true);
   EXPECT_EQ(w.Run("wait 1000\n\nsave game.sav\nwait 5000\n"), 1);
   EXPECT_EQ(w.errors.str(), "script:3: saved-game writer not available\n");
   EXPECT_EQ(ticks, 1);  // nothing after the failed line ran
@@ -286,17 +287,17 @@ TEST(ScriptRun, QuitEndsTheRunAndCommandsAfterTheProgramEndedFail) {
   ScriptedWindow a;
   int ticks = 0;
   a.timers.Add(
-      "Timer2", 1000, [&] { ++ticks; }, true);
+      "Timer2", TimeKind::interface, 1000, [&] { ++ticks; }, true);
   EXPECT_EQ(a.Run("wait 1000\nquit\nwait 5000\n"), 0);
   EXPECT_EQ(ticks, 1);
 
   ScriptedWindow b;
   b.timers.Add(
-      "end", 1000, [&] { b.ui.closeRequested = true; }, true);
+      "end", TimeKind::interface, 1000, [&] { b.ui.closeRequested = true; }, true);
   EXPECT_EQ(b.Run("wait 3000\nquit\n"), 0);
   ScriptedWindow c;
   c.timers.Add(
-      "end", 1000, [&] { c.ui.closeRequested = true; }, true);
+      "end", TimeKind::interface, 1000, [&] { c.ui.closeRequested = true; }, true);
   EXPECT_EQ(c.Run("wait 3000\nmove 1 1\n"), 1);
   EXPECT_EQ(c.errors.str(), "script:2: the game has ended; nothing is left to act on\n");
 }
@@ -305,12 +306,12 @@ TEST(ScriptRun, QuitEndsTheRunAndCommandsAfterTheProgramEndedFail) {
 TEST(ScriptRun, AWaitGoesOnInTheWindowThatTakesTheTurn) {
   ScriptedWindow first;
   first.timers.Add(
-      "close", 1500, [&] { first.ui.closeRequested = true; }, true);
+      "close", TimeKind::interface, 1500, [&] { first.ui.closeRequested = true; }, true);
   Ui second;
   TimerSet secondTimers;
   int ticks = 0, opened = 0;
   secondTimers.Add(
-      "tick", 1000, [&] { ++ticks; }, true);
+      "tick", TimeKind::interface, 1000, [&] { ++ticks; }, true);
   first.target.nextWindow = [&](ScriptTarget& t) {
     if (++opened > 1) return false;  // the second window's close ends the program
     secondTimers.now = t.timers->now;

@@ -13,7 +13,7 @@ using Log = std::vector<std::pair<std::string, std::int64_t>>;
 TEST(Timers, OneShotDelayFiresOnce) {
   TimerSet set;
   Log log;
-  Timer& delay = set.Add("Timer8", 7500, nullptr, true);
+  Timer& delay = set.Add("Timer8", TimeKind::interface, 7500, nullptr, true);
   delay.handler = [&] {
     log.emplace_back("Timer8", set.now);
     delay.SetEnabled(false);
@@ -27,9 +27,9 @@ TEST(Timers, TwoTimersRunInTimeOrderOnTheVirtualClock) {
   TimerSet set;
   Log log;
   set.Add(
-      "Timer4", 250, [&] { log.emplace_back("Timer4", set.now); }, true);
+      "Timer4", TimeKind::interface, 250, [&] { log.emplace_back("Timer4", set.now); }, true);
   set.Add(
-      "Timer2", 1000, [&] { log.emplace_back("Timer2", set.now); }, true);
+      "Timer2", TimeKind::interface, 1000, [&] { log.emplace_back("Timer2", set.now); }, true);
   AdvanceTo(set, 2000);
   // At a shared due time the timer created first runs first.
   Log expected{{"Timer4", 250},  {"Timer4", 500},  {"Timer4", 750},  {"Timer4", 1000}, {"Timer2", 1000},
@@ -40,8 +40,8 @@ TEST(Timers, TwoTimersRunInTimeOrderOnTheVirtualClock) {
 TEST(Timers, TimerEnabledInsideAHandlerStartsItsIntervalThen) {
   TimerSet set;
   Log log;
-  Timer& first = set.Add("Timer1", 200, nullptr, true);
-  Timer& later = set.Add("Timer8", 300, [&] { log.emplace_back("Timer8", set.now); });
+  Timer& first = set.Add("Timer1", TimeKind::interface, 200, nullptr, true);
+  Timer& later = set.Add("Timer8", TimeKind::interface, 300, [&] { log.emplace_back("Timer8", set.now); });
   first.handler = [&] {
     log.emplace_back("Timer1", set.now);
     later.SetEnabled(true);  // running already from the second tick on: no restart
@@ -55,9 +55,9 @@ TEST(Timers, TimerEnabledInsideAHandlerStartsItsIntervalThen) {
 TEST(Timers, DisabledInsideAnotherHandlerDoesNotRunAtTheSameTime) {
   TimerSet set;
   Log log;
-  Timer& a = set.Add("a", 100, nullptr, true);
+  Timer& a = set.Add("a", TimeKind::interface, 100, nullptr, true);
   Timer& b = set.Add(
-      "b", 100, [&] { log.emplace_back("b", set.now); }, true);
+      "b", TimeKind::interface, 100, [&] { log.emplace_back("b", set.now); }, true);
   a.handler = [&] {
     log.emplace_back("a", set.now);
     b.SetEnabled(false);
@@ -70,9 +70,9 @@ TEST(Timers, AfterAStallATimerOwingSeveralTicksRunsOnceAndKeepsItsRhythm) {
   TimerSet set;
   Log log;
   set.Add(
-      "Timer5", 25, [&] { log.emplace_back("Timer5", set.now); }, true);
+      "Timer5", TimeKind::interface, 25, [&] { log.emplace_back("Timer5", set.now); }, true);
   set.Add(
-      "Timer2", 1000, [&] { log.emplace_back("Timer2", set.now); }, true);
+      "Timer2", TimeKind::interface, 1000, [&] { log.emplace_back("Timer2", set.now); }, true);
   set.now = 1010;  // the clock jumped: Timer5 owes 40 ticks, Timer2 one
   SkipMissedTicks(set, set.now);
   AdvanceTo(set, 1030);
@@ -86,7 +86,7 @@ TEST(Timers, AdvanceClockStopsWhenTheWindowAsksToClose) {
   TimerSet set;
   int ticks = 0;
   set.Add(
-      "Timer2", 1000,
+      "Timer2", TimeKind::interface, 1000,
       [&] {
         if (++ticks == 2) ui.closeRequested = true;
       },
@@ -101,9 +101,9 @@ TEST(Timers, ATimerWaitingForInputWakesNobodyButStillRunsWhenDue) {
   TimerSet set;
   int pointer = 0, tick = 0;
   Timer& t5 = set.Add(
-      "Timer5", 25, [&] { ++pointer; }, true);
+      "Timer5", TimeKind::interface, 25, [&] { ++pointer; }, true);
   set.Add(
-      "Timer1", 200, [&] { ++tick; }, true);
+      "Timer1", TimeKind::interface, 200, [&] { ++tick; }, true);
   EXPECT_EQ(NextWakeTime(set), 25);
   t5.waitsForInput = true;
   EXPECT_EQ(NextDueTime(set), 25);
@@ -148,7 +148,7 @@ TEST(HeldTimers, ReleasedTheyGoOnWithWhatWasLeftOrWhatWasDecidedMeanwhile) {
     TimerSet set;
     Log log;
     Timer& t = set.Add(
-        "t", 200, [&] { log.emplace_back("t", set.now); }, c.enabledAtHold);
+        "t", TimeKind::interface, 200, [&] { log.emplace_back("t", set.now); }, c.enabledAtHold);
     AdvanceTo(set, 250);
     t.SetHeld(true);
     EXPECT_EQ(NextDueTime(set), -1) << c.name;
@@ -182,7 +182,7 @@ TEST(HeldTimers, HoldingTwiceOrReleasingARunningTimerChangesNothing) {
   TimerSet set;
   Log log;
   Timer& t = set.Add(
-      "t", 100, [&] { log.emplace_back("t", set.now); }, true);
+      "t", TimeKind::interface, 100, [&] { log.emplace_back("t", set.now); }, true);
   t.SetHeld(false);
   AdvanceTo(set, 130);
   t.SetHeld(true);
@@ -192,6 +192,44 @@ TEST(HeldTimers, HoldingTwiceOrReleasingARunningTimerChangesNothing) {
   t.SetHeld(false);
   AdvanceTo(set, 1000);
   EXPECT_EQ(log, (Log{{"t", 100}, {"t", 970}}));
+}
+
+// --- Game time and interface time ---------------------------------------------------------------------
+
+// Holding the game's time stops exactly the timers marked game-time, those added while it is held
+// included, and releasing it lets each go on with what was left of its interval.
+TEST(GameTime, HoldingItStopsTheGameTimeTimersByTheirMarkAlone) {
+  TimerSet set;
+  Log log;
+  auto logged = [&](const char* name) { return [&log, &set, name] { log.emplace_back(name, set.now); }; };
+  set.Add("month", TimeKind::game, 1000, logged("month"), true);
+  set.Add("pointer", TimeKind::interface, 400, logged("pointer"), true);
+  AdvanceTo(set, 1500);
+  HoldGameTime(set, true);
+  Timer& late = set.Add("late", TimeKind::game, 100, logged("late"), true);
+  Timer& hover = set.Add("hover", TimeKind::interface, 700, logged("hover"), true);
+  EXPECT_TRUE(late.Held());
+  EXPECT_FALSE(hover.Held());
+  AdvanceTo(set, 2500);
+  HoldGameTime(set, false);
+  AdvanceTo(set, 2700);
+  // Held at 1500 with 500 ms of the month left; "late" waits a whole interval from the release.
+  const Log expected{{"pointer", 400},  {"pointer", 800},  {"month", 1000}, {"pointer", 1200},
+                     {"pointer", 1600}, {"pointer", 2000}, {"hover", 2200}, {"pointer", 2400},
+                     {"late", 2600},    {"late", 2700}};
+  EXPECT_EQ(log, expected);
+}
+
+TEST(GameTime, ATimerKeepsTheKindItWasCreatedWith) {
+  TimerSet set;
+  EXPECT_EQ(set.Add("a", TimeKind::game, 10, nullptr).Kind(), TimeKind::game);
+  EXPECT_EQ(set.Add("b", TimeKind::interface, 10, nullptr).Kind(), TimeKind::interface);
+  HoldGameTime(set, true);
+  HoldGameTime(set, true);
+  EXPECT_TRUE(set.Find("a")->Held());
+  HoldGameTime(set, false);
+  EXPECT_FALSE(set.Find("a")->Held());
+  EXPECT_FALSE(set.Find("b")->Held());
 }
 
 }  // namespace

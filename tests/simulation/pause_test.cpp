@@ -86,6 +86,38 @@ TEST(PausedGame, StandsStillOverTwoYearsOfTheClock) {
   for (shell::Timer* timer : {t->c.Timer1, t->c.Timer5}) EXPECT_TRUE(timer->Running()) << timer->Name();
 }
 
+// Every timer of the game window says whose time it keeps; the pause holds the game's and nothing else.
+TEST(PausedGame, HoldsTheTimersMarkedGameTimeAndNoOther) {
+  const std::pair<const char*, shell::TimeKind> marks[] = {
+      {"Timer2", shell::TimeKind::game},   // the month tick
+      {"Timer6", shell::TimeKind::game},   // walkers moving
+      {"Timer7", shell::TimeKind::game},   // walkers setting out
+      {"Timer8", shell::TimeKind::game},   // a cut-off building's deadline
+      {"Timer12", shell::TimeKind::game},  // the earthquake
+      {"puzzleGoalTimer", shell::TimeKind::game},
+      {"demoTimer", shell::TimeKind::game},
+      {"Timer1", shell::TimeKind::interface},    // the top bar
+      {"Timer4", shell::TimeKind::interface},    // the message bar
+      {"Timer5", shell::TimeKind::interface},    // pointer, scrolling and hover
+      {"Timer100", shell::TimeKind::interface},  // the music
+      {"delayedLoadTimer", shell::TimeKind::interface},
+      {"missionReturnTimer", shell::TimeKind::interface},
+      {"cancelledLoadReturnTimer", shell::TimeKind::interface},
+  };
+  auto t = std::make_unique<Town>();
+  ASSERT_EQ(t->game.timers.timers.size(), std::size(marks)) << "a new timer needs its mark in this table";
+  for (auto [name, kind] : marks) {
+    const shell::Timer* timer = t->game.timers.Find(name);
+    ASSERT_NE(timer, nullptr) << name;
+    EXPECT_EQ(timer->Kind(), kind) << name;
+  }
+  t->Pause();
+  for (const shell::Timer& timer : t->game.timers.timers)
+    EXPECT_EQ(timer.Held(), timer.Kind() == shell::TimeKind::game) << timer.Name();
+  t->Pause();
+  for (const shell::Timer& timer : t->game.timers.timers) EXPECT_FALSE(timer.Held()) << timer.Name();
+}
+
 TEST(PausedGame, ResumedItGoesOnAsIfTheTimeBetweenHadNotPassed) {
   // Two towns alike to the last random draw; one is paused for ten minutes in the middle of a second.
   auto paused = std::make_unique<Town>();

@@ -291,7 +291,8 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      const bool inside = e.button.x >= 0 && e.button.x < kWindowW && e.button.y >= 0 && e.button.y < kWindowH;
+      const bool inside =
+          e.button.x >= 0 && e.button.x < kWindowW && e.button.y >= 0 && e.button.y < kWindowH;
       const MouseButton button = e.button.button == SDL_BUTTON_LEFT     ? MouseButton::Left
                                  : e.button.button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
                                                                         : MouseButton::Right;

@@ -4,8 +4,8 @@
 
 namespace shell {
 
-Timer::Timer(TimerSet& owner, std::string name, int intervalMs, std::function<void()> h)
-    : handler(std::move(h)), owner_(&owner), name_(std::move(name)), interval_(intervalMs) {}
+Timer::Timer(TimerSet& owner, std::string name, TimeKind kind, int intervalMs, std::function<void()> h)
+    : handler(std::move(h)), owner_(&owner), name_(std::move(name)), kind_(kind), interval_(intervalMs) {}
 
 void Timer::SetEnabled(bool on) {
   if (on && !enabled_) {
@@ -29,8 +29,10 @@ void Timer::SetHeld(bool held) {
   }
 }
 
-Timer& TimerSet::Add(std::string name, int intervalMs, std::function<void()> handler, bool enabled) {
-  Timer& t = timers.emplace_back(*this, std::move(name), intervalMs, std::move(handler));
+Timer& TimerSet::Add(std::string name, TimeKind kind, int intervalMs, std::function<void()> handler,
+                     bool enabled) {
+  Timer& t = timers.emplace_back(*this, std::move(name), kind, intervalMs, std::move(handler));
+  if (kind == TimeKind::game) t.SetHeld(gameTimeHeld);
   t.SetEnabled(enabled);
   return t;
 }
@@ -39,6 +41,12 @@ Timer* TimerSet::Find(const std::string& name) {
   for (Timer& t : timers)
     if (t.Name() == name) return &t;
   return nullptr;
+}
+
+void HoldGameTime(TimerSet& set, bool held) {
+  set.gameTimeHeld = held;
+  for (Timer& t : set.timers)
+    if (t.Kind() == TimeKind::game) t.SetHeld(held);
 }
 
 namespace {

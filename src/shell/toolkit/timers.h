@@ -11,9 +11,16 @@ namespace shell {
 
 struct TimerSet;
 
+// Whose time a timer keeps, said where it is created. Game-time timers move the game on (the month
+// tick, the walkers, a demolished road's deadline, the earthquake, the goal checks, the demonstration's
+// script): the pause holds them. Interface-time timers serve the player (the pointer and hover, the top
+// bar, the message bar, the music, a chosen load, the hand-overs and returns between windows) and run
+// through a pause.
+enum class TimeKind { game, interface };
+
 class Timer {
  public:
-  Timer(TimerSet& owner, std::string name, int intervalMs, std::function<void()> handler);
+  Timer(TimerSet& owner, std::string name, TimeKind kind, int intervalMs, std::function<void()> handler);
 
   // Enabling a stopped timer starts a new interval; enabling a running one changes nothing.
   void SetEnabled(bool on);
@@ -30,6 +37,7 @@ class Timer {
   int Interval() const { return interval_; }
   std::int64_t Due() const { return due_; }
   const std::string& Name() const { return name_; }
+  TimeKind Kind() const { return kind_; }
 
   std::function<void()> handler;
   // Set by a handler whose next tick would change nothing unless the player does something (a pointer
@@ -43,6 +51,7 @@ class Timer {
   friend void SkipMissedTicks(TimerSet&, std::int64_t);
   TimerSet* owner_;
   std::string name_;
+  TimeKind kind_;
   int interval_;
   bool enabled_ = false;
   bool held_ = false;
@@ -53,10 +62,17 @@ class Timer {
 struct TimerSet {
   std::int64_t now = 0;  // milliseconds
   std::deque<Timer> timers;
+  bool gameTimeHeld = false;  // HoldGameTime: a game-time timer added meanwhile starts held
 
-  Timer& Add(std::string name, int intervalMs, std::function<void()> handler, bool enabled = false);
+  Timer& Add(std::string name, TimeKind kind, int intervalMs, std::function<void()> handler,
+             bool enabled = false);
   Timer* Find(const std::string& name);
 };
+
+// Holds (or releases) every game-time timer of the set by its mark, whoever created it and when: one
+// added while the set is held starts held. Interface-time timers are left alone. See Timer::SetHeld for
+// what holding keeps.
+void HoldGameTime(TimerSet& set, bool held);
 
 // The earliest due time of the running timers, or -1 when none runs.
 std::int64_t NextDueTime(const TimerSet& set);

@@ -53,7 +53,9 @@ struct Widget {
 // Whether the widget and every panel it sits on are shown.
 bool IsShown(const Widget& w);
 // Shown and enabled: a click on it reaches its handler.
-inline bool IsClickable(const Widget& w) { return IsShown(w) && w.enabled; }
+inline bool IsClickable(const Widget& w) {
+  return IsShown(w) && w.enabled;
+}
 // Top-left corner in window pixels.
 int WindowX(const Widget& w);
 int WindowY(const Widget& w);
