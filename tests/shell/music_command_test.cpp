@@ -47,7 +47,7 @@ TEST(MusicCommand, PlaysEachTuneFromItsRecording) {
     const char* tune;
     const char* recording;
   } cases[] = {
-      {"theme1.Mid", "theme1.ogg"}, {"THEME5.MID", "THEME5.ogg"}, {"theme2", "theme2.ogg"},
+      {"theme1.Mid", "theme1.ogg"},   {"THEME5.MID", "THEME5.ogg"}, {"theme2", "theme2.ogg"},
       {"my.tune.mid", "my.tune.ogg"}, {"theme3.ogg", "theme3.ogg"},
   };
   for (const Case& c : cases) EXPECT_EQ(RecordedTuneFile(c.tune), c.recording) << c.tune;
