@@ -15,7 +15,22 @@
 namespace shell {
 
 enum class ScriptOp {
-  Wait, Move, Click, Press, Release, Type, Key, KeyDown, KeyUp, Wheel, Save, Screenshot, DumpUi, Quit
+  Wait,
+  Move,
+  Click,
+  Press,
+  Release,
+  Type,
+  Key,
+  KeyDown,
+  KeyUp,
+  Wheel,
+  FocusOut,
+  FocusIn,
+  Save,
+  Screenshot,
+  DumpUi,
+  Quit
 };
 
 struct ScriptCommand {

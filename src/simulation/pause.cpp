@@ -22,6 +22,12 @@ bool CanPause(const context::Game& game) {
          !missions::ResultShown(game);
 }
 
+// The game's time stands still while the player has paused it or the window is away.
+void HoldGameTime(context::Game& game) {
+  const bool held = game.paused || (game.away.held && game.away.gameTime);
+  for (shell::Timer* t : GameTimeTimers(game.controls)) t->SetHeld(held);
+}
+
 }  // namespace
 
 void TogglePause(context::Game& game) {
@@ -31,15 +37,26 @@ void TogglePause(context::Game& game) {
   }
   if (!CanPause(game)) return;
   game.paused = true;
-  for (shell::Timer* t : GameTimeTimers(game.controls)) t->SetHeld(true);
+  HoldGameTime(game);
   render::ShowPausedNotice(game);
 }
 
 void EndPause(context::Game& game) {
   if (!game.paused) return;
   game.paused = false;
-  for (shell::Timer* t : GameTimeTimers(game.controls)) t->SetHeld(false);
+  HoldGameTime(game);
   render::HidePausedNotice(game);
+}
+
+void WindowFocusChanged(context::Game& game, bool focused) {
+  context::Away& away = game.away;
+  if (focused == !away.held) return;
+  if (!focused && !game.session.options.pauseWhenAway) return;
+  away = {!focused, !focused && CanPause(game)};
+  HoldGameTime(game);
+  // The music schedule waits with the tune, so the next one does not start over a held one.
+  game.controls.Timer100->SetHeld(away.held);
+  game.platform.MusicCommand(away.held ? "pause canyon" : "resume canyon");
 }
 
 }  // namespace simulation
