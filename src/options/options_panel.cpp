@@ -103,10 +103,10 @@ void ConnectOptionsPanel(context::OptionsPanel& p, core::Session& session, shell
     if (entry < 0) return;
     const int scale = entry == kScaleEntriesCount - 1 ? core::kFitScale : entry + 1;
     const core::Options before = s->options;
-    const bool shown = s->display.scale != scale;
+    const bool resized = s->display.scale != scale;
     s->options.display.scale = scale;
     s->display.scale = scale;
-    if (shown) applyDisplay();
+    if (resized) applyDisplay();
     KeepIfChanged(*s, *u, before);
   };
   auto volume = [s, u, panel, pf, applyVolumes](int core::Options::*which, int by) {

@@ -15,22 +15,8 @@
 namespace shell {
 
 enum class ScriptOp {
-  Wait,
-  Move,
-  Click,
-  Press,
-  Release,
-  Type,
-  Key,
-  KeyDown,
-  KeyUp,
-  Wheel,
-  FocusOut,
-  FocusIn,
-  Save,
-  Screenshot,
-  DumpUi,
-  Quit
+  Wait, Move, Click, Press, Release, Type, Key, KeyDown, KeyUp, Wheel, FocusOut, FocusIn, Save, Screenshot,
+  DumpUi, Quit
 };
 
 struct ScriptCommand {

@@ -103,17 +103,17 @@ void SdlPlatform::SetDisplay(bool fullScreen, int scale) {
   // The window's new size reaches the loop as a window event, which finds the pointer in it again.
   impl->ApplyDisplay(fullScreen, scale);
 }
-
-std::string KeyName(std::string_view name) {
-  const SDL_Keycode key = SDL_GetKeyFromName(std::string(name).c_str());
-  return key == SDLK_UNKNOWN ? std::string() : std::string(SDL_GetKeyName(key));
-}
 void SdlPlatform::DoEvents() {
   // On the virtual clock nothing is pending between two script commands. In play the window system's
   // events are read so the window keeps answering, but they wait in the queue until the handler is done:
   // input delivered in the middle of a handler could not be replayed from a recording.
   if (impl->options.headless) return;
   SDL_PumpEvents();
+}
+
+std::string KeyName(std::string_view name) {
+  const SDL_Keycode key = SDL_GetKeyFromName(std::string(name).c_str());
+  return key == SDLK_UNKNOWN ? std::string() : std::string(SDL_GetKeyName(key));
 }
 
 // ---------------------------------------------------------------------------------------------------
