@@ -99,7 +99,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_MAX_LEN ?= 81920
 FUZZ_TIMEOUT ?= 10
-FUZZ_TARGETS := game_file progress_file script
+FUZZ_TARGETS := game_file progress_file options_file script
 
 fuzz:
 	@bash scripts/install-deps.sh --fuzz

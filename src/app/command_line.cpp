@@ -80,6 +80,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
     std::string v;
     if (arg == "--data-dir") {
       if (!value(out.dataDir)) return false;
+    } else if (arg == "--config-dir") {
+      if (!value(out.configDir)) return false;
     } else if (arg == "--assets") {
       if (!value(out.assetsDir)) return false;
     } else if (arg == "--windowed") {
@@ -134,22 +136,41 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
   return true;
 }
 
-std::string ReplayCommand(const CommandLine& options, std::uint64_t seed) {
+std::string ReplayCommand(const CommandLine& options, std::uint64_t seed, const std::string& optionsFolder) {
   std::string command =
       "varnholt --headless --script " + ShellWord(options.record) + " --seed " + std::to_string(seed);
   if (options.newGame) command += " --new-game " + NewGameText(*options.newGame);
   if (!options.dataDir.empty()) command += " --data-dir " + ShellWord(options.dataDir);
+  // The keys, edge scrolling, the pause while away and the autosave change what a replay does.
+  if (!optionsFolder.empty()) command += " --config-dir " + ShellWord(optionsFolder);
   return command;
 }
 
+std::string OptionsFolder(const CommandLine& options, const char* xdgConfigHome, const char* home) {
+  if (!options.configDir.empty()) return options.configDir;
+  if (options.headless) return {};
+  if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') return std::string(xdgConfigHome) + "/varnholt";
+  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.config/varnholt";
+  return {};
+}
+
+core::Display DisplayInForce(const CommandLine& options, const core::Display& chosen) {
+  core::Display display = chosen;
+  if (options.windowed || options.scale > 0) display.fullScreen = false;
+  if (options.scale > 0) display.scale = options.scale;
+  return display;
+}
+
 const char* UsageText() {
-  return "usage: varnholt [--data-dir DIR] [--assets DIR] [--windowed] [--scale N] [--seed N]\n"
-         "                [--new-game open|demo|puzzle:N|campaign:N] [--headless --script FILE]\n"
-         "                [--record FILE] [--version] [--help]\n"
+  return "usage: varnholt [--data-dir DIR] [--config-dir DIR] [--assets DIR] [--windowed] [--scale N]\n"
+         "                [--seed N] [--new-game open|demo|puzzle:N|campaign:N]\n"
+         "                [--headless --script FILE] [--record FILE] [--version] [--help]\n"
          "  --data-dir DIR   folder of saved games and progress (default $XDG_DATA_HOME/varnholt)\n"
+         "  --config-dir DIR folder of the options file varnholt.ini (default $XDG_CONFIG_HOME/varnholt;\n"
+         "                   a headless run reads and writes one only when given this)\n"
          "  --assets DIR     folder of pictures, sounds and music\n"
-         "  --windowed       an 800 x 600 window instead of full screen\n"
-         "  --scale N        window of 800N x 600N pixels (1 to 8)\n"
+         "  --windowed       a window instead of full screen, for this run only\n"
+         "  --scale N        a window of 800N x 600N pixels (1 to 8), for this run only\n"
          "  --seed N         seed of the random source, for a reproducible run\n"
          "  --new-game MODE  skip the front end: open, demo, puzzle:N or campaign:N (N = 1..10)\n"
          "  --headless       run without a display or sound, on a virtual clock (with --script)\n"

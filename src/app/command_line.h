@@ -1,6 +1,6 @@
 #pragma once
 // The program's command line:
-//   varnholt [--data-dir DIR] [--assets DIR] [--windowed] [--scale N] [--seed N]
+//   varnholt [--data-dir DIR] [--config-dir DIR] [--assets DIR] [--windowed] [--scale N] [--seed N]
 //            [--new-game open|demo|puzzle:N|campaign:N] [--headless --script FILE] [--record FILE]
 //            [--version] [--help]
 #include <cstdint>
@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/options.h"
 #include "setup/hand_over.h"
 
 namespace app {
 
 struct CommandLine {
   std::string dataDir;    // empty: the default data folder
+  std::string configDir;  // empty: the default folder of the options file (none in a headless run)
   std::string assetsDir;  // empty: the installed or source assets
   bool windowed = false;
   int scale = 0;  // 0: not given
@@ -33,8 +35,19 @@ inline constexpr int kMaxScale = 8;
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error);
 
 // The command that replays a recording of this run: the headless game on the recording's own file, with
-// the seed the run used and the options that change what a replay does (the first game, the data folder).
-std::string ReplayCommand(const CommandLine& options, std::uint64_t seed);
+// the seed the run used and the options that change what a replay does (the first game, the data folder,
+// and the folder of the options file the run read, `optionsFolder`, empty when it read none).
+std::string ReplayCommand(const CommandLine& options, std::uint64_t seed, const std::string& optionsFolder);
+
+// The folder of the options file: --config-dir, else for a run with a display $XDG_CONFIG_HOME/varnholt
+// (an absolute path only) or $HOME/.config/varnholt. Empty, so that no options file is read or written,
+// for a headless run without --config-dir (tests never touch the player's own) and when neither variable
+// helps. The variables are passed in as getenv gives them (null when unset).
+std::string OptionsFolder(const CommandLine& options, const char* xdgConfigHome, const char* home);
+
+// The display in force for this run: the options' own, unless the command line asks for a window
+// (--windowed, or --scale N for a window of that scale). The command line's choice is never written back.
+core::Display DisplayInForce(const CommandLine& options, const core::Display& chosen);
 
 // The usage text printed by --help and after a bad argument.
 const char* UsageText();

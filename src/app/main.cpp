@@ -18,6 +18,7 @@
 #include "core/session.h"
 #include "persistence/file_io.h"
 #include "persistence/game_file.h"
+#include "persistence/options_file.h"
 #include "shell/recorder.h"
 #include "shell/script.h"
 #include "shell/sdl/backend.h"
@@ -127,10 +128,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "varnholt: cannot write the recording '%s'; it ends here\n", options.record.c_str());
     recorder.out = nullptr;
   };
+  // The player's options: read now, written only when the player changes one.
+  const std::string optionsFolder =
+      app::OptionsFolder(options, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
   if (recorder.out != nullptr)
-    recorded(shell::RecordComment(recorder, std::string("varnholt ") + VARNHOLT_VERSION + " recorded " +
-                                                LocalDate() +
-                                                "; replay: " + app::ReplayCommand(options, seed)));
+    recorded(shell::RecordComment(recorder,
+                                  std::string("varnholt ") + VARNHOLT_VERSION + " recorded " + LocalDate() +
+                                      "; replay: " + app::ReplayCommand(options, seed, optionsFolder)));
 
   std::string dataFolder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
   std::error_code ec;
@@ -159,14 +163,26 @@ int main(int argc, char** argv) {
   }
 
   core::Session session;
+  session.optionsFolder = optionsFolder;
+  if (!optionsFolder.empty()) {
+    const persistence::OptionsReading reading =
+        persistence::ReadOptionsFile(optionsFolder, session.options, shell::sdl::KeyName);
+    if (reading.state == persistence::OptionsState::damaged) {
+      std::fprintf(stderr, "varnholt: %s\n", reading.message.c_str());
+      session.optionsProblem = reading.message;
+    }
+  }
+  session.display = app::DisplayInForce(options, session.options.display);
 
   core::Random random;
   core::Seed(random, seed);
 
   shell::sdl::BackendOptions backendOptions;
   backendOptions.headless = options.headless;
-  backendOptions.windowed = options.windowed;
-  backendOptions.scale = options.scale;
+  backendOptions.windowed = !session.display.fullScreen;
+  backendOptions.scale = session.display.scale;
+  backendOptions.musicVolume = session.options.musicVolume;
+  backendOptions.effectsVolume = session.options.effectsVolume;
   backendOptions.assetsDir = options.assetsDir.empty() ? DefaultAssetsFolder() : options.assetsDir;
   if (!options.record.empty())
     backendOptions.onInput = [&recorder, &recorded](const shell::InputEvent& event, std::int64_t now) {
@@ -192,6 +208,8 @@ int main(int argc, char** argv) {
   }
 
   window::Program program{session, *pictures, backend->platform(), random, dataFolder, {}, {}, {}, {}};
+  // Alt+Enter is the backend's own; the choice it makes is the player's and is remembered.
+  backend->OnDisplaySwitched([&program](bool fullScreen) { window::DisplaySwitched(program, fullScreen); });
   window::OpenFirstWindow(program, options.newGame);
   backend->Show(*program.ui, *program.timers, *pictures);
   mark("first window opened");

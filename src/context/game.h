@@ -1,13 +1,14 @@
 #pragma once
 // Everything a game window's handlers act on: the state record, the process-wide values, the window's
 // widgets and timers, the map surface `picScroll`, the pictures, the platform services and the random
-// source, the window's named controls, the arrow keys held and the local time. Procedures of every
-// subsystem take a Game&.
+// source, the window's named controls and its options panel, the arrow keys held and the local time.
+// Procedures of every subsystem take a Game&.
 #include <ctime>
 #include <functional>
 #include <string>
 
 #include "context/controls.h"
+#include "context/options_panel.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/session.h"
@@ -22,6 +23,13 @@ namespace context {
 // The arrow keys the player holds down: each scrolls the map on every pointer tick until it is released.
 struct HeldArrows {
   bool left = false, right = false, up = false, down = false;
+};
+
+// The window is away (it lost the focus or was minimised) and the player's options pause the game then:
+// the music is held, and the game's time too where the game can be paused (simulation::WindowFocusChanged).
+struct Away {
+  bool held = false;
+  bool gameTime = false;
 };
 
 // The local date and time from the machine's clock.
@@ -47,6 +55,8 @@ struct Game {
   // loaded game starts running.
   bool paused = false;
   HeldArrows arrowsHeld{};
+  Away away{};
+  OptionsPanel optionsPanel{};                        // the player's options, over the map
   std::function<std::tm()> localTime = LocalTimeNow;  // names screenshots; tests set a time of their own
 };
 

@@ -3,8 +3,10 @@
 // game window in both directions.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/number.h"
+#include "core/options.h"
 
 namespace core {
 
@@ -32,6 +34,17 @@ struct Session {
   Number missionReplayed;
   // A damaged progress file is reported once per run, not at every return to the front end.
   bool progressDamageReported = false;
+
+  // The player's options as they are kept in the options file of `optionsFolder` (empty: they are not
+  // kept, as in a headless run without --config-dir), and the display in force: the options' own, or for
+  // this run only the one the command line asks for. A choice the player makes replaces both.
+  Options options;
+  Display display;
+  std::string optionsFolder;
+  // What was wrong with the options file at start: told once, by the first window that opens.
+  std::string optionsProblem;
+  // A failed write of the options file is told once per run, not at every change.
+  bool optionsWriteReported = false;
 };
 
 // What the front end does each time it opens: the defaults of the open-play choices.

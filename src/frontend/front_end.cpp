@@ -8,6 +8,7 @@
 #include "frontend/navigation.h"
 #include "frontend/open_play.h"
 #include "frontend/puzzle_list.h"
+#include "options/options_panel.h"
 #include "persistence/progress_file.h"
 
 namespace frontend {
@@ -36,6 +37,7 @@ void ConnectHandlers(FrontEnd& frontEnd) {
   c.mainEntry[1]->onClick = [fe] { NewGameClicked(*fe); };
   c.mainEntry[2]->onClick = [fe] { LoadGameClicked(*fe); };
   c.mainEntry[3]->onClick = [fe] { DemoGameClicked(*fe); };
+  c.mainEntry[4]->onClick = [fe] { OptionsClicked(*fe); };
   c.mainEntry[5]->onClick = [fe] { CreditsClicked(*fe); };
   c.mainEntry[6]->onClick = [fe] { ExitGameClicked(*fe); };
   c.creditsOk->onClick = [fe] { CreditsOkClicked(*fe); };
@@ -62,6 +64,11 @@ void ConnectHandlers(FrontEnd& frontEnd) {
       c.optionText[gi][ii]->onClick = [fe, g, i] { OptionClicked(*fe, g, i); };
     }
   c.openPlayPlay->onClick = [fe] { OpenPlayPlayClicked(*fe); };
+
+  context::OptionsPanel& options = frontEnd.optionsPanel;
+  options::ConnectOptionsPanel(options, frontEnd.session, frontEnd.platform, frontEnd.ui);
+  options.clicksAlways = true;
+  options.closed = [fe] { OptionsClosed(*fe); };
   c.openPlayCancel->onClick = [fe] { BackToNewGameMenu(*fe, *fe->controls.openPlay); };
 }
 

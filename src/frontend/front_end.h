@@ -1,11 +1,13 @@
 #pragma once
 // The front end: the first window of the program and the one every game returns to. Its panels appear
 // one at a time over the background: the main menu, the new-game menu, the campaign list and briefing,
-// the puzzle list, the open-play options, the credits and the loading notice. A choice of game sets the
-// process-wide values and, half a second later, asks the window to close so that the game window opens.
+// the puzzle list, the open-play options, the player's options, the credits and the loading notice. A choice
+// of game sets the process-wide values and, half a second later, asks the window to close so that the game
+// window opens.
 #include <array>
 #include <string>
 
+#include "context/options_panel.h"
 #include "core/session.h"
 #include "shell/platform.h"
 #include "shell/toolkit/timers.h"
@@ -26,7 +28,8 @@ struct Controls {
   shell::Widget* background = nullptr;
   shell::Widget* title = nullptr;
 
-  // Main menu; entries indexed by their hover number (1 NEW GAME .. 6 EXIT GAME; 0 and 4 are none).
+  // Main menu; entries indexed by their hover number (1 NEW GAME, 2 LOAD GAME, 3 DEMO GAME, 4 OPTIONS,
+  // 5 CREDITS, 6 EXIT GAME; 0 is none).
   shell::Widget* main = nullptr;
   std::array<shell::Widget*, 7> mainEntry{};
 
@@ -90,6 +93,7 @@ struct FrontEnd {
   shell::Platform& platform;
   std::string dataFolder;  // where the progress file lives
   Controls controls{};
+  context::OptionsPanel optionsPanel{};
 
   int selectedMission = 0;  // 0..9: the briefing of mission selectedMission + 1; 10: the finished campaign
   int mainHover = 0;        // the main-menu entry under the pointer (0 none)

@@ -18,7 +18,8 @@ struct Zone {
   int entry;
 };
 
-constexpr Zone kMainZones[] = {{219, 244, 1}, {259, 284, 2}, {299, 324, 3}, {379, 404, 5}, {419, 444, 6}};
+constexpr Zone kMainZones[] = {{219, 244, 1}, {259, 284, 2}, {299, 324, 3},
+                               {339, 364, 4}, {379, 404, 5}, {419, 444, 6}};
 constexpr Zone kStartZones[] = {{169, 189, 1}, {209, 229, 4}, {249, 269, 2}, {409, 429, 3}};
 
 int EntryAt(std::span<const Zone> zones, int py) {

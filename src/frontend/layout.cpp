@@ -6,6 +6,7 @@
 #include "missions/campaign_texts.h"
 #include "missions/puzzles.h"
 #include "render/layout_widgets.h"
+#include "render/options_layout.h"
 
 namespace frontend {
 
@@ -81,6 +82,7 @@ void LayOutMainMenu(shell::Ui& ui, Controls& c) {
   c.mainEntry[1] = Entry(ui, m, "mainnew", 96, "NEW GAME");
   c.mainEntry[2] = Entry(ui, m, "mainload", 136, "LOAD GAME");
   c.mainEntry[3] = Entry(ui, m, "mainhelp", 176, "DEMO GAME");
+  c.mainEntry[4] = Entry(ui, m, "mainoptions", 216, "OPTIONS");
   c.mainEntry[5] = Entry(ui, m, "maincredits", 256, "CREDITS");
   c.mainEntry[6] = Entry(ui, m, "mainquit", 296, "EXIT GAME");
 }
@@ -238,6 +240,8 @@ void LayOutFrontEnd(FrontEnd& frontEnd) {
   LayOutPuzzleList(ui, c);
   LayOutOpenPlay(ui, c);
   LayOutCredits(ui, c);
+  render::LayOutOptionsPanel(ui, frontEnd.optionsPanel, (kWindowWidth - render::kOptionsPanelW) / 2,
+                             (kWindowHeight - render::kOptionsPanelH) / 2);
   LayOutNotices(ui, c);
 }
 

@@ -3,6 +3,7 @@
 #include "frontend/campaign_panels.h"
 #include "frontend/layout.h"
 #include "frontend/puzzle_list.h"
+#include "options/options_panel.h"
 #include "setup/hand_over.h"
 
 namespace frontend {
@@ -48,6 +49,16 @@ void DemoGameClicked(FrontEnd& frontEnd) {
   PlayClick(frontEnd);
   setup::ApplyNewGameChoice(frontEnd.session, {setup::NewGameKind::Demo, 0});
   StartHandOver(frontEnd, *frontEnd.controls.main, *frontEnd.controls.Timer2);
+}
+
+void OptionsClicked(FrontEnd& frontEnd) {
+  PlayClick(frontEnd);
+  frontEnd.controls.main->visible = false;
+  options::OpenOptions(frontEnd.optionsPanel, frontEnd.session);
+}
+
+void OptionsClosed(FrontEnd& frontEnd) {
+  Show(*frontEnd.controls.main);
 }
 
 void CreditsClicked(FrontEnd& frontEnd) {

@@ -14,6 +14,9 @@ void StartHandOver(FrontEnd& frontEnd, shell::Widget& from, shell::Timer& timer)
 void NewGameClicked(FrontEnd& frontEnd);
 void LoadGameClicked(FrontEnd& frontEnd);
 void DemoGameClicked(FrontEnd& frontEnd);
+void OptionsClicked(FrontEnd& frontEnd);
+// "X" of the options panel has hidden it: the main menu comes back.
+void OptionsClosed(FrontEnd& frontEnd);
 void CreditsClicked(FrontEnd& frontEnd);
 void CreditsOkClicked(FrontEnd& frontEnd);
 void ExitGameClicked(FrontEnd& frontEnd);

@@ -53,6 +53,7 @@ void ScrollView(context::Game& game, int dx, int dy) {
 }
 
 void EdgeScroll(context::Game& game) {
+  if (!game.session.options.edgeScrolling) return;
   const core::GameState& s = game.state;
   int dx = 0, dy = 0;
   if (AtLeftEdge(s.pointerX)) dx -= kScrollStepX;
@@ -90,7 +91,8 @@ void PointerTick(context::Game& game) {
   // A pointer at rest away from the edges, with no arrow key held, gives the next tick nothing to do: the
   // window may sleep until the player moves, clicks or types, or another timer wakes it.
   const bool atEdge =
-      AtLeftEdge(s.pointerX) || AtRightEdge(s.pointerX) || AtTopEdge(s.pointerY) || AtBottomEdge(s.pointerY);
+      game.session.options.edgeScrolling && (AtLeftEdge(s.pointerX) || AtRightEdge(s.pointerX) ||
+                                             AtTopEdge(s.pointerY) || AtBottomEdge(s.pointerY));
   game.controls.Timer5->waitsForInput =
       s.pointerX == x && s.pointerY == y && !atEdge && !AnyArrowHeld(game.arrowsHeld);
 }

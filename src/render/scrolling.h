@@ -21,7 +21,8 @@ void ReadPointer(context::Game& game);
 // as far as the limits allow, and keeps the cursor outline on the tile now under the pointer.
 void ScrollView(context::Game& game, int dx, int dy);
 
-// Moves the view one step for each window edge the pointer is held at.
+// Moves the view one step for each window edge the pointer is held at, unless the player's options have
+// turned edge scrolling off.
 void EdgeScroll(context::Game& game);
 
 // Moves the view one step for each arrow key held, as the pointer held at that edge would.

@@ -4,6 +4,7 @@
 
 #include "render/key_help.h"
 #include "render/layout_widgets.h"
+#include "render/options_layout.h"
 #include "render/preferences_layout.h"
 #include "render/save_load_layout.h"
 #include "render/status_report_layout.h"
@@ -134,11 +135,15 @@ void LayOutTileInfo(shell::Ui& ui, context::Controls& c) {
   c.totlbl = line("totlbl", 132, "Total:");
 }
 
-void LayOutDialogs(shell::Ui& ui, context::Controls& c) {
-  Widget* g = c.gamemenu = Dialog(ui, "gamemenu", "GAME MENU", 250, 210, 217, 185);
+void LayOutDialogs(context::Game& game) {
+  shell::Ui& ui = game.ui;
+  context::Controls& c = game.controls;
+  // OPTIONS goes below the three entries of old, which keep their places.
+  Widget* g = c.gamemenu = Dialog(ui, "gamemenu", "GAME MENU", 250, 210, 217, 229);
   c.gmSave = Button(ui, g, "gmsave", 30, 40, 157, 33, "SAVE GAME");
   c.gmLoad = Button(ui, g, "gmload", 30, 84, 157, 33, "LOAD GAME");
   c.gmQuit = Button(ui, g, "gmquit", 30, 128, 157, 33, "QUIT GAME");
+  game.optionsPanel.gameMenuEntry = Button(ui, g, "gmoptions", 30, 172, 157, 33, "OPTIONS");
   c.gmClose = Button(ui, g, "gmclose", 190, 2, 23, 21, "X");
 
   c.showpref = Dialog(ui, "showpref", "PREFERENCES", 200, 200, 265, 241);
@@ -183,7 +188,9 @@ void LayOutDialogs(shell::Ui& ui, context::Controls& c) {
   Widget* banner = c.Frame20 = Bar(ui, "Frame20", 623, 0, 178, 37);
   c.bannerEnd = Label(ui, banner, "demoend", 0, 1, 178, 17, "CLICK HERE TO END", kSmallPoints);
   c.bannerTitle = Label(ui, banner, "demotitle", 0, 18, 178, 18, "THE DEMONSTRATION", kSmallPoints);
-  LayOutKeyHelp(ui, c);
+  // Over the map, clear of the side panel.
+  LayOutOptionsPanel(ui, game.optionsPanel, (624 - kOptionsPanelW) / 2, 37 + (563 - kOptionsPanelH) / 2);
+  LayOutKeyHelp(ui, c, game.session.options.keys);
 }
 
 }  // namespace
@@ -195,7 +202,7 @@ void LayOutGameWindow(context::Game& game) {
   LayOutMessageBar(ui, c);
   LayOutSidePanel(ui, c);
   LayOutTileInfo(ui, c);
-  LayOutDialogs(ui, c);
+  LayOutDialogs(game);
 }
 
 }  // namespace render

@@ -3,6 +3,7 @@
 // pointer position, letting pending events run and pictures of the window. The SDL backend implements them
 // for play and headless runs; tests use a recording stand-in.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace shell {
@@ -20,6 +21,11 @@ struct Platform {
   // Writes the window as presented as an 800 x 600 PNG at `path` (over whatever is there); false with a
   // reason when it cannot.
   virtual bool Screenshot(const std::string& path, std::string& error) = 0;
+  // The player's volumes from now on, in percent (0..100): the music's and the effects'.
+  virtual void SetVolumes(int musicPercent, int effectsPercent) = 0;
+  // Desktop full screen, or a window of 800N x 600N pixels (N = 0: the largest the screen holds). A run
+  // without a display has nothing to change.
+  virtual void SetDisplay(bool fullScreen, int scale) = 0;
 };
 
 // Remembers what was asked of it; the pointer is wherever the test puts it, and a screenshot fails with
@@ -29,6 +35,8 @@ struct RecordingPlatform : Platform {
   std::vector<std::string> musicCommands;
   std::vector<std::string> screenshots;  // the paths asked for, failed ones included
   std::string screenshotError;
+  std::vector<std::pair<int, int>> volumes;    // music, effects
+  std::vector<std::pair<bool, int>> displays;  // full screen, scale
   int pointerX = 0, pointerY = 0;
   void PlayEffect(const std::string& file) override { effects.push_back(file); }
   void MusicCommand(const std::string& command) override { musicCommands.push_back(command); }
@@ -43,6 +51,10 @@ struct RecordingPlatform : Platform {
     error = screenshotError;
     return screenshotError.empty();
   }
+  void SetVolumes(int musicPercent, int effectsPercent) override {
+    volumes.emplace_back(musicPercent, effectsPercent);
+  }
+  void SetDisplay(bool fullScreen, int scale) override { displays.emplace_back(fullScreen, scale); }
 };
 
 }  // namespace shell

@@ -116,6 +116,11 @@ std::string ParseLine(std::string_view line, ScriptCommand& c) {
     c.text = std::string(path);
     return {};
   }
+  if (name == "focus-out" || name == "focus-in") {
+    c.op = name == "focus-out" ? ScriptOp::FocusOut : ScriptOp::FocusIn;
+    if (!args.empty()) return n + " takes no arguments";
+    return {};
+  }
   if (name == "quit") {
     c.op = ScriptOp::Quit;
     if (!args.empty()) return "quit takes no arguments";
@@ -252,6 +257,10 @@ int RunScript(const std::vector<ScriptCommand>& commands, ScriptTarget& target, 
       case ScriptOp::Wheel:
         Send(target, WheelEvent(c.notches, c.shift));
         break;
+      case ScriptOp::FocusOut:
+      case ScriptOp::FocusIn:
+        Send(target, FocusEvent(c.op == ScriptOp::FocusIn));
+        break;
       case ScriptOp::Save:
         if (!target.save) return fail("saved-game writer not available");
         if (!target.save(c.text, error)) return fail(error);
@@ -296,6 +305,10 @@ std::string ScriptLine(const InputEvent& e) {
     }
     case InputKind::Wheel:
       return "wheel " + std::to_string(e.notches) + (e.shift ? " shift" : "");
+    case InputKind::FocusOut:
+      return "focus-out";
+    case InputKind::FocusIn:
+      return "focus-in";
   }
   return {};
 }

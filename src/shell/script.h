@@ -25,6 +25,8 @@ enum class ScriptOp {
   KeyDown,
   KeyUp,
   Wheel,
+  FocusOut,
+  FocusIn,
   Save,
   Screenshot,
   DumpUi,

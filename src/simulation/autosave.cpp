@@ -7,6 +7,7 @@
 namespace simulation {
 
 void AutosaveAtNewYear(context::Game& game) {
+  if (!game.session.options.autosave) return;  // the player has turned it off
   if (game.session.gameMode == core::kDemonstrationMode || missions::ResultShown(game)) return;
   // Without a data folder there is nowhere the load list would find the file.
   if (game.dataFolder.empty()) return;

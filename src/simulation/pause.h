@@ -13,6 +13,12 @@ namespace simulation {
 // never paused.
 void TogglePause(context::Game& game);
 
+// The window lost the focus or was minimised (`focused` false), or has the focus back. While the
+// player's options pause the game when it is away, losing the focus holds the music where it is and the
+// game's time as the pause does (where the game can be paused; no "PAUSED" on the bar: no one looks);
+// the focus back lets both go on, the game's time staying still if the player had paused it.
+void WindowFocusChanged(context::Game& game, bool focused);
+
 // Resumes a paused game; a running one is left as it is. Everything that was running before the pause
 // goes on where it stood, and whatever was started or stopped during the pause (the walkers switched on or
 // off, a demolished road's deadline) takes effect now.

@@ -1,9 +1,11 @@
 #include "simulation/preferences.h"
 
 #include <cstdint>
+#include <string>
 
 #include "context/sound_effects.h"
 #include "core/catalogue.h"
+#include "render/message_bar.h"
 #include "render/passes.h"
 #include "render/walker_removal.h"
 
@@ -17,6 +19,21 @@ const char* OnOff(bool on) {
   return on ? "On" : "Off";
 }
 
+const char* SpeedName(double speed) {
+  return speed == kFast ? "Fast" : speed == kNormal ? "Normal" : speed == kSlow ? "Slow" : nullptr;
+}
+
+// A new game's first month runs 30 ticks, which is none of the three speeds the panel offers.
+void OfferedSpeed(core::GameState& s) {
+  if (s.gameSpeed != kFast && s.gameSpeed != kNormal && s.gameSpeed != kSlow) s.gameSpeed = kNormal;
+}
+
+void SpeedByKey(context::Game& game, void (*change)(context::Game&)) {
+  OfferedSpeed(game.state);
+  change(game);
+  render::PostNotice(game, std::string("Game speed: ") + SpeedName(game.state.gameSpeed));
+}
+
 // A 0/1 setting's caption; any other value leaves the caption as it was.
 void ShowSwitch(shell::Widget& button, double value) {
   if (value == 0 || value == 1) button.caption = OnOff(value == 1);
@@ -25,12 +42,7 @@ void ShowSwitch(shell::Widget& button, double value) {
 }  // namespace
 
 void ShowGameSpeed(context::Game& game) {
-  const double speed = game.state.gameSpeed;
-  const char* caption = speed == kFast     ? "Fast"
-                        : speed == kNormal ? "Normal"
-                        : speed == kSlow   ? "Slow"
-                                           : nullptr;
-  if (caption != nullptr) game.controls.gamespeed->caption = caption;
+  if (const char* caption = SpeedName(game.state.gameSpeed)) game.controls.gamespeed->caption = caption;
 }
 
 void OpenPreferences(context::Game& game) {
@@ -40,8 +52,7 @@ void OpenPreferences(context::Game& game) {
   c.showpref->y = 200;
   c.showpref->visible = true;
   core::GameState& s = game.state;
-  // A new game's first month runs 30 ticks, which is none of the three speeds the panel offers.
-  if (s.gameSpeed != kFast && s.gameSpeed != kNormal && s.gameSpeed != kSlow) s.gameSpeed = kNormal;
+  OfferedSpeed(s);
   ShowGameSpeed(game);
   ShowSwitch(*c.scrollspeedminus, game.session.soundEffectsOn);
   ShowSwitch(*c.zoomminus, s.farmAnimationOn);
@@ -82,6 +93,14 @@ void SpeedUpGame(context::Game& game) {
     speed = kFast;
   }
   ShowGameSpeed(game);
+}
+
+void SlowDownByKey(context::Game& game) {
+  SpeedByKey(game, SlowDownGame);
+}
+
+void SpeedUpByKey(context::Game& game) {
+  SpeedByKey(game, SpeedUpGame);
 }
 
 void SwitchFarmAnimation(context::Game& game) {

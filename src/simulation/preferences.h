@@ -18,6 +18,10 @@ void SwitchSoundEffects(context::Game& game);
 // "<" lengthens the month (Fast, Normal, Slow); ">" shortens it. Each stops at its end.
 void SlowDownGame(context::Game& game);
 void SpeedUpGame(context::Game& game);
+// The keys that do the same (+ and -): the game speed changes as "<" or ">" changes it on a panel just
+// opened (a speed the panel does not offer becomes "Normal" first), and the message bar tells the speed.
+void SlowDownByKey(context::Game& game);
+void SpeedUpByKey(context::Game& game);
 
 // The "Farm animation" button. Turning it off shows every field as bare land at once; turning it on
 // waits for the next crop stage of the monthly tick.

@@ -6,6 +6,7 @@
 #include "missions/goals_box.h"
 #include "missions/mission_end.h"
 #include "missions/puzzle_goals.h"
+#include "options/options_panel.h"
 #include "render/cursor_outline.h"
 #include "render/key_help.h"
 #include "render/message_bar.h"
@@ -21,9 +22,11 @@
 #include "simulation/events.h"
 #include "simulation/monthly_tick.h"
 #include "simulation/music.h"
+#include "simulation/pause.h"
 #include "simulation/preferences.h"
 #include "simulation/status_report.h"
 #include "simulation/view_modes.h"
+#include "window/game_options.h"
 #include "window/keys.h"
 
 namespace window {
@@ -95,6 +98,8 @@ void ConnectHandlers(context::Game& game) {
   c.bannerEnd->onClick = [&game] { setup::EndDemonstrationByBanner(game); };
   c.bannerTitle->onClick = [&game] { setup::EndDemonstrationByBanner(game); };
   c.keyhelpClose->onClick = [&game] { render::CloseKeyHelp(game); };
+  options::ConnectOptionsPanel(game.optionsPanel, game.session, game.platform, game.ui);
+  game.optionsPanel.gameMenuEntry->onClick = [&game] { OpenOptionsFromMenu(game); };
 
   shell::MapView& map = game.ui.map;
   map.onMouseDown = [&game](int x, int y) { construction::MapMouseDown(game, x, y); };
@@ -104,6 +109,7 @@ void ConnectHandlers(context::Game& game) {
   game.ui.onWheel = [&game](int notches, bool shift) { render::WheelScroll(game, notches, shift); };
   game.ui.onKeyDown = [&game](const std::string& key) { KeyDown(game, key); };
   game.ui.onKeyUp = [&game](const std::string& key) { KeyUp(game, key); };
+  game.ui.onFocus = [&game](bool focused) { simulation::WindowFocusChanged(game, focused); };
 }
 
 }  // namespace

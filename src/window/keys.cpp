@@ -1,9 +1,10 @@
 #include "window/keys.h"
 
-#include <algorithm>
-#include <cctype>
+#include <array>
+#include <optional>
 
 #include "construction/build_tools.h"
+#include "core/key_bindings.h"
 #include "render/key_help.h"
 #include "render/screenshot.h"
 #include "render/scrolling.h"
@@ -13,6 +14,7 @@
 #include "simulation/pause.h"
 #include "simulation/preferences.h"
 #include "simulation/status_report.h"
+#include "window/game_options.h"
 
 namespace window {
 
@@ -36,24 +38,25 @@ void ToolKey(Game& game) {
 
 // The panels Escape closes, each as its own close or cancel button does; the one drawn on top goes first.
 struct Closer {
-  shell::Widget* context::Controls::*panel;
+  shell::Widget* (*panel)(const Game&);
   void (*close)(Game&);
 };
 constexpr Closer kClosers[] = {
-    {&context::Controls::gamemenu, setup::CloseGameMenu},
-    {&context::Controls::showpref, simulation::ClosePreferences},
-    {&context::Controls::statusframe, simulation::CloseStatusReport},
-    {&context::Controls::bilgi, setup::CloseInformationBox},
-    {&context::Controls::framesave, setup::CancelSave},
-    {&context::Controls::frameload, setup::CancelLoad},
-    {&context::Controls::keyhelp, render::CloseKeyHelp},
+    {[](const Game& g) { return g.controls.gamemenu; }, setup::CloseGameMenu},
+    {[](const Game& g) { return g.controls.showpref; }, simulation::ClosePreferences},
+    {[](const Game& g) { return g.controls.statusframe; }, simulation::CloseStatusReport},
+    {[](const Game& g) { return g.controls.bilgi; }, setup::CloseInformationBox},
+    {[](const Game& g) { return g.controls.framesave; }, setup::CancelSave},
+    {[](const Game& g) { return g.controls.frameload; }, setup::CancelLoad},
+    {[](const Game& g) { return g.optionsPanel.frame; }, CloseOptionsPanel},
+    {[](const Game& g) { return g.controls.keyhelp; }, render::CloseKeyHelp},
 };
 
 bool CloseTopPanel(Game& game) {
   for (auto w = game.ui.widgets.rbegin(); w != game.ui.widgets.rend(); ++w) {
     if (!shell::IsShown(*w)) continue;
     for (const Closer& c : kClosers) {
-      if (game.controls.*c.panel != &*w) continue;
+      if (c.panel(game) != &*w) continue;
       c.close(game);
       return true;
     }
@@ -81,64 +84,64 @@ void Enter(Game& game) {
 }
 
 struct Key {
-  const char* name;  // SDL's key name
   void (*down)(Game&);
   void (*up)(Game&);  // null: its release does nothing
-  // The demonstration is a show to watch: only the keys that leave it, look at it or list the keys work
-  // there. (The wheel and the middle-button drag look around it, as the pointer at an edge does.)
+  // The demonstration is a show to watch: only the keys that leave it, look at it, list the keys or set
+  // the player's options work there. (The wheel and the middle-button drag look around it, as the
+  // pointer at an edge does.)
   bool inDemonstration;
 };
 
-constexpr Key kKeys[] = {
-    {"Left", [](Game& g) { HoldArrow(g, &HeldArrows::left, -render::kScrollStepX, 0); },
+// What each key the player can bind does, by action (core::KeyAction's order).
+constexpr std::array<Key, core::kKeyActionCount> kActions{{
+    {[](Game& g) { HoldArrow(g, &HeldArrows::left, -render::kScrollStepX, 0); },
      [](Game& g) { g.arrowsHeld.left = false; }, false},
-    {"Right", [](Game& g) { HoldArrow(g, &HeldArrows::right, render::kScrollStepX, 0); },
+    {[](Game& g) { HoldArrow(g, &HeldArrows::right, render::kScrollStepX, 0); },
      [](Game& g) { g.arrowsHeld.right = false; }, false},
-    {"Up", [](Game& g) { HoldArrow(g, &HeldArrows::up, 0, -render::kScrollStepY); },
+    {[](Game& g) { HoldArrow(g, &HeldArrows::up, 0, -render::kScrollStepY); },
      [](Game& g) { g.arrowsHeld.up = false; }, false},
-    {"Down", [](Game& g) { HoldArrow(g, &HeldArrows::down, 0, render::kScrollStepY); },
+    {[](Game& g) { HoldArrow(g, &HeldArrows::down, 0, render::kScrollStepY); },
      [](Game& g) { g.arrowsHeld.down = false; }, false},
-    {"R", ToolKey<core::Tool::road>, nullptr, false},
-    {"H", ToolKey<core::Tool::residence>, nullptr, false},
-    {"F", ToolKey<core::Tool::farm>, nullptr, false},
-    {"M", ToolKey<core::Tool::market>, nullptr, false},
-    {"S", ToolKey<core::Tool::school>, nullptr, false},
-    {"T", ToolKey<core::Tool::tavern>, nullptr, false},
-    {"C", ToolKey<core::Tool::church>, nullptr, false},
-    {"D", ToolKey<core::Tool::doctor>, nullptr, false},
-    {"X", ToolKey<core::Tool::demolish>, nullptr, false},
-    {"I", ToolKey<core::Tool::info>, nullptr, false},
-    {"Escape", Escape, nullptr, true},
-    {"Return", Enter, nullptr, false},
-    {"Keypad Enter", Enter, nullptr, false},
-    {"F1", render::ToggleKeyHelp, nullptr, true},
-    {"F12", [](Game& g) { render::SaveScreenshot(g); }, nullptr, true},
+    {ToolKey<core::Tool::road>, nullptr, false},
+    {ToolKey<core::Tool::residence>, nullptr, false},
+    {ToolKey<core::Tool::farm>, nullptr, false},
+    {ToolKey<core::Tool::market>, nullptr, false},
+    {ToolKey<core::Tool::school>, nullptr, false},
+    {ToolKey<core::Tool::tavern>, nullptr, false},
+    {ToolKey<core::Tool::church>, nullptr, false},
+    {ToolKey<core::Tool::doctor>, nullptr, false},
+    {ToolKey<core::Tool::demolish>, nullptr, false},
+    {ToolKey<core::Tool::info>, nullptr, false},
+    {Escape, nullptr, true},
+    {render::ToggleKeyHelp, nullptr, true},
+    {[](Game& g) { render::SaveScreenshot(g); }, nullptr, true},
     // The demonstration cannot be paused; TogglePause refuses it itself.
-    {"P", simulation::TogglePause, nullptr, false},
-    {"Pause", simulation::TogglePause, nullptr, false},
-};
+    {simulation::TogglePause, nullptr, false},
+    {simulation::SpeedUpByKey, nullptr, false},
+    {simulation::SlowDownByKey, nullptr, false},
+    {ToggleOptions, nullptr, true},
+}};
 
-const Key* FindKey(const std::string& name) {
-  auto same = [&name](const Key& k) {
-    return std::ranges::equal(name, std::string_view(k.name), [](char a, char b) {
-      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-  };
-  const auto* k = std::ranges::find_if(kKeys, same);
-  return k == std::end(kKeys) ? nullptr : k;
+// The window's own keys, which no binding can take.
+constexpr Key kEnter{Enter, nullptr, false};
+
+const Key* FindKey(const Game& game, const std::string& name) {
+  if (core::IsReservedKey(name)) return &kEnter;
+  const std::optional<core::KeyAction> action = core::ActionOfKey(game.session.options.keys, name);
+  return action ? &kActions[static_cast<std::size_t>(*action)] : nullptr;
 }
 
 }  // namespace
 
 void KeyDown(Game& game, const std::string& key) {
-  const Key* k = FindKey(key);
+  const Key* k = FindKey(game, key);
   if (k == nullptr || game.ui.closeRequested) return;
   if (game.session.gameMode == core::kDemonstrationMode && !k->inDemonstration) return;
   k->down(game);
 }
 
 void KeyUp(Game& game, const std::string& key) {
-  const Key* k = FindKey(key);
+  const Key* k = FindKey(game, key);
   if (k != nullptr && k->up != nullptr) k->up(game);
 }
 

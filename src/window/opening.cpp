@@ -6,6 +6,7 @@
 #include "setup/load_dialog.h"
 #include "setup/new_game.h"
 #include "shell/toolkit/ui.h"
+#include "simulation/pause.h"
 #include "window/game_window.h"
 
 namespace window {
@@ -41,6 +42,8 @@ void OpenGameWindow(context::Game& game) {
   setup::SetUpNewGame(game);
   setup::ShowLoadDialogOnOpen(game);
   render::PaintMissionOverlays(game);
+  // A game that opens while the window is away starts as it would have gone on.
+  if (!game.ui.focused) simulation::WindowFocusChanged(game, false);
 }
 
 }  // namespace window

@@ -1,5 +1,6 @@
 #include "window/program.h"
 
+#include "options/options_panel.h"
 #include "window/opening.h"
 
 namespace window {
@@ -7,13 +8,14 @@ namespace window {
 namespace {
 
 // A fresh window: its widgets and timers start empty, on the clock where the last window stopped, with
-// the pointer where it was.
+// the pointer where it was and the focus as it was.
 void FreshWindow(Program& p) {
   auto ui = std::make_unique<shell::Ui>();
   auto timers = std::make_unique<shell::TimerSet>();
   if (p.ui) {
     ui->pointerX = p.ui->pointerX;
     ui->pointerY = p.ui->pointerY;
+    ui->focused = p.ui->focused;
   }
   if (p.timers) timers->now = p.timers->now;
   p.ui = std::move(ui);
@@ -38,6 +40,23 @@ void OpenGame(Program& p) {
   OpenGameWindow(*p.game);
 }
 
+// What was wrong with the options file, told once, by the first window (after what it has to tell).
+void TellOptionsProblem(Program& p) {
+  std::string& problem = p.session.optionsProblem;
+  if (problem.empty()) return;
+  shell::MessageBox& box = p.ui->messageBox;
+  if (box.visible) {
+    box.text += "\n\n" + problem;
+  } else {
+    shell::ShowMessageBox(*p.ui, problem, "Options");
+  }
+  problem.clear();
+}
+
+context::OptionsPanel& OpenOptionsPanel(Program& p) {
+  return p.game ? p.game->optionsPanel : p.frontEnd->optionsPanel;
+}
+
 }  // namespace
 
 void OpenFirstWindow(Program& program, const std::optional<setup::NewGameChoice>& newGame) {
@@ -46,6 +65,13 @@ void OpenFirstWindow(Program& program, const std::optional<setup::NewGameChoice>
   } else {
     OpenFrontEndWindow(program);
   }
+  TellOptionsProblem(program);
+}
+
+void DisplaySwitched(Program& program, bool fullScreen) {
+  options::ChooseDisplay(program.session, *program.ui, fullScreen);
+  context::OptionsPanel& panel = OpenOptionsPanel(program);
+  if (panel.frame != nullptr) options::ShowOptions(panel, program.session);
 }
 
 bool OpenNextWindow(Program& program) {

@@ -40,4 +40,8 @@ void OpenFirstWindow(Program& program, const std::optional<setup::NewGameChoice>
 // GAME, or the window closed by the desktop).
 bool OpenNextWindow(Program& program);
 
+// Alt+Enter switched the display: the player's choice is remembered as a choice on the options panel
+// would be, and the open window's panel shows it.
+void DisplaySwitched(Program& program, bool fullScreen);
+
 }  // namespace window

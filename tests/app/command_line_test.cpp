@@ -18,6 +18,7 @@ TEST(CommandLineParse, ValidArguments) {
       Parse({"--data-dir", "/tmp/d", "--assets", "/opt/a", "--windowed", "--scale", "2", "--seed",
              "18446744073709551615", "--new-game", "campaign:10", "--headless", "--script", "s.txt"});
   EXPECT_EQ(all.dataDir, "/tmp/d");
+  EXPECT_EQ(Parse({"--config-dir", "/tmp/c"}).configDir, "/tmp/c");
   EXPECT_EQ(all.assetsDir, "/opt/a");
   EXPECT_TRUE(all.windowed);
   EXPECT_EQ(all.scale, 2);
@@ -71,6 +72,7 @@ TEST(CommandLineReplay, NamesTheSeedTheFirstGameAndTheDataFolder) {
     std::vector<std::string> args;
     std::uint64_t seed;
     const char* command;
+    std::string optionsFolder = {};  // the folder of the options file the run read
   } cases[] = {
       {{"--record", "r.txt"},
        1712345678901234567ull,
@@ -92,10 +94,58 @@ TEST(CommandLineReplay, NamesTheSeedTheFirstGameAndTheDataFolder) {
       {{"--record", "my bug.txt", "--data-dir", "/home/o'neil/$games"},
        2,
        "varnholt --headless --script 'my bug.txt' --seed 2 --data-dir '/home/o'\\''neil/$games'"},
+      // The keys and the other options that change a game come from the options file the run read.
+      {{"--record", "r.txt"},
+       3,
+       "varnholt --headless --script r.txt --seed 3 --config-dir '/home/me/.config/my varnholt'",
+       "/home/me/.config/my varnholt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
-    EXPECT_EQ(ReplayCommand(Parse(c.args), c.seed), c.command);
+    EXPECT_EQ(ReplayCommand(Parse(c.args), c.seed, c.optionsFolder), c.command);
+  }
+}
+
+// The options file's folder: --config-dir, else the XDG folder of a run with a display; a headless run
+// touches none unless it is given one, so tests never read or write the player's own.
+TEST(CommandLineOptions, FolderOfTheOptionsFile) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* xdg;
+    const char* home;
+    const char* folder;
+  } cases[] = {
+      {{}, "/x/config", "/home/me", "/x/config/varnholt"},
+      {{}, nullptr, "/home/me", "/home/me/.config/varnholt"},
+      {{}, "relative/config", "/home/me", "/home/me/.config/varnholt"},  // not absolute: ignored
+      {{}, "", "", ""},
+      {{}, nullptr, nullptr, ""},
+      {{"--config-dir", "/tmp/c"}, "/x/config", "/home/me", "/tmp/c"},
+      {{"--headless", "--script", "s.txt"}, "/x/config", "/home/me", ""},
+      {{"--headless", "--script", "s.txt", "--config-dir", "/tmp/c"}, nullptr, nullptr, "/tmp/c"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    EXPECT_EQ(OptionsFolder(Parse(c.args), c.xdg, c.home), c.folder);
+  }
+}
+
+// --windowed and --scale give this run a window; the options' own display stays what it was.
+TEST(CommandLineOptions, WindowedAndScaleOverrideTheDisplayForTheRunOnly) {
+  struct Case {
+    std::vector<std::string> args;
+    core::Display chosen;
+    core::Display inForce;
+  } cases[] = {
+      {{}, {true, 2}, {true, 2}},
+      {{}, {false, core::kFitScale}, {false, core::kFitScale}},
+      {{"--windowed"}, {true, 2}, {false, 2}},
+      {{"--scale", "3"}, {true, 2}, {false, 3}},
+      {{"--scale", "6", "--windowed"}, {false, 1}, {false, 6}},
+  };
+  for (const Case& c : cases) {
+    const core::Display chosen = c.chosen;
+    EXPECT_EQ(DisplayInForce(Parse(c.args), chosen), c.inForce);
   }
 }
 
@@ -108,6 +158,7 @@ TEST(CommandLineParse, BadArgumentsGiveAOneLineReason) {
       {{"-x"}, "unknown option '-x'"},
       {{"game.sav"}, "unexpected argument 'game.sav'"},
       {{"--data-dir"}, "--data-dir needs a value"},
+      {{"--config-dir"}, "--config-dir needs a value"},
       {{"--assets", ""}, "--assets needs a value"},
       {{"--seed"}, "--seed needs a value"},
       {{"--scale", "0"}, "--scale needs a whole number from 1 to 8, not '0'"},

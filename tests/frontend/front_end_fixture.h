@@ -81,7 +81,8 @@ struct FrontEndTest : testing::Test {
 };
 
 // The front end's panels; at most one of them is shown at a time (the locked-mission notice aside).
-inline const std::vector<std::string> kPanels{"main",       "startnew", "campaignlist", "briefing",
-                                              "puzzlelist", "openplay", "Frame10",      "lblloading"};
+inline const std::vector<std::string> kPanels{"main",     "startnew",   "campaignlist",
+                                              "briefing", "puzzlelist", "openplay",
+                                              "options",  "Frame10",    "lblloading"};
 
 }  // namespace frontend_test

@@ -7,7 +7,8 @@
 namespace frontend_test {
 namespace {
 
-const std::vector<std::string> kMainEntries{"mainnew", "mainload", "mainhelp", "maincredits", "mainquit"};
+const std::vector<std::string> kMainEntries{"mainnew",     "mainload",    "mainhelp",
+                                            "mainoptions", "maincredits", "mainquit"};
 const std::vector<std::string> kStartEntries{"stcampaign", "stpuzzle", "stopen", "stback"};
 
 // The one entry drawn yellow, or "" when all are black.
@@ -40,7 +41,10 @@ TEST_F(FrontEndTest, MainMenuHoverZones) {
       {400, 284, "mainload", 2},
       {400, 299, "mainhelp", 3},
       {400, 324, "mainhelp", 3},
-      {400, 350, "", 0},
+      {400, 338, "", 0},
+      {400, 339, "mainoptions", 4},
+      {400, 364, "mainoptions", 4},
+      {400, 365, "", 0},
       {400, 379, "maincredits", 5},
       {400, 404, "maincredits", 5},
       {400, 419, "mainquit", 6},

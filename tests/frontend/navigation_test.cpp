@@ -23,6 +23,8 @@ TEST_F(FrontEndTest, EachEntryShowsItsPanelAndHidesTheOneItWasOn) {
       {{"mainnew"}, "startnew"},
       {{"maincredits"}, "Frame10"},
       {{"maincredits", "creditsok"}, "main"},
+      {{"mainoptions"}, "options"},
+      {{"mainoptions", "optclose"}, "main"},
       {{"mainnew", "stback"}, "main"},
       {{"mainnew", "stcampaign"}, "campaignlist"},
       {{"mainnew", "stpuzzle"}, "puzzlelist"},
@@ -62,6 +64,7 @@ TEST_F(FrontEndTest, PanelsHaveTheirSizes) {
   // The main menu's entries lie where the hover zones expect them.
   EXPECT_EQ(shell::WindowX(W("mainnew")), 283 + 40);
   EXPECT_EQ(shell::WindowY(W("mainnew")), 123 + 96);
+  EXPECT_EQ(shell::WindowY(W("mainoptions")), 123 + 216);
   EXPECT_EQ(shell::WindowY(W("mainquit")), 123 + 296);
   EXPECT_EQ(shell::WindowY(W("stback")), 131 + 272);
   EXPECT_EQ(W("vtitle").caption, "VARNHOLT");

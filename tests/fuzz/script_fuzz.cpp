@@ -96,6 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case shell::ScriptOp::DumpUi:
         if (c.text.empty()) Fault("a command without its text", c.line);
         break;
+      case shell::ScriptOp::FocusOut:
+      case shell::ScriptOp::FocusIn:
       case shell::ScriptOp::Quit:
         break;
     }

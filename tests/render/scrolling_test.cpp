@@ -83,6 +83,41 @@ TEST(PointerTick, APointerAtRestWaitsForInput) {
   }
 }
 
+// With edge scrolling off in the player's options the pointer at an edge or corner moves nothing and lets
+// the window sleep; the arrow keys, the wheel and the drag still scroll.
+TEST(EdgeScrolling, OffInTheOptionsThePointerAtAnEdgeMovesNothing) {
+  for (auto [x, y] : {std::pair{0, 300}, {799, 300}, {300, 0}, {300, 599}, {0, 0}}) {
+    SCOPED_TRACE(testing::Message() << x << "," << y);
+    auto w = test_support::MakeGameWindow();
+    w->session.options.edgeScrolling = false;
+    w->PointerAt(x, y);
+    w->Run(25 * 20);
+    EXPECT_EQ(w->ui.map.left, -592);
+    EXPECT_EQ(w->ui.map.top, -228);
+    EXPECT_TRUE(w->game.controls.Timer5->waitsForInput);
+    w->ui.pointerX = x;
+    w->ui.pointerY = y;
+    shell::KeyPressed(w->ui, "Down");
+    w->Run(25);
+    shell::KeyReleased(w->ui, "Down");
+    EXPECT_EQ(w->ui.map.top, -228 - 2 * 32) << "the arrow: a step at once and one on the tick";
+    shell::WheelMoved(w->ui, 300, 300, 1, true);
+    EXPECT_EQ(w->ui.map.left, -592 + 64) << "the wheel";
+    shell::Deliver(w->ui,
+                   shell::PointerEvent(shell::InputKind::ButtonDown, 300, 300, shell::MouseButton::Middle));
+    shell::Deliver(w->ui, shell::PointerEvent(shell::InputKind::Move, 310, 300));
+    EXPECT_EQ(w->ui.map.left, -592 + 64 + 10) << "the drag";
+  }
+  // Turned on again, the edge scrolls on the next tick.
+  auto w = test_support::MakeGameWindow();
+  w->session.options.edgeScrolling = false;
+  w->PointerAt(0, 300);
+  w->Run(100);
+  w->session.options.edgeScrolling = true;
+  w->Run(25);
+  EXPECT_EQ(w->ui.map.left, -592 + 64);
+}
+
 TEST(PointerTick, StoresThePointerAndTheQueryResult) {
   auto w = test_support::MakeGameWindow();
   w->PointerAt(123, 456);

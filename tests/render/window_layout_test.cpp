@@ -48,7 +48,9 @@ TEST(GameWindowLayout, EntriesSitAtTheirWindowPositions) {
       {"command1(6)", 648, 477, 129, 21, "Demolish"},
       {"gmmenu", 640, 512, 145, 34, "GAME MENU"},
       {"Label3", 640, 552, 145, 34, "GOALS"},
-      {"gamemenu", 250, 210, 217, 185, "GAME MENU"},
+      {"gamemenu", 250, 210, 217, 229, "GAME MENU"},  // grown by a row for OPTIONS
+      {"gmquit", 280, 338, 157, 33, "QUIT GAME"},
+      {"gmoptions", 280, 382, 157, 33, "OPTIONS"},
       {"showpref", 200, 200, 265, 241, "PREFERENCES"},
       {"statusframe", 75, 85, 489, 473, "STATUS REPORT"},
       {"bilgi", 200, 200, 297, 153, "GAME MENU"},

@@ -89,6 +89,8 @@ TEST(ScriptParse, BadLinesReportTheirNumberAndReason) {
       {"screenshot   ", "screenshot needs a file path"},
       {"dump-ui", "dump-ui needs a file path"},
       {"quit now", "quit takes no arguments"},
+      {"focus-out now", "focus-out takes no arguments"},
+      {"focus-in 1", "focus-in takes no arguments"},
       {"Wait 5", "unknown command 'Wait'"},
   };
   for (const Case& c : cases) {
@@ -183,6 +185,8 @@ TEST(ScriptRun, RecordedLinesPlayBackTheSameInput) {
       TextEvent("  my town 2 "),
       WheelEvent(-3, false),
       WheelEvent(1, true),
+      FocusEvent(false),
+      FocusEvent(true),
   };
   for (const InputEvent& e : events) {
     const std::string line = ScriptLine(e);
@@ -202,6 +206,8 @@ TEST(ScriptRun, RecordedLinesPlayBackTheSameInput) {
     w.ui.onKeyDown = [&](const std::string& k) { seen.push_back(KeyEvent(InputKind::KeyDown, k)); };
     w.ui.onKeyUp = [&](const std::string& k) { seen.push_back(KeyEvent(InputKind::KeyUp, k)); };
     w.ui.onWheel = [&](int n, bool shift) { seen.push_back(WheelEvent(n, shift)); };
+    w.ui.onFocus = [&](bool focused) { seen.push_back(FocusEvent(focused)); };
+    w.ui.focused = e.kind != InputKind::FocusIn;  // the focus comes back to a window that had lost it
     ASSERT_EQ(w.Run(line + "\n"), 0) << w.errors.str();
     switch (e.kind) {
       case InputKind::Move:

@@ -77,6 +77,21 @@ TEST(NewYearAutosave, EveryModeButTheDemonstration) {
   }
 }
 
+// The player's options can turn it off; turned on again, the next new year saves.
+TEST(NewYearAutosave, NoneWhileThePlayersOptionsHaveItOff) {
+  auto t = BeforeMonthEnd(12);
+  t->session.options.autosave = false;
+  t->Ticks(1);
+  ASSERT_EQ(t->s.currentMonth, 1);
+  EXPECT_EQ(AutosaveFiles(*t), 0);
+  EXPECT_EQ(t->Notice().rfind("Autosave", 0), std::string::npos) << "nothing to tell";
+  t->session.options.autosave = true;
+  t->s.currentMonth = 12;
+  t->ToMonthEnd();
+  ASSERT_EQ(t->s.currentMonth, 1);
+  EXPECT_EQ(AutosaveFiles(*t), 1);
+}
+
 TEST(NewYearAutosave, NotAMissionJudgedAtThatMonthEnd) {
   auto t = BeforeMonthEnd(12, 1);
   t->session.currentYear = 1716;  // mission 1 is judged in the first month end of 1717

@@ -284,4 +284,107 @@ TEST(Pause, TheDemonstrationPlaysOn) {
   EXPECT_EQ(t->game.state.currentMonth, 2) << "the simulation ran on";
 }
 
+// --- Away: the window lost the focus ---------------------------------------------------------------------
+
+void Away(Town& t, bool away) {
+  shell::Deliver(t.ui, shell::FocusEvent(!away));
+}
+
+// A town whose music plays, with the player's options pausing the game while the window is away.
+std::unique_ptr<Town> TownPausingWhenAway() {
+  auto t = std::make_unique<Town>();
+  t->session.options.pauseWhenAway = true;
+  t->c.Timer100->SetEnabled(true);
+  t->Run(3000);
+  t->platform.musicCommands.clear();
+  return t;
+}
+
+TEST(PauseWhenAway, TheGameAndItsMusicWaitForTheFocusToComeBack) {
+  auto t = TownPausingWhenAway();
+  Away(*t, true);
+  EXPECT_EQ(t->platform.musicCommands, std::vector<std::string>{"pause canyon"});
+  EXPECT_FALSE(t->game.paused) << "not the player's pause";
+  EXPECT_NE(t->c.haber->caption, "PAUSED");
+  const Moment before = Take(*t);
+  const double musicTicks = t->s.musicTicks;
+  t->Run(600000);
+  ExpectSame(before, Take(*t));
+  EXPECT_EQ(t->s.musicTicks, musicTicks) << "no tune starts over the held one";
+  EXPECT_EQ(t->platform.musicCommands.size(), 1u);
+
+  Away(*t, false);
+  EXPECT_EQ(t->platform.musicCommands.back(), "resume canyon");
+  const double tick = t->s.monthTick;
+  t->Run(2000);
+  EXPECT_NE(t->s.monthTick, tick);
+  EXPECT_EQ(t->s.musicTicks, musicTicks + 2);
+}
+
+TEST(PauseWhenAway, OffByDefaultTheGameGoesOn) {
+  auto t = std::make_unique<Town>();
+  ASSERT_FALSE(t->session.options.pauseWhenAway);
+  t->c.Timer100->SetEnabled(true);
+  Away(*t, true);
+  const double tick = t->s.monthTick, musicTicks = t->s.musicTicks;
+  t->Run(2000);
+  EXPECT_NE(t->s.monthTick, tick);
+  EXPECT_EQ(t->s.musicTicks, musicTicks + 2);
+  EXPECT_TRUE(t->platform.musicCommands.empty() ||
+              t->platform.musicCommands.back().rfind("pause", 0) == std::string::npos);
+  Away(*t, false);
+  EXPECT_TRUE(t->platform.musicCommands.empty() ||
+              t->platform.musicCommands.back().rfind("resume", 0) == std::string::npos);
+}
+
+// The focus back ends only the pause it began: the player's own pause stays, before or while away.
+TEST(PauseWhenAway, ThePlayersOwnPauseOutlastsTheFocusBack) {
+  for (bool pausedFirst : {true, false}) {
+    SCOPED_TRACE(pausedFirst ? "paused, then away" : "away, then paused");
+    auto t = TownPausingWhenAway();
+    if (pausedFirst) t->Pause();
+    Away(*t, true);
+    if (!pausedFirst) t->Pause();
+    Away(*t, false);
+    EXPECT_TRUE(t->game.paused);
+    EXPECT_EQ(t->c.haber->caption, "PAUSED");
+    EXPECT_EQ(t->platform.musicCommands.back(), "resume canyon") << "the music plays in a paused game";
+    const double tick = t->s.monthTick;
+    t->Run(5000);
+    EXPECT_EQ(t->s.monthTick, tick);
+    t->Pause();
+    t->Run(2000);
+    EXPECT_NE(t->s.monthTick, tick);
+  }
+}
+
+// Where the game cannot be paused its time goes on while away; the music waits all the same.
+TEST(PauseWhenAway, AGameThatCannotBePausedHoldsOnlyItsMusic) {
+  auto t = TownPausingWhenAway();
+  t->session.gameMode = core::kDemonstrationMode;
+  Away(*t, true);
+  const double tick = t->s.monthTick, musicTicks = t->s.musicTicks;
+  t->Run(2000);
+  EXPECT_NE(t->s.monthTick, tick);
+  EXPECT_EQ(t->s.musicTicks, musicTicks);
+  EXPECT_EQ(t->platform.musicCommands, std::vector<std::string>{"pause canyon"});
+}
+
+// A game window that opens while the window system has the focus elsewhere (the front end handed over
+// while the player was away) starts as the game would have gone on: held.
+TEST(PauseWhenAway, AGameOpenedWhileAwayStartsHeld) {
+  auto t = testing_support::MakeTestGame();
+  t->session.options.pauseWhenAway = true;
+  t->session.currentYear = 1715;
+  t->session.newMapPending = 1;
+  t->ui.focused = false;
+  window::OpenGameWindow(t->game);
+  EXPECT_TRUE(t->game.away.held);
+  shell::AdvanceTo(t->timers, 10000);
+  EXPECT_EQ(t->game.state.monthTick, 0);
+  shell::Deliver(t->ui, shell::FocusEvent(true));
+  shell::AdvanceTo(t->timers, 12000);
+  EXPECT_EQ(t->game.state.monthTick, 2);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "simulation/status_report.h"
 #include "support/game_window_fixture.h"
 #include "support/temp_files.h"
+#include "support/test_game.h"
+#include "window/game_window.h"
 
 namespace {
 
@@ -358,6 +361,168 @@ TEST(KeyHelp, FitsOverTheMapAndDrawsOverTheOtherPanels) {
   for (const char* key : {"Arrow keys", " R|", " H|", " F|", " M|", " S|", " T|", " C|", " D|", " X|", " I|",
                           "Escape", "F1|", "F12", "Pause", "Alt+Enter", "wheel", "Shift+wheel", "Middle"})
     EXPECT_NE(listed.find(key), std::string::npos) << key;
+}
+
+// --- The player's keys ----------------------------------------------------------------------------------
+
+// A game window made with these keys in the player's options, as the program makes it after reading them.
+struct BoundWindow : testing_support::TestGame {
+  explicit BoundWindow(const std::vector<std::pair<core::KeyAction, const char*>>& keys) {
+    for (const auto& [action, key] : keys) session.options.keys.keys[static_cast<std::size_t>(action)] = key;
+    window::CreateGameWindow(game);
+  }
+  void Press(const std::string& key) {
+    shell::KeyPressed(ui, key);
+    shell::KeyReleased(ui, key);
+  }
+};
+
+TEST(BoundKeys, EachActionAnswersItsNewKeyAndTheOldOneNothing) {
+  using core::KeyAction;
+  BoundWindow w({{KeyAction::road, "Q"},
+                 {KeyAction::keyList, "K"},
+                 {KeyAction::scrollLeft, "A"},
+                 {KeyAction::pause, "Space"},
+                 {KeyAction::residence, "R"}});
+  w.game.state.currentTool = 9;
+  w.Press("q");
+  EXPECT_EQ(w.game.state.currentTool, 8) << "road";
+  w.Press("R");
+  EXPECT_EQ(w.game.state.currentTool, 1) << "the residence took the road's old key";
+  w.Press("H");
+  EXPECT_EQ(w.game.state.currentTool, 1) << "the residence's old key does nothing";
+  w.Press("F1");
+  EXPECT_FALSE(w.game.controls.keyhelp->visible);
+  w.Press("K");
+  EXPECT_TRUE(w.game.controls.keyhelp->visible);
+  w.Press("K");
+  w.Press("A");
+  EXPECT_EQ(w.ui.map.left, -592 + 64);
+  w.Press("Left");
+  EXPECT_EQ(w.ui.map.left, -592 + 64);
+  w.Press("Space");
+  EXPECT_TRUE(w.game.paused);
+  w.Press("Pause");
+  EXPECT_FALSE(w.game.paused) << "a second key stays with its action";
+}
+
+// F1 lists the keys in force.
+TEST(BoundKeys, TheKeyListShowsTheKeysInForce) {
+  using core::KeyAction;
+  BoundWindow w({{KeyAction::road, "Q"},
+                 {KeyAction::scrollLeft, "Keypad 4"},
+                 {KeyAction::pause, "Space"},
+                 {KeyAction::options, "F9"}});
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (std::size_t i = 0;; ++i) {
+    const std::string n = "(" + std::to_string(i) + ")";
+    const shell::Widget* key = w.ui.Find("keyname" + n);
+    if (key == nullptr) break;
+    rows.emplace_back(key->caption, w.ui.Get("keyaction" + n).caption);
+  }
+  const std::pair<std::string, std::string> want[] = {
+      {" Keypad 4, Right, Up, Down", " Scroll left, right, up, down"},
+      {" Q", " Road"},
+      {" H", " Residence"},
+      {" Space, Pause", " Pause"},
+      {" +, =, Keypad +", " Faster game"},
+      {" -, Keypad -", " Slower game"},
+      {" F9", " Options"},
+      {" Alt+Enter", " Full screen / window"},
+  };
+  for (const auto& row : want)
+    EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row.first << row.second;
+  EXPECT_EQ(std::find(rows.begin(), rows.end(), std::pair<std::string, std::string>{" R", " Road"}),
+            rows.end());
+}
+
+// + and - (and = and the keypad's) change the game speed as ">" and "<" of the preferences do, from the
+// same speeds to the same speeds, for the next month; the message bar tells the speed, and an open panel
+// shows it.
+TEST(SpeedKeys, DoWhatThePreferencesButtonsDo) {
+  struct Case {
+    double start;
+    const char* key;
+    double end;
+    const char* name;
+  };
+  const Case cases[] = {
+      {25, "+", 16, "Fast"}, {34, "=", 25, "Normal"}, {25, "Keypad +", 16, "Fast"},
+      {16, "+", 16, "Fast"}, {25, "-", 34, "Slow"},   {16, "Keypad -", 25, "Normal"},
+      {34, "-", 34, "Slow"}, {30, "+", 16, "Fast"},   {30, "-", 34, "Slow"},
+  };
+  for (const Case& c : cases) {
+    for (bool panelOpen : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.start << " " << c.key << (panelOpen ? " panel open" : ""));
+      auto byKey = test_support::MakeGameWindow();
+      auto byButton = test_support::MakeGameWindow();
+      for (GameWindow* w : {byKey.get(), byButton.get()}) {
+        w->game.state.gameSpeed = c.start;
+        w->game.state.ticksPerMonth = 30;
+      }
+      ClickOn(*byButton, *byButton->game.controls.Command5);
+      const bool faster = c.end < c.start || (c.end == c.start && c.start == 16);
+      ClickOn(*byButton,
+              faster ? *byButton->game.controls.gamespeedplus : *byButton->game.controls.gamespeedminus);
+      if (panelOpen) ClickOn(*byKey, *byKey->game.controls.Command5);
+      byKey->game.controls.gamespeed->caption = "(unwritten)";
+      Press(*byKey, c.key);
+      EXPECT_EQ(byKey->game.state.gameSpeed, c.end);
+      EXPECT_EQ(byKey->game.state.gameSpeed, byButton->game.state.gameSpeed);
+      EXPECT_EQ(byKey->game.state.ticksPerMonth, 30) << "the running month keeps its length";
+      EXPECT_EQ(byKey->game.controls.haber->caption, std::string("Game speed: ") + c.name);
+      EXPECT_EQ(byKey->game.controls.gamespeed->caption, c.name);
+    }
+  }
+  // Not in the demonstration, nor under a message box.
+  auto demo = test_support::MakeGameWindow();
+  demo->session.gameMode = core::kDemonstrationMode;
+  demo->game.state.gameSpeed = 25;
+  Press(*demo, "+");
+  EXPECT_EQ(demo->game.state.gameSpeed, 25);
+  auto boxed = test_support::MakeGameWindow();
+  boxed->game.state.gameSpeed = 25;
+  shell::ShowMessageBox(boxed->ui, "text", "title");
+  Press(*boxed, "-");
+  EXPECT_EQ(boxed->game.state.gameSpeed, 25);
+}
+
+// O shows and hides the options panel, OPTIONS in the game menu opens it in the menu's place, and Escape
+// closes it as its X does; the demonstration has it too.
+TEST(OptionsKey, OAndTheGameMenuOpenThePanelAndEscapeClosesIt) {
+  auto w = test_support::MakeGameWindow();
+  const shell::Widget& panel = *w->game.optionsPanel.frame;
+  Press(*w, "O");
+  EXPECT_TRUE(shell::IsShown(panel));
+  EXPECT_EQ(w->platform.effects, std::vector<std::string>{"sound1.wav"});
+  EXPECT_EQ(w->game.optionsPanel.music->caption, "100 %");
+  Press(*w, "o");
+  EXPECT_FALSE(shell::IsShown(panel));
+
+  ClickOn(*w, *w->game.controls.gmmenu);
+  ClickOn(*w, *w->game.optionsPanel.gameMenuEntry);
+  EXPECT_TRUE(shell::IsShown(panel));
+  EXPECT_FALSE(shell::IsShown(*w->game.controls.gamemenu));
+  Press(*w, "F1");
+  EXPECT_EQ(ShownPanels(*w), "keyhelp") << "the key list over it";
+  Press(*w, "Escape");
+  EXPECT_TRUE(shell::IsShown(panel));
+  Press(*w, "Escape");
+  EXPECT_FALSE(shell::IsShown(panel));
+  Press(*w, "Escape");
+  EXPECT_EQ(ShownPanels(*w), "gamemenu");
+
+  // Silent with the sound effects off.
+  auto quiet = test_support::MakeGameWindow();
+  quiet->session.soundEffectsOn = 0;
+  Press(*quiet, "O");
+  EXPECT_TRUE(shell::IsShown(*quiet->game.optionsPanel.frame));
+  EXPECT_TRUE(quiet->platform.effects.empty());
+
+  auto demo = test_support::MakeGameWindow();
+  demo->session.gameMode = core::kDemonstrationMode;
+  Press(*demo, "O");
+  EXPECT_TRUE(shell::IsShown(*demo->game.optionsPanel.frame));
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
+# The game reads its options (and the replay after it) from here, never from the player's own.
+export XDG_CONFIG_HOME="$work/config"
 
 "$game" --windowed --record session.txt --data-dir live 2>game-err.txt &
 pid=$!

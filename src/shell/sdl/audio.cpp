@@ -66,6 +66,7 @@ bool EnsureOpen(Audio& audio) {
   }
   Mix_AllocateChannels(1);
   audio.open = true;
+  SetVolumes(audio, audio.musicVolume, audio.effectsVolume);
   return true;
 }
 
@@ -128,6 +129,14 @@ void RunMusicCommand(Audio& audio, const std::string& command) {
       Mix_ResumeMusic();
       break;
   }
+}
+
+void SetVolumes(Audio& audio, int musicPercent, int effectsPercent) {
+  audio.musicVolume = musicPercent;
+  audio.effectsVolume = effectsPercent;
+  if (!audio.open) return;
+  Mix_VolumeMusic(musicPercent * MIX_MAX_VOLUME / 100);
+  Mix_Volume(kEffectChannel, effectsPercent * MIX_MAX_VOLUME / 100);
 }
 
 void CloseAudio(Audio& audio) {

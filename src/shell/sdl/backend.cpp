@@ -34,6 +34,19 @@ int Clamp(int v, int lo, int hi) {
   return std::max(lo, std::min(hi, v));
 }
 
+// The size of a window of `scale` on display `display`: 800N x 600N, where N = 0 stands for the largest
+// N whose window the display's usable area holds (at least 1).
+void WindowSize(int display, int scale, int& width, int& height) {
+  if (scale <= 0) {
+    scale = 1;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0)
+      scale = std::max(1, std::min(usable.w / kWindowW, usable.h / kWindowH));
+  }
+  width = kWindowW * scale;
+  height = kWindowH * scale;
+}
+
 // Whether a GPU render node exists; without one, "accelerated" OpenGL would be a software rasteriser that
 // costs more memory and start-up time than SDL's own software renderer.
 bool HasGraphicsDevice() {
@@ -83,12 +96,24 @@ bool SdlPlatform::QueryPointer(int& x, int& y) {
 bool SdlPlatform::Screenshot(const std::string& path, std::string& error) {
   return impl->Screenshot(path, error);
 }
+void SdlPlatform::SetVolumes(int musicPercent, int effectsPercent) {
+  shell::sdl::SetVolumes(impl->audio, musicPercent, effectsPercent);
+}
+void SdlPlatform::SetDisplay(bool fullScreen, int scale) {
+  // The window's new size reaches the loop as a window event, which finds the pointer in it again.
+  impl->ApplyDisplay(fullScreen, scale);
+}
 void SdlPlatform::DoEvents() {
   // On the virtual clock nothing is pending between two script commands. In play the window system's
   // events are read so the window keeps answering, but they wait in the queue until the handler is done:
   // input delivered in the middle of a handler could not be replayed from a recording.
   if (impl->options.headless) return;
   SDL_PumpEvents();
+}
+
+std::string KeyName(std::string_view name) {
+  const SDL_Keycode key = SDL_GetKeyFromName(std::string(name).c_str());
+  return key == SDLK_UNKNOWN ? std::string() : std::string(SDL_GetKeyName(key));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -125,8 +150,10 @@ std::unique_ptr<Backend> Backend::Open(const BackendOptions& options, std::strin
   }
   // A city left to grow on its own may let the screen saver start.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  bool windowed = options.windowed || options.scale > 0 || options.headless;
+  const bool windowed = options.windowed || options.headless;
   impl->fullScreen = !windowed;
+  impl->scale = options.headless ? 1 : options.scale;
+  SetVolumes(impl->audio, options.musicVolume, options.effectsVolume);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, windowed ? "nearest" : "linear");
 
   // Sound starts after the first frame (see Run): looking for a sound device can take longer than
@@ -137,8 +164,8 @@ std::unique_ptr<Backend> Backend::Open(const BackendOptions& options, std::strin
     return nullptr;
   }
 
-  int scale = options.scale > 0 ? options.scale : 1;
-  int width = kWindowW * scale, height = kWindowH * scale;
+  int width = 0, height = 0;
+  WindowSize(0, impl->scale, width, height);
   Uint32 flags = 0;
   SDL_DisplayMode desktop;
   if (!windowed) {
@@ -189,6 +216,10 @@ std::unique_ptr<Backend> Backend::Open(const BackendOptions& options, std::strin
 
 Platform& Backend::platform() {
   return impl_->platform;
+}
+
+void Backend::OnDisplaySwitched(std::function<void(bool fullScreen)> told) {
+  impl_->onDisplaySwitched = std::move(told);
 }
 
 void Backend::Show(Ui& ui, TimerSet& timers, const shell::Pictures& pictures) {
@@ -341,6 +372,11 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
         mustPresent = true;
       // The layout was scaled anew under a pointer that did not move.
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FindPointer();
+      // Only a change of focus is news to the window (a minimised window has lost it).
+      if ((e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) &&
+          ui->focused)
+        Deliver(FocusEvent(false));
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !ui->focused) Deliver(FocusEvent(true));
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
         // A pointer that left a window (possible only when not full screen) stays where it was last seen,
         // pulled in from the edges so the map does not scroll on by itself while the player is elsewhere.
@@ -361,18 +397,14 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
 }
 
 void Backend::Impl::SwitchDisplayMode() {
-  if (options.headless) return;
-  if (fullScreen) {
-    if (SDL_SetWindowFullscreen(window, 0) != 0) {
-      ReportOnce("window-mode", std::string("cannot leave full screen: ") + SDL_GetError());
-      return;
-    }
-    // A window made full screen from the start has the screen's size; the window the player asks for is
-    // the layout's own size (or the chosen multiple of it).
-    const int scale = options.scale > 0 ? options.scale : 1;
-    SDL_SetWindowSize(window, kWindowW * scale, kWindowH * scale);
-    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-  } else {
+  if (!ApplyDisplay(!fullScreen, scale)) return;
+  FindPointer();
+  if (onDisplaySwitched) onDisplaySwitched(fullScreen);
+}
+
+bool Backend::Impl::ApplyDisplay(bool full, int newScale) {
+  if (options.headless || window == nullptr) return false;
+  if (full && !fullScreen) {
     // As at start-up: the window takes the screen's size first, so it covers the screen even where no
     // window manager carries out the full-screen request.
     SDL_DisplayMode desktop;
@@ -383,12 +415,26 @@ void Backend::Impl::SwitchDisplayMode() {
     }
     if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
       ReportOnce("full-screen", std::string("cannot go full screen: ") + SDL_GetError());
-      return;
+      return false;
     }
+  } else if (!full && (fullScreen || newScale != scale)) {
+    if (fullScreen && SDL_SetWindowFullscreen(window, 0) != 0) {
+      ReportOnce("window-mode", std::string("cannot leave full screen: ") + SDL_GetError());
+      return false;
+    }
+    // A window made full screen from the start has the screen's size; the window the player asks for is
+    // the layout's own size, or the chosen multiple of it.
+    int width = 0, height = 0;
+    WindowSize(SDL_GetWindowDisplayIndex(window), newScale, width, height);
+    SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
-  fullScreen = !fullScreen;
-  // Scaled up on a screen the layout looks best smoothed; in a window of its own size it is drawn pixel
-  // for pixel either way.
+  const bool same = full == fullScreen && (full || newScale == scale);
+  scale = newScale;
+  // A scale chosen while full screen waits for the window.
+  if (same) return true;
+  fullScreen = full;
+  // Scaled up on a screen the layout looks best smoothed; in a window it is drawn pixel for pixel.
   const SDL_ScaleMode mode = fullScreen ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, fullScreen ? "linear" : "nearest");
   if (mapTexture != nullptr) SDL_SetTextureScaleMode(mapTexture, mode);
@@ -399,7 +445,7 @@ void Backend::Impl::SwitchDisplayMode() {
   // Some renderers lose their textures' contents with the window's size; upload the whole map again.
   mapStale = true;
   mustPresent = true;
-  FindPointer();
+  return true;
 }
 
 void Backend::Impl::FindPointer() {

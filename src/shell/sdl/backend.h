@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/platform.h"
@@ -17,10 +18,11 @@
 namespace shell::sdl {
 
 struct BackendOptions {
-  bool headless = false;  // offscreen video, dummy audio, virtual clock
+  bool headless = false;  // offscreen video, dummy audio, virtual clock (always an 800 x 600 window)
   bool windowed = false;  // a window instead of full screen on the desktop's own mode
-  int scale = 0;          // window of 800N x 600N; implies windowed
-  std::string assetsDir;  // pictures/, sound/, music/
+  int scale = 1;          // the window's: 800N x 600N, or 0 for the largest the screen holds
+  int musicVolume = 100, effectsVolume = 100;  // percent
+  std::string assetsDir;                       // pictures/, sound/, music/
   // Told of every input event the windows receive, just before it is delivered, with the game clock then:
   // a recording of the session. While it is set the real clock runs exactly as a headless replay runs the
   // virtual one: every timer tick runs (none is slept past or skipped), and a stall of the machine
@@ -39,6 +41,8 @@ class Backend {
 
   // Sound, music, the pointer and DoEvents for the game's handlers.
   Platform& platform();
+  // Told, between two events, whenever Alt+Enter has switched the display (true: now full screen).
+  void OnDisplaySwitched(std::function<void(bool fullScreen)> told);
   // The window whose Ui and timers the loop runs and draws. The first one shown has the pointer in the
   // middle until the window system reports it; a window shown after it keeps the pointer its Ui was given.
   void Show(Ui& ui, TimerSet& timers, const shell::Pictures& pictures);
@@ -62,6 +66,10 @@ class Backend {
   explicit Backend(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
+
+// The window system's own name of a key given by name in any case ("escape" gives "Escape"), or an empty
+// text when it knows no such key.
+std::string KeyName(std::string_view name);
 
 // Decodes one map picture into `into` (left empty when it cannot be read; the first such picture is
 // reported). The map pictures are decoded on first use: a front end never decodes any, a game only

@@ -61,6 +61,7 @@ struct Audio {
   std::map<std::string, Mix_Chunk*> effects;  // loaded once; null when the file is missing
   Mix_Music* music = nullptr;                 // the tune opened under the alias
   std::string musicFile;
+  int musicVolume = 100, effectsVolume = 100;  // the player's, in percent
 };
 
 // Lets sound open when it is first asked for (never in a headless run); without a device the game runs
@@ -69,6 +70,8 @@ struct Audio {
 void AllowAudio(Audio& audio, bool headless);
 void PlayEffectFile(Audio& audio, const std::string& file);
 void RunMusicCommand(Audio& audio, const std::string& command);
+// The player's volumes in percent: at once when sound is open, else when it opens.
+void SetVolumes(Audio& audio, int musicPercent, int effectsPercent);
 void CloseAudio(Audio& audio);
 
 // --- pictures ---
@@ -83,10 +86,13 @@ struct SdlPlatform : Platform {
   bool QueryPointer(int& x, int& y) override;
   void DoEvents() override;
   bool Screenshot(const std::string& path, std::string& error) override;
+  void SetVolumes(int musicPercent, int effectsPercent) override;
+  void SetDisplay(bool fullScreen, int scale) override;
 };
 
 struct Backend::Impl {
   BackendOptions options;
+  std::function<void(bool fullScreen)> onDisplaySwitched;
   std::chrono::steady_clock::time_point firstFrame{};
 
   SDL_Window* window = nullptr;
@@ -110,6 +116,7 @@ struct Backend::Impl {
   std::uint64_t presentedSignature = 0;
   bool mustPresent = true;
   bool fullScreen = false;  // desktop full screen, or a window
+  int scale = 1;            // the window's, when it is one: 800N x 600N, or 0 for the largest that fits
 
   ~Impl();
   std::int64_t RealNow() const;
@@ -125,7 +132,10 @@ struct Backend::Impl {
   void Deliver(const InputEvent& event);
   // Whether the session is being recorded: the real clock then runs as a replay's virtual one.
   bool Recording() const { return static_cast<bool>(options.onInput); }
-  // Alt+Enter: desktop full screen becomes a window and back, at any time. The layout stays 800 x 600.
+  // Desktop full screen or a window of the given scale, at any time; the layout stays 800 x 600. False
+  // (after saying why once) when the window system refuses.
+  bool ApplyDisplay(bool fullScreen, int scale);
+  // Alt+Enter: desktop full screen becomes a window and back; the choice is told to onDisplaySwitched.
   void SwitchDisplayMode();
   // Reads where the pointer now lies in the layout, after the window changed size under it: a move.
   void FindPointer();

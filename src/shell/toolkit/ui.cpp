@@ -83,6 +83,12 @@ InputEvent WheelEvent(int notches, bool shift) {
   return e;
 }
 
+InputEvent FocusEvent(bool focused) {
+  InputEvent e;
+  e.kind = focused ? InputKind::FocusIn : InputKind::FocusOut;
+  return e;
+}
+
 void Deliver(Ui& ui, const InputEvent& e) {
   switch (e.kind) {
     case InputKind::Move:
@@ -110,6 +116,10 @@ void Deliver(Ui& ui, const InputEvent& e) {
       break;
     case InputKind::Wheel:
       WheelMoved(ui, ui.pointerX, ui.pointerY, e.notches, e.shift);
+      break;
+    case InputKind::FocusOut:
+    case InputKind::FocusIn:
+      FocusChanged(ui, e.kind == InputKind::FocusIn);
       break;
   }
 }
@@ -178,6 +188,12 @@ void TextTyped(Ui& ui, const std::string& text) {
   if (ui.focus == nullptr || !IsShown(*ui.focus)) return;
   for (char c : text)
     if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) ui.focus->caption.push_back(c);
+}
+
+void FocusChanged(Ui& ui, bool focused) {
+  if (ui.focused == focused) return;
+  ui.focused = focused;
+  if (ui.onFocus) ui.onFocus(focused);
 }
 
 void WheelMoved(Ui& ui, int px, int py, int notches, bool shift) {

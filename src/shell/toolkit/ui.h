@@ -68,6 +68,10 @@ struct Ui {
   std::function<void(const std::string& key)> onKeyDown;
   std::function<void(const std::string& key)> onKeyUp;
   std::function<void(int notches, bool shift)> onWheel;
+  // The window lost the focus (or was minimised), or has it back. `focused` says which it is now; a new
+  // window takes it over from the one before.
+  std::function<void(bool focused)> onFocus;
+  bool focused = true;
   bool closeRequested = false;  // the window asked to close: the other window takes its turn
   bool quitRequested = false;   // the program ends with this window (set with closeRequested)
 
@@ -85,7 +89,7 @@ Widget* WidgetAt(Ui& ui, int px, int py);
 
 // One piece of the player's input, as the window system, a script or a recording hands it over.
 enum class MouseButton { Left, Middle, Right };
-enum class InputKind { Move, ButtonDown, ButtonUp, KeyDown, KeyUp, Text, Wheel };
+enum class InputKind { Move, ButtonDown, ButtonUp, KeyDown, KeyUp, Text, Wheel, FocusOut, FocusIn };
 struct InputEvent {
   InputKind kind = InputKind::Move;
   int x = 0, y = 0;                        // Move, ButtonDown, ButtonUp: window pixels
@@ -99,6 +103,7 @@ InputEvent PointerEvent(InputKind kind, int x, int y, MouseButton button = Mouse
 InputEvent KeyEvent(InputKind kind, std::string key);
 InputEvent TextEvent(std::string text);
 InputEvent WheelEvent(int notches, bool shift);
+InputEvent FocusEvent(bool focused);
 // The most notches one wheel event turns (what a script's `wheel` takes); the backend holds a larger
 // turn to it.
 inline constexpr int kMostWheelNotches = 100;
@@ -118,6 +123,8 @@ void OtherButtonDown(Ui& ui, int px, int py);
 void MiddleButtonDown(Ui& ui, int px, int py);
 void ButtonUp(Ui& ui, MouseButton button);
 void TextTyped(Ui& ui, const std::string& text);
+// The window's focus changed: the window's focus handler hears of it only when it did.
+void FocusChanged(Ui& ui, bool focused);
 // The mouse wheel at a window pixel, `notches` away from the player (negative: towards): a file list
 // under the pointer scrolls by one row a notch; elsewhere the window's wheel handler takes it (unless a
 // drop-down's list is open).

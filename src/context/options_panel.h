@@ -1,0 +1,33 @@
+#pragma once
+// The named controls of the options panel: the same panel in the front end and in the game window, each
+// window with its own. Kept apart from the game window's controls, as the front end keeps its own.
+#include <functional>
+
+#include "shell/toolkit/widget.h"
+
+namespace context {
+
+struct OptionsPanel {
+  shell::Widget* frame = nullptr;      // "OPTIONS", hidden until opened
+  shell::Widget* display = nullptr;    // drop-down: "Full screen", "Window"
+  shell::Widget* scale = nullptr;      // drop-down: the window's size, or "Largest that fits"
+  shell::Widget* musicDown = nullptr;  // "<" music volume ">"
+  shell::Widget* music = nullptr;
+  shell::Widget* musicUp = nullptr;
+  shell::Widget* effectsDown = nullptr;  // "<" effects volume ">"
+  shell::Widget* effects = nullptr;
+  shell::Widget* effectsUp = nullptr;
+  shell::Widget* edgeScrolling = nullptr;  // "On" / "Off"
+  shell::Widget* pauseWhenAway = nullptr;
+  shell::Widget* autosave = nullptr;
+  shell::Widget* close = nullptr;          // "X"
+  shell::Widget* gameMenuEntry = nullptr;  // OPTIONS in the game window's game menu
+
+  // The front end's buttons click, whatever the game's sound effects are; in the game window the panel's
+  // buttons are silent, as the preferences' are.
+  bool clicksAlways = false;
+  // After "X" has hidden the panel: the front end shows its main menu again.
+  std::function<void()> closed;
+};
+
+}  // namespace context

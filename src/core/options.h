@@ -1,0 +1,34 @@
+#pragma once
+// The player's own options, set once and kept between runs in the options file: the display, the
+// volumes, edge scrolling, the pause while the window is away, the new-year autosave and the keys. The
+// game's own settings (music choice, sound effects, game speed, farm animation, walkers) are not among
+// them: they belong to each game.
+#include "core/key_bindings.h"
+
+namespace core {
+
+// The window's scale that means the largest one the screen holds.
+inline constexpr int kFitScale = 0;
+// The scales the options offer besides that one: a window of 800N x 600N, N = 1..kMostOptionScale.
+inline constexpr int kMostOptionScale = 4;
+// Volumes run from 0 to 100 % in steps of this.
+inline constexpr int kVolumeStep = 10;
+
+struct Display {
+  bool fullScreen = true;  // desktop full screen, or a window
+  int scale = 1;           // the window's: 800N x 600N, or kFitScale
+  bool operator==(const Display&) const = default;
+};
+
+struct Options {
+  Display display;
+  int musicVolume = 100;  // %
+  int effectsVolume = 100;
+  bool edgeScrolling = true;
+  bool pauseWhenAway = false;  // pause while the window has lost the focus or is minimised
+  bool autosave = true;
+  KeyBindings keys = DefaultKeyBindings();
+  bool operator==(const Options&) const = default;
+};
+
+}  // namespace core

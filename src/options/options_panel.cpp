@@ -1,0 +1,145 @@
+#include "options/options_panel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "persistence/options_file.h"
+#include "render/options_layout.h"
+
+namespace options {
+
+namespace {
+
+// The effects volume sounds as it is set: a building put down is the effect heard most in a game.
+constexpr const char* kSampleEffect = "sound3.wav";
+constexpr int kScaleEntriesCount = static_cast<int>(std::size(render::kScaleEntries));
+
+const char* OnOff(bool on) {
+  return on ? "On" : "Off";
+}
+
+std::string Percent(int value) {
+  return std::to_string(value) + " %";
+}
+
+// The drop-down entry of a scale: 1..4, then the largest that fits; none for a larger scale that only
+// the command line can ask for.
+int ScaleEntry(int scale) {
+  if (scale == core::kFitScale) return kScaleEntriesCount - 1;
+  return scale >= 1 && scale <= core::kMostOptionScale ? scale - 1 : -1;
+}
+
+// The front end's buttons click; in the game window the panel's buttons are silent, as the preferences'.
+void Click(const context::OptionsPanel& panel, shell::Platform& platform) {
+  if (panel.clicksAlways) platform.PlayEffect("sound1.wav");
+}
+
+// Keeps the options when a handler changed them.
+void KeepIfChanged(core::Session& session, shell::Ui& ui, const core::Options& before) {
+  if (session.options != before) KeepOptions(session, ui);
+}
+
+void StepVolume(int& volume, int by) {
+  volume = std::clamp(volume + by, 0, 100);
+}
+
+}  // namespace
+
+void ShowOptions(context::OptionsPanel& p, const core::Session& session) {
+  const core::Options& o = session.options;
+  // Set directly: the drop-downs' handlers are for the player's choices.
+  p.display->selected = session.display.fullScreen ? 0 : 1;
+  p.scale->selected = ScaleEntry(session.display.scale);
+  p.music->caption = Percent(o.musicVolume);
+  p.effects->caption = Percent(o.effectsVolume);
+  p.edgeScrolling->caption = OnOff(o.edgeScrolling);
+  p.pauseWhenAway->caption = OnOff(o.pauseWhenAway);
+  p.autosave->caption = OnOff(o.autosave);
+}
+
+void OpenOptions(context::OptionsPanel& p, const core::Session& session) {
+  ShowOptions(p, session);
+  p.frame->visible = true;
+}
+
+void CloseOptions(context::OptionsPanel& p) {
+  p.frame->visible = false;
+}
+
+void ChooseDisplay(core::Session& session, shell::Ui& ui, bool fullScreen) {
+  const core::Options before = session.options;
+  session.options.display.fullScreen = fullScreen;
+  session.display.fullScreen = fullScreen;
+  KeepIfChanged(session, ui, before);
+}
+
+void KeepOptions(core::Session& session, shell::Ui& ui) {
+  if (session.optionsFolder.empty()) return;
+  const persistence::FileResult written =
+      persistence::WriteOptionsFile(session.options, session.optionsFolder);
+  if (written.ok() || session.optionsWriteReported) return;
+  session.optionsWriteReported = true;
+  shell::ShowMessageBox(
+      ui, "The options cannot be saved: " + written.error + ". They hold until the game ends.", "Options");
+}
+
+void ConnectOptionsPanel(context::OptionsPanel& p, core::Session& session, shell::Platform& platform,
+                         shell::Ui& ui) {
+  context::OptionsPanel* panel = &p;
+  core::Session* s = &session;
+  shell::Platform* pf = &platform;
+  shell::Ui* u = &ui;
+  auto applyDisplay = [s, pf] { pf->SetDisplay(s->display.fullScreen, s->display.scale); };
+  auto applyVolumes = [s, pf] { pf->SetVolumes(s->options.musicVolume, s->options.effectsVolume); };
+
+  p.display->onChange = [s, u, panel, applyDisplay] {
+    const bool fullScreen = panel->display->selected != 1;
+    if (fullScreen == s->display.fullScreen) return;
+    ChooseDisplay(*s, *u, fullScreen);
+    applyDisplay();
+  };
+  p.scale->onChange = [s, u, panel, applyDisplay] {
+    const int entry = panel->scale->selected;
+    if (entry < 0) return;
+    const int scale = entry == kScaleEntriesCount - 1 ? core::kFitScale : entry + 1;
+    const core::Options before = s->options;
+    const bool resized = s->display.scale != scale;
+    s->options.display.scale = scale;
+    s->display.scale = scale;
+    if (resized) applyDisplay();
+    KeepIfChanged(*s, *u, before);
+  };
+  auto volume = [s, u, panel, pf, applyVolumes](int core::Options::*which, int by) {
+    const core::Options before = s->options;
+    Click(*panel, *pf);
+    StepVolume(s->options.*which, by);
+    if (s->options == before) return;
+    applyVolumes();
+    ShowOptions(*panel, *s);
+    // The effects volume is heard as it is set, whatever the game's sound effects are.
+    if (which == &core::Options::effectsVolume) pf->PlayEffect(kSampleEffect);
+    KeepOptions(*s, *u);
+  };
+  p.musicDown->onClick = [volume] { volume(&core::Options::musicVolume, -core::kVolumeStep); };
+  p.musicUp->onClick = [volume] { volume(&core::Options::musicVolume, core::kVolumeStep); };
+  p.effectsDown->onClick = [volume] { volume(&core::Options::effectsVolume, -core::kVolumeStep); };
+  p.effectsUp->onClick = [volume] { volume(&core::Options::effectsVolume, core::kVolumeStep); };
+
+  auto toggle = [s, u, panel, pf](bool core::Options::*which) {
+    Click(*panel, *pf);
+    s->options.*which = !(s->options.*which);
+    ShowOptions(*panel, *s);
+    KeepOptions(*s, *u);
+  };
+  p.edgeScrolling->onClick = [toggle] { toggle(&core::Options::edgeScrolling); };
+  p.pauseWhenAway->onClick = [toggle] { toggle(&core::Options::pauseWhenAway); };
+  p.autosave->onClick = [toggle] { toggle(&core::Options::autosave); };
+
+  p.close->onClick = [panel, pf] {
+    Click(*panel, *pf);
+    CloseOptions(*panel);
+    if (panel->closed) panel->closed();
+  };
+}
+
+}  // namespace options

@@ -1,0 +1,78 @@
+#include "render/options_layout.h"
+
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "render/layout_widgets.h"
+
+namespace render {
+
+namespace {
+
+constexpr shell::Colour kRowColour{172, 170, 253};
+constexpr int kRowPitch = 32, kRowHeight = 25, kLabelW = 113, kControlLeft = 120, kControlW = 129;
+
+int RowTop(int row) {
+  return 8 + row * kRowPitch;
+}
+
+void RowLabel(shell::Ui& ui, shell::Widget* table, std::string name, int row, std::string caption) {
+  shell::Widget* l = Label(ui, table, std::move(name), 0, RowTop(row), kLabelW, kRowHeight,
+                           std::move(caption), kSmallPoints, shell::Align::Left);
+  l->background = kRowColour;
+}
+
+shell::Widget* RowButton(shell::Ui& ui, shell::Widget* table, std::string name, int left, int row, int w,
+                         std::string caption) {
+  return Button(ui, table, std::move(name), left, RowTop(row), w, kRowHeight - 1, std::move(caption),
+                kSmallPoints);
+}
+
+shell::Widget* RowDropDown(shell::Ui& ui, shell::Widget* table, std::string name, int row,
+                           std::vector<std::string> entries) {
+  shell::Widget list = Make(shell::WidgetKind::DropDown, std::move(name), kControlLeft, RowTop(row),
+                            kControlW, 21, "", kSmallPoints, shell::Align::Left);
+  list.background = shell::kWhite;
+  list.items = std::move(entries);
+  return &ui.Add(std::move(list), table);
+}
+
+// "<", the value, ">".
+void Stepper(shell::Ui& ui, shell::Widget* table, const std::string& name, int row, shell::Widget*& down,
+             shell::Widget*& value, shell::Widget*& up) {
+  down = RowButton(ui, table, name + "minus", kControlLeft, row, 24, "<");
+  value =
+      Label(ui, table, name, kControlLeft + 24, RowTop(row), kControlW - 48, kRowHeight, "", kSmallPoints);
+  value->background = kRowColour;
+  up = RowButton(ui, table, name + "plus", kControlLeft + kControlW - 24, row, 24, ">");
+}
+
+}  // namespace
+
+void LayOutOptionsPanel(shell::Ui& ui, context::OptionsPanel& p, int x, int y) {
+  shell::Widget* frame = p.frame = Dialog(ui, "options", "OPTIONS", x, y, kOptionsPanelW, kOptionsPanelH);
+  shell::Widget* t = DialogTable(ui, frame, "optionstable", kControlLeft + kControlW + 8, 272);
+
+  RowLabel(ui, t, "optdisplaylbl", 0, " Display");
+  p.display = RowDropDown(ui, t, "optdisplay", 0, {std::begin(kDisplayEntries), std::end(kDisplayEntries)});
+  RowLabel(ui, t, "optscalelbl", 1, " Window size");
+  p.scale = RowDropDown(ui, t, "optscale", 1, {std::begin(kScaleEntries), std::end(kScaleEntries)});
+  RowLabel(ui, t, "optmusiclbl", 2, " Music volume");
+  Stepper(ui, t, "optmusic", 2, p.musicDown, p.music, p.musicUp);
+  RowLabel(ui, t, "opteffectslbl", 3, " Effects volume");
+  Stepper(ui, t, "opteffects", 3, p.effectsDown, p.effects, p.effectsUp);
+  RowLabel(ui, t, "optedgelbl", 4, " Edge scrolling");
+  p.edgeScrolling = RowButton(ui, t, "optedge", kControlLeft + 36, 4, 57, "On");
+  RowLabel(ui, t, "optawaylbl", 5, " Pause when away");
+  p.pauseWhenAway = RowButton(ui, t, "optaway", kControlLeft + 36, 5, 57, "Off");
+  RowLabel(ui, t, "optautosavelbl", 6, " Autosave");
+  p.autosave = RowButton(ui, t, "optautosave", kControlLeft + 36, 6, 57, "On");
+  Label(ui, t, "optkeys", 0, RowTop(7), kControlLeft + kControlW, 34,
+        "Keys: F1 in a game lists them; varnholt.ini sets them", kInfoPoints);
+
+  p.close = Button(ui, frame, "optclose", kOptionsPanelW - 24, 2, 20, 21, "X");
+}
+
+}  // namespace render

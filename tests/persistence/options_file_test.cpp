@@ -1,0 +1,273 @@
+// The options file: written and read back whole, missing, damaged in each way it can be (the defaults for
+// what cannot be read, one message naming the file and the line, the file left as it was), and the keys
+// it binds with their clashes and unknown names.
+#include "persistence/options_file.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "support/temp_files.h"
+
+namespace persistence {
+namespace {
+
+using test_support::Folder;
+using test_support::Slurp;
+using test_support::Spit;
+namespace fs = std::filesystem;
+
+std::size_t Index(core::KeyAction action) {
+  return static_cast<std::size_t>(action);
+}
+
+// Stands in for the window system's key names: single letters and digits in either case (given back in
+// upper case), and a few named keys.
+std::string KnownKey(std::string_view name) {
+  if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+    return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
+  for (const char* key : {"Left", "Right", "Up", "Down", "Escape", "F1", "F12", "Pause", "+", "-", "=",
+                          "Keypad +", "Keypad -", "Return", "Keypad 4", "Space"})
+    if (core::SameKey(name, key)) return key;
+  return {};
+}
+
+core::Options Chosen() {
+  core::Options o;
+  o.display = {false, core::kFitScale};
+  o.musicVolume = 30;
+  o.effectsVolume = 0;
+  o.edgeScrolling = false;
+  o.pauseWhenAway = true;
+  o.autosave = false;
+  o.keys.keys[Index(core::KeyAction::road)] = "Q";
+  o.keys.keys[Index(core::KeyAction::residence)] = "F";  // the farm's default, with the farm moved away
+  o.keys.keys[Index(core::KeyAction::farm)] = "H";
+  o.keys.keys[Index(core::KeyAction::scrollLeft)] = "Keypad 4";
+  return o;
+}
+
+TEST(OptionsFile, WrittenWholeAndReadBackTheSame) {
+  const fs::path dir = Folder() / "config" / "varnholt";  // a folder that is not there yet
+  ASSERT_TRUE(WriteOptionsFile(Chosen(), dir).ok());
+  core::Options read;
+  const OptionsReading reading = ReadOptionsFile(dir, read, KnownKey);
+  EXPECT_EQ(reading.state, OptionsState::read) << reading.message;
+  EXPECT_EQ(read, Chosen());
+  // Written through a temporary file that is gone; a version line and one line an option.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+  const std::string text = Slurp(dir / "varnholt.ini");
+  for (const char* line : {"\nversion = 1\n", "\ndisplay = window\n", "\nwindow-scale = fit\n",
+                           "\nmusic-volume = 30\n", "\neffects-volume = 0\n", "\nedge-scrolling = off\n",
+                           "\npause-when-away = on\n", "\nautosave = off\n", "\nkey.road = Q\n",
+                           "\nkey.scroll-left = Keypad 4\n", "\nkey.pause = P\n", "\nkey.faster = +\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+
+  // The defaults read back as the defaults, every scale as itself.
+  for (int scale : {1, 2, 3, 4, core::kFitScale}) {
+    core::Options o;
+    o.display.scale = scale;
+    core::Options back = Chosen();
+    EXPECT_EQ(ReadOptionsText(OptionsText(o), "f", back, KnownKey).state, OptionsState::read);
+    EXPECT_EQ(back, o) << scale;
+  }
+}
+
+TEST(OptionsFile, AMissingFileGivesTheDefaultsAndIsNotCreated) {
+  const fs::path dir = Folder();
+  core::Options options = Chosen();
+  const OptionsReading reading = ReadOptionsFile(dir / "varnholt", options, KnownKey);
+  EXPECT_EQ(reading.state, OptionsState::missing);
+  EXPECT_EQ(reading.message, "");
+  EXPECT_EQ(options, core::Options{});
+  EXPECT_FALSE(fs::exists(dir / "varnholt"));
+}
+
+// Hand-written files: blank lines, comments, spaces and the case of words do not matter.
+TEST(OptionsFile, ReadsWhatAPlayerWritesByHand) {
+  core::Options o;
+  const OptionsReading reading = ReadOptionsText(
+      "# mine\n\n  version=1\r\nDisplay =  Window  \nmusic-volume\t=\t20\nautosave = OFF\nkey.road = q\n",
+      "f", o, KnownKey);
+  EXPECT_EQ(reading.state, OptionsState::read) << reading.message;
+  EXPECT_FALSE(o.display.fullScreen);
+  EXPECT_EQ(o.musicVolume, 20);
+  EXPECT_FALSE(o.autosave);
+  EXPECT_EQ(o.keys.keys[Index(core::KeyAction::road)], "Q") << "the window system's own name";
+  EXPECT_EQ(o.effectsVolume, 100) << "what the file leaves out has its default";
+}
+
+// Each way a file can be damaged: what is read, the one message with the file's name and the line.
+TEST(OptionsFile, DamagedFilesGiveTheDefaultsForWhatCannotBeReadAndOneMessage) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string message;  // the start of the message after "The options file F, "
+    bool wholeFile;       // every option has its default
+    int musicVolume, effectsVolume;
+  };
+  const Case cases[] = {
+      {"unknown version", "version = 2\nmusic-volume = 30\n", "line 1: version 2 is not one this game knows",
+       true, 100, 100},
+      {"a version that is no number", "# v\nversion = one\nmusic-volume = 30\n",
+       "line 2: version one is not one this game knows", true, 100, 100},
+      {"no version line", "music-volume = 30\n", "there is no version line", true, 100, 100},
+      {"empty", "", "there is no version line", true, 100, 100},
+      {"not text", "version = 1\nmusic-volume = 30\n" + std::string("\x01\x00\xff", 3),
+       "line 3: this is not text", true, 100, 100},
+      {"not UTF-8", "version = 1\nmusic-volume = 30\n# caf\xe9\n", "line 3: this is not text", true, 100,
+       100},
+      {"a volume out of range", "version = 1\nmusic-volume = 110\neffects-volume = 40\n",
+       "line 2: music-volume = 110 is not 0 to 100 in steps of 10", false, 100, 40},
+      {"a volume between the steps", "version = 1\neffects-volume = 35\nmusic-volume = 70\n",
+       "line 2: effects-volume = 35 is not 0 to 100 in steps of 10", false, 70, 100},
+      {"a negative volume", "version = 1\nmusic-volume = -10\n",
+       "line 2: music-volume = -10 is not 0 to 100 in steps of 10", false, 100, 100},
+      {"a scale out of range", "version = 1\nwindow-scale = 5\nmusic-volume = 70\n",
+       "line 2: window-scale = 5 is not 1 to 4 or fit", false, 70, 100},
+      {"a display of no kind", "version = 1\ndisplay = maximised\n",
+       "line 2: display = maximised is neither full-screen nor window", false, 100, 100},
+      {"a switch neither on nor off", "version = 1\nautosave = yes\n",
+       "line 2: autosave = yes is neither on nor off", false, 100, 100},
+      {"an unknown option", "version = 1\nmusic-volume = 60\ncolour = blue\n",
+       "line 3: colour = blue is not an option of this game", false, 60, 100},
+      {"a line of no setting", "version = 1\nloud\nmusic-volume = 60\n",
+       "line 2: loud is not a line of the form name = value", false, 60, 100},
+      {"two faults: the first is named", "version = 1\nautosave = maybe\nmusic-volume = 7\n",
+       "line 2: autosave = maybe is neither on nor off (and 1 more)", false, 100, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path dir = Folder();
+    const fs::path file = dir / "varnholt.ini";
+    Spit(file, c.text);
+    const auto written = fs::last_write_time(file);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    core::Options options = Chosen();
+    const OptionsReading reading = ReadOptionsFile(dir, options, KnownKey);
+    EXPECT_EQ(reading.state, OptionsState::damaged);
+    EXPECT_EQ(reading.message.rfind("The options file " + file.string() +
+                                        (c.message.starts_with("line") ? ", " : ": ") + c.message + ".",
+                                    0),
+              0u)
+        << reading.message;
+    EXPECT_NE(reading.message.find(c.wholeFile ? "Every option has its default."
+                                               : "The defaults stand in for what cannot be read."),
+              std::string::npos)
+        << reading.message;
+    EXPECT_EQ(options.musicVolume, c.musicVolume);
+    EXPECT_EQ(options.effectsVolume, c.effectsVolume);
+    // Everything else is as a fresh start has it.
+    core::Options rest = options;
+    rest.musicVolume = 100;
+    rest.effectsVolume = 100;
+    EXPECT_EQ(rest, core::Options{});
+    // The file stays as it was, and nothing is written beside it.
+    EXPECT_EQ(Slurp(file), c.text);
+    EXPECT_EQ(fs::last_write_time(file), written);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+  }
+}
+
+TEST(OptionsFile, AFileThatCannotBeReadGivesTheDefaults) {
+  const fs::path dir = Folder();
+  fs::create_directories(dir / "varnholt.ini");  // a folder where the file belongs
+  core::Options options = Chosen();
+  const OptionsReading reading = ReadOptionsFile(dir, options, KnownKey);
+  EXPECT_EQ(reading.state, OptionsState::damaged);
+  EXPECT_NE(reading.message.find("Is a directory"), std::string::npos) << reading.message;
+  EXPECT_EQ(options, core::Options{});
+
+  fs::create_directories(dir / "big");
+  Spit(dir / "big" / "varnholt.ini", "version = 1\n" + std::string(70000, '#') + "\n");
+  EXPECT_EQ(ReadOptionsFile(dir / "big", options, KnownKey).state, OptionsState::damaged);
+}
+
+// The keys of the file by action; a clash or a name that is no key leaves the action on its default, and
+// says so naming the line.
+TEST(OptionsFileKeys, RebindingsClashesAndUnknownNames) {
+  using core::KeyAction;
+  struct Case {
+    const char* what;
+    std::string keys;     // the file's lines after the version line
+    std::string message;  // empty: read without a fault
+    std::vector<std::pair<KeyAction, const char*>> bound;
+  };
+  const Case cases[] = {
+      {"a letter", "key.road = Q\n", "", {{KeyAction::road, "Q"}}},
+      {"two swapped",
+       "key.road = H\nkey.residence = R\n",
+       "",
+       {{KeyAction::road, "H"}, {KeyAction::residence, "R"}}},
+      {"the arrows on the keypad", "key.scroll-left = Keypad 4\n", "", {{KeyAction::scrollLeft, "Keypad 4"}}},
+      {"a key taken by another's default",
+       "key.road = H\n",
+       "line 2: key.road = H is taken by key.residence; R stays",
+       {{KeyAction::road, "R"}, {KeyAction::residence, "H"}}},
+      {"one new key for two",
+       "key.road = Q\nkey.farm = Q\n",
+       "line 2: key.road = Q is taken by key.farm; R stays (and 1 more)",
+       {{KeyAction::road, "R"}, {KeyAction::farm, "F"}}},
+      {"a second key of another",
+       "key.road = Pause\n",
+       "line 2: key.road = Pause is taken by key.pause; R stays",
+       {{KeyAction::road, "R"}, {KeyAction::pause, "P"}}},
+      {"a key the window keeps",
+       "key.menu = Return\n",
+       "line 2: key.menu = Return is a key the window keeps for itself; Escape stays",
+       {{KeyAction::menu, "Escape"}}},
+      {"no key's name",
+       "key.road = Banana\n",
+       "line 2: key.road = Banana is not the name of a key; R stays",
+       {{KeyAction::road, "R"}}},
+      {"an empty name",
+       "key.road =\n",
+       "line 2: key.road = is not the name of a key; R stays",
+       {{KeyAction::road, "R"}}},
+      {"no such action", "key.jump = J\n", "line 2: key.jump = J is not a key of this game", {}},
+      // The farm's key goes back, and with it the road's, which wanted the farm's default.
+      {"a clash that makes another",
+       "key.road = F\nkey.farm = X\n",
+       "line 2: key.road = F is taken by key.farm; R stays (and 1 more)",
+       {{KeyAction::road, "R"}, {KeyAction::farm, "F"}, {KeyAction::demolish, "X"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    core::Options options;
+    const OptionsReading reading =
+        ReadOptionsText("version = 1\n" + c.keys + "music-volume = 50\n", "F", options, KnownKey);
+    if (c.message.empty()) {
+      EXPECT_EQ(reading.state, OptionsState::read) << reading.message;
+    } else {
+      EXPECT_EQ(reading.state, OptionsState::damaged);
+      EXPECT_EQ(reading.message.rfind("The options file F, " + c.message + ".", 0), 0u) << reading.message;
+    }
+    EXPECT_EQ(options.musicVolume, 50) << "the other options are read";
+    for (const auto& [action, key] : c.bound) EXPECT_EQ(options.keys.keys[Index(action)], key);
+    // Whatever was asked, no two actions share a key.
+    for (std::size_t i = 0; i < core::kKeyActionCount; ++i)
+      EXPECT_FALSE(core::KeyTakenByOther(options.keys, core::KeyActionAt(i), options.keys.keys[i]))
+          << core::Info(core::KeyActionAt(i)).name;
+  }
+}
+
+TEST(KeyBindings, EachKeyFindsItsActionInEitherCase) {
+  core::KeyBindings keys = core::DefaultKeyBindings();
+  using core::KeyAction;
+  EXPECT_EQ(core::ActionOfKey(keys, "r"), KeyAction::road);
+  EXPECT_EQ(core::ActionOfKey(keys, "Pause"), KeyAction::pause);
+  EXPECT_EQ(core::ActionOfKey(keys, "keypad +"), KeyAction::faster);
+  EXPECT_EQ(core::ActionOfKey(keys, "="), KeyAction::faster);
+  EXPECT_EQ(core::ActionOfKey(keys, "Keypad -"), KeyAction::slower);
+  EXPECT_EQ(core::ActionOfKey(keys, "Return"), std::nullopt);
+  keys.keys[Index(KeyAction::road)] = "Q";
+  EXPECT_EQ(core::ActionOfKey(keys, "q"), KeyAction::road);
+  EXPECT_EQ(core::ActionOfKey(keys, "R"), std::nullopt) << "the old key does nothing";
+  EXPECT_EQ(core::KeysOf(keys, KeyAction::pause), (std::vector<std::string>{"P", "Pause"}));
+}
+
+}  // namespace
+}  // namespace persistence
