@@ -60,7 +60,7 @@ bool EnsureOpen(Audio& audio) {
     return false;
   }
   // 4096 frames a buffer (93 ms): the music costs a fifth less idle time than at 2048, whose mixing
-  // wakes twice as often, and a click still sounds well within a tenth of a second.
+  // wakes twice as often, and a click still sounds within about a tenth of a second.
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
     ReportOnce("audio", std::string("no sound device, playing silently: ") + Mix_GetError());
     // Stop SDL's audio side altogether: it would keep a thread looking for sound cards.
