@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/command_line.h"
@@ -72,97 +73,130 @@ bool ReadFile(const std::string& path, std::string& contents) {
   return !in.bad();
 }
 
-}  // namespace
+// How long each step of the start took, printed when VARNHOLT_TIMING is set, for measuring start-up.
+struct StartTiming {
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+  bool on = std::getenv("VARNHOLT_TIMING") != nullptr;
+};
 
-int main(int argc, char** argv) {
-  auto started = std::chrono::steady_clock::now();
-  // VARNHOLT_TIMING=1 prints how long each step of the start took, for measuring start-up.
-  const bool timing = std::getenv("VARNHOLT_TIMING") != nullptr;
-  auto mark = [&](const char* step) {
-    if (timing)
-      std::fprintf(stderr, "varnholt: %s after %lld ms\n", step,
-                   static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                              std::chrono::steady_clock::now() - started)
-                                              .count()));
-  };
-  app::CommandLine options;
+void PrintAfter(const StartTiming& timing, const char* what, std::chrono::steady_clock::time_point at) {
+  std::fprintf(stderr, "varnholt: %s after %lld ms\n", what,
+               static_cast<long long>(
+                   std::chrono::duration_cast<std::chrono::milliseconds>(at - timing.started).count()));
+}
+
+void Mark(const StartTiming& timing, const char* step) {
+  if (timing.on) PrintAfter(timing, step, std::chrono::steady_clock::now());
+}
+
+// Reads the arguments into `commandLine`. The exit code when the program ends here: a bad argument
+// (after the reason and the usage), --help and --version.
+std::optional<int> ReadCommandLine(int argc, char** argv, app::CommandLine& commandLine) {
   std::string error;
-  if (!app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+  if (!app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), commandLine, error)) {
     std::fprintf(stderr, "varnholt: %s\n%s", error.c_str(), app::UsageText());
     return app::kBadCommandLineExit;
   }
-  if (options.help) {
+  if (commandLine.help) {
     std::fputs(app::UsageText(), stdout);
     return 0;
   }
-  if (options.version) {
+  if (commandLine.version) {
     std::printf("varnholt %s (%s)\n", VARNHOLT_VERSION, shell::sdl::LinkedSdlVersion().c_str());
     return 0;
   }
+  return std::nullopt;
+}
 
-  // The seed of the game's one random source: given, or chosen by the clock (and then named in the
-  // recording, so its replay draws the same numbers).
-  const std::uint64_t seed =
-      options.seed ? *options.seed
-                   : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+// The seed of the game's one random source: given, or chosen by the clock (and then named in the
+// recording, so its replay draws the same numbers).
+std::uint64_t ChooseSeed(const app::CommandLine& commandLine) {
+  return commandLine.seed
+             ? *commandLine.seed
+             : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
-  // The recording's file is made before anything else, so a path that cannot take it fails at once.
-  std::ofstream recordFile;
+// The session's recording with --record: the file and the recorder writing into it. The recorder's
+// `out` is null without one, and once writing has failed.
+struct Recording {
+  std::string path;
+  std::ofstream file;
   shell::Recorder recorder;
-  if (!options.record.empty()) {
-    std::error_code same;
-    if (!options.script.empty() && fs::equivalent(options.script, options.record, same)) {
-      std::fprintf(stderr, "varnholt: --record %s would write over the --script file\n",
-                   options.record.c_str());
-      return app::kBadCommandLineExit;
-    }
-    if (!shell::CreateRecordingFile(options.record, recordFile, error)) {
-      std::fprintf(stderr, "varnholt: %s\n", error.c_str());
-      return app::kBadCommandLineExit;
-    }
-    recorder.out = &recordFile;
-  }
-  // A recording that can no longer be written says so once and stops; the game goes on.
-  auto recorded = [&recorder, &options](bool ok) {
-    if (ok || recorder.out == nullptr) return;
-    std::fprintf(stderr, "varnholt: cannot write the recording '%s'; it ends here\n", options.record.c_str());
-    recorder.out = nullptr;
-  };
-  // The player's options: read now, written only when the player changes one.
-  const std::string optionsFolder =
-      app::OptionsFolder(options, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-  if (recorder.out != nullptr)
-    recorded(shell::RecordComment(recorder,
-                                  std::string("varnholt ") + VARNHOLT_VERSION + " recorded " + LocalDate() +
-                                      "; replay: " + app::ReplayCommand(options, seed, optionsFolder)));
+};
 
-  std::string dataFolder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
+// A recording that can no longer be written says so once and stops; the game goes on.
+void Recorded(Recording& recording, bool ok) {
+  if (ok || recording.recorder.out == nullptr) return;
+  std::fprintf(stderr, "varnholt: cannot write the recording '%s'; it ends here\n", recording.path.c_str());
+  recording.recorder.out = nullptr;
+}
+
+// Makes the recording's file before anything else, so a path that cannot take it fails at once. False
+// (after saying why) when it cannot be made or would write over the script being played.
+bool OpenRecording(const app::CommandLine& commandLine, Recording& recording) {
+  recording.path = commandLine.record;
+  if (commandLine.record.empty()) return true;
+  std::error_code same;
+  if (!commandLine.script.empty() && fs::equivalent(commandLine.script, commandLine.record, same)) {
+    std::fprintf(stderr, "varnholt: --record %s would write over the --script file\n",
+                 commandLine.record.c_str());
+    return false;
+  }
+  std::string error;
+  if (!shell::CreateRecordingFile(commandLine.record, recording.file, error)) {
+    std::fprintf(stderr, "varnholt: %s\n", error.c_str());
+    return false;
+  }
+  recording.recorder.out = &recording.file;
+  return true;
+}
+
+// The recording's first line: the version, the day and the command that replays it.
+void RecordHeader(Recording& recording, const app::CommandLine& commandLine, std::uint64_t seed,
+                  const std::string& optionsFolder) {
+  if (recording.recorder.out == nullptr) return;
+  Recorded(recording,
+           shell::RecordComment(recording.recorder,
+                                std::string("varnholt ") + VARNHOLT_VERSION + " recorded " + LocalDate() +
+                                    "; replay: " + app::ReplayCommand(commandLine, seed, optionsFolder)));
+}
+
+// The data folder, made when missing, with what a save cut short by a kill or a power cut left behind
+// cleared away. Empty (after saying why) when it cannot be used.
+std::string PrepareDataFolder(const app::CommandLine& commandLine) {
+  std::string dataFolder = commandLine.dataDir.empty() ? DefaultDataFolder() : commandLine.dataDir;
   std::error_code ec;
   if (dataFolder.empty() || (fs::create_directories(dataFolder, ec), ec) ||
       !fs::is_directory(dataFolder, ec)) {
     std::fprintf(stderr, "varnholt: cannot use the data folder '%s'%s%s\n", dataFolder.c_str(),
                  ec ? ": " : "", ec ? ec.message().c_str() : "");
-    return 1;
+    return {};
   }
-  // What a save cut short by a kill or a power cut left behind.
   persistence::RemoveStaleTemporaryFiles(dataFolder);
+  return dataFolder;
+}
 
-  // A headless script is read and checked before anything opens, so a typo fails at once.
-  std::vector<shell::ScriptCommand> script;
-  if (!options.script.empty()) {
-    std::string text;
-    if (!ReadFile(options.script, text)) {
-      std::fprintf(stderr, "script:0: cannot read %s\n", options.script.c_str());
-      return 1;
-    }
-    shell::ScriptError scriptError;
-    if (!shell::ParseScript(text, script, scriptError)) {
-      std::fprintf(stderr, "script:%d: %s\n", scriptError.line, scriptError.reason.c_str());
-      return 1;
-    }
+// A headless script is read and checked before anything opens, so a typo fails at once. False (after
+// naming the line and the reason) when it cannot be read or parsed; no path, no commands.
+bool ReadScript(const std::string& path, std::vector<shell::ScriptCommand>& script) {
+  if (path.empty()) return true;
+  std::string text;
+  if (!ReadFile(path, text)) {
+    std::fprintf(stderr, "script:0: cannot read %s\n", path.c_str());
+    return false;
   }
+  shell::ScriptError scriptError;
+  if (!shell::ParseScript(text, script, scriptError)) {
+    std::fprintf(stderr, "script:%d: %s\n", scriptError.line, scriptError.reason.c_str());
+    return false;
+  }
+  return true;
+}
 
-  core::Session session;
+// The player's options, read now (a damaged file is reported and kept to be told in the window) and
+// written only when the player changes one, with the display the command line leaves in force.
+void ReadPlayerOptions(const app::CommandLine& commandLine, const std::string& optionsFolder,
+                       core::Session& session) {
   session.optionsFolder = optionsFolder;
   if (!optionsFolder.empty()) {
     const persistence::OptionsReading reading =
@@ -172,77 +206,144 @@ int main(int argc, char** argv) {
       session.optionsProblem = reading.message;
     }
   }
-  session.display = app::DisplayInForce(options, session.options.display);
+  session.display = app::DisplayInForce(commandLine, session.options.display);
+}
 
-  core::Random random;
-  core::Seed(random, seed);
+// The assets folder: --assets, or the one found beside the binary. A missing one is said, not fatal.
+std::string FindAssets(const app::CommandLine& commandLine) {
+  std::string assets = commandLine.assetsDir.empty() ? DefaultAssetsFolder() : commandLine.assetsDir;
+  std::error_code ec;
+  if (!fs::is_directory(assets, ec))
+    std::fprintf(stderr, "varnholt: no assets folder at %s; pictures and sounds are left out\n",
+                 assets.c_str());
+  return assets;
+}
 
+// Every map picture is decoded when something first draws it: the front end draws none, a game only
+// those it shows (most never show the large landscape overlays).
+std::unique_ptr<shell::Pictures> LatePictures(const std::string& assets) {
+  auto pictures = std::make_unique<shell::Pictures>();
+  pictures->tileLate.fill(true);
+  pictures->maskLate.fill(true);
+  pictures->decodeLate = [assets](shell::Sheet sheet, int n, shell::Surface& into) {
+    shell::sdl::DecodePicture(assets, sheet, n, into);
+  };
+  return pictures;
+}
+
+// The platform: the SDL backend with the display and the volumes in force, telling the recording of
+// every input it delivers. Null (after saying why) when it cannot open.
+std::unique_ptr<shell::sdl::Backend> OpenPlatform(const app::CommandLine& commandLine,
+                                                  const core::Session& session, const std::string& assets,
+                                                  Recording& recording, const StartTiming& timing) {
   shell::sdl::BackendOptions backendOptions;
-  backendOptions.headless = options.headless;
+  backendOptions.headless = commandLine.headless;
   backendOptions.windowed = !session.display.fullScreen;
   backendOptions.scale = session.display.scale;
   backendOptions.musicVolume = session.options.musicVolume;
   backendOptions.effectsVolume = session.options.effectsVolume;
-  backendOptions.assetsDir = options.assetsDir.empty() ? DefaultAssetsFolder() : options.assetsDir;
-  if (!options.record.empty())
-    backendOptions.onInput = [&recorder, &recorded](const shell::InputEvent& event, std::int64_t now) {
-      if (recorder.out != nullptr) recorded(shell::RecordInput(recorder, event, now));
+  backendOptions.assetsDir = assets;
+  if (!commandLine.record.empty())
+    backendOptions.onInput = [&recording](const shell::InputEvent& event, std::int64_t now) {
+      if (recording.recorder.out != nullptr)
+        Recorded(recording, shell::RecordInput(recording.recorder, event, now));
     };
-  if (!fs::is_directory(backendOptions.assetsDir, ec))
-    std::fprintf(stderr, "varnholt: no assets folder at %s; pictures and sounds are left out\n",
-                 backendOptions.assetsDir.c_str());
-  // Every map picture is decoded when something first draws it: the front end draws none, a game only
-  // those it shows (most never show the large landscape overlays).
-  auto pictures = std::make_unique<shell::Pictures>();
-  pictures->tileLate.fill(true);
-  pictures->maskLate.fill(true);
-  pictures->decodeLate = [assets = backendOptions.assetsDir](shell::Sheet sheet, int n,
-                                                             shell::Surface& into) {
-    shell::sdl::DecodePicture(assets, sheet, n, into);
-  };
+  std::string error;
   std::unique_ptr<shell::sdl::Backend> backend = shell::sdl::Backend::Open(backendOptions, error);
-  mark("window open");
-  if (!backend) {
-    std::fprintf(stderr, "varnholt: %s\n", error.c_str());
-    return 1;
+  Mark(timing, "window open");
+  if (!backend) std::fprintf(stderr, "varnholt: %s\n", error.c_str());
+  return backend;
+}
+
+// Opens the first window (the front end, or the game the command line chose) and shows it. Alt+Enter is
+// the backend's own; the choice it makes is the player's and is remembered.
+void ShowFirstWindow(window::Program& program, shell::sdl::Backend& backend,
+                     const std::optional<setup::NewGameChoice>& newGame) {
+  backend.OnDisplaySwitched([&program](bool fullScreen) { window::DisplaySwitched(program, fullScreen); });
+  window::OpenFirstWindow(program, newGame);
+  backend.Show(*program.ui, *program.timers, program.pictures);
+}
+
+// Once the open window has closed: the next one, shown where the last one closed. False when the
+// player has left.
+bool ShowNextWindow(window::Program& program, shell::sdl::Backend& backend) {
+  if (!window::OpenNextWindow(program)) return false;
+  backend.Show(*program.ui, *program.timers, program.pictures);
+  return true;
+}
+
+// A script's `save`: the running game written with the saved-game writer.
+bool SaveRunningGame(const window::Program& program, const std::string& path, std::string& why) {
+  if (!program.game) {
+    why = "no game is open";
+    return false;
   }
+  persistence::FileResult result =
+      persistence::WriteGameFile(program.game->state, program.game->session, path);
+  why = result.error;
+  return result.ok();
+}
+
+// The windows take turns until the player leaves: on the real clock, or headless on the virtual clock as
+// the script says. Returns the program's exit code.
+int RunWindows(window::Program& program, shell::sdl::Backend& backend, bool headless,
+               const std::vector<shell::ScriptCommand>& script) {
+  auto nextWindow = [&program, &backend] { return ShowNextWindow(program, backend); };
+  if (!headless) {
+    do {
+      backend.Run();
+    } while (nextWindow());
+    return 0;
+  }
+  auto save = [&program](const std::string& path, std::string& why) {
+    return SaveRunningGame(program, path, why);
+  };
+  return backend.RunScript(script, save, nextWindow, std::cerr);
+}
+
+// The end of the run: the recording's last line, and when the first frame was drawn.
+void Close(Recording& recording, const window::Program& program, const shell::sdl::Backend& backend,
+           const StartTiming& timing) {
+  if (recording.recorder.out != nullptr)
+    Recorded(recording, shell::RecordEnd(recording.recorder, program.timers->now));
+  if (timing.on && backend.FirstFrameAt() != std::chrono::steady_clock::time_point{})
+    PrintAfter(timing, "first frame", backend.FirstFrameAt());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const StartTiming timing;
+  app::CommandLine commandLine;
+  if (const std::optional<int> exitCode = ReadCommandLine(argc, argv, commandLine)) return *exitCode;
+  const std::uint64_t seed = ChooseSeed(commandLine);
+
+  Recording recording;
+  if (!OpenRecording(commandLine, recording)) return app::kBadCommandLineExit;
+  const std::string optionsFolder =
+      app::OptionsFolder(commandLine, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  RecordHeader(recording, commandLine, seed, optionsFolder);
+
+  const std::string dataFolder = PrepareDataFolder(commandLine);
+  if (dataFolder.empty()) return 1;
+  std::vector<shell::ScriptCommand> script;
+  if (!ReadScript(commandLine.script, script)) return 1;
+
+  core::Session session;
+  ReadPlayerOptions(commandLine, optionsFolder, session);
+  core::Random random;
+  core::Seed(random, seed);
+
+  const std::string assets = FindAssets(commandLine);
+  std::unique_ptr<shell::Pictures> pictures = LatePictures(assets);
+  std::unique_ptr<shell::sdl::Backend> backend =
+      OpenPlatform(commandLine, session, assets, recording, timing);
+  if (!backend) return 1;
 
   window::Program program{session, *pictures, backend->platform(), random, dataFolder, {}, {}, {}, {}};
-  // Alt+Enter is the backend's own; the choice it makes is the player's and is remembered.
-  backend->OnDisplaySwitched([&program](bool fullScreen) { window::DisplaySwitched(program, fullScreen); });
-  window::OpenFirstWindow(program, options.newGame);
-  backend->Show(*program.ui, *program.timers, *pictures);
-  mark("first window opened");
-  // The windows take turns until the player leaves: each shown where the last one closed.
-  auto nextWindow = [&program, &backend, &pictures] {
-    if (!window::OpenNextWindow(program)) return false;
-    backend->Show(*program.ui, *program.timers, *pictures);
-    return true;
-  };
-
-  int code = 0;
-  if (!options.headless) {
-    do {
-      backend->Run();
-    } while (nextWindow());
-  } else {
-    auto save = [&program](const std::string& path, std::string& why) {
-      if (!program.game) {
-        why = "no game is open";
-        return false;
-      }
-      persistence::FileResult result =
-          persistence::WriteGameFile(program.game->state, program.game->session, path);
-      why = result.error;
-      return result.ok();
-    };
-    code = backend->RunScript(script, save, nextWindow, std::cerr);
-  }
-  if (recorder.out != nullptr) recorded(shell::RecordEnd(recorder, program.timers->now));
-  if (timing && backend->FirstFrameAt() != std::chrono::steady_clock::time_point{})
-    std::fprintf(stderr, "varnholt: first frame after %lld ms\n",
-                 static_cast<long long>(
-                     std::chrono::duration_cast<std::chrono::milliseconds>(backend->FirstFrameAt() - started)
-                         .count()));
+  ShowFirstWindow(program, *backend, commandLine.newGame);
+  Mark(timing, "first window opened");
+  const int code = RunWindows(program, *backend, commandLine.headless, script);
+  Close(recording, program, *backend, timing);
   return code;
 }

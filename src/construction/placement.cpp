@@ -13,13 +13,6 @@ namespace construction {
 
 namespace {
 
-bool FootprintEmpty(const core::GameState& s, int side, int x, int y) {
-  for (int dx = 0; dx < side; ++dx)
-    for (int dy = 0; dy < side; ++dy)
-      if (s.tileCode(x + dx, y + dy) != 0) return false;
-  return true;
-}
-
 // One id per building, also per road tile; ids only grow, so a removed building's id never comes back.
 std::uint32_t TakeBuildingId(core::GameState& s) {
   const double next = s.nextBuildingId;
@@ -59,11 +52,19 @@ void PlaceRoad(core::GameState& s, int x, int y) {
 
 }  // namespace
 
+bool FootprintOccupied(const core::GameState& s, int x, int y, int side) {
+  for (int dx = 0; dx < side; ++dx)
+    for (int dy = 0; dy < side; ++dy)
+      if (!core::TileGrid<core::Number>::Contains(x + dx, y + dy) || s.tileCode(x + dx, y + dy) != 0)
+        return true;
+  return false;
+}
+
 bool PlaceBuilding(context::Game& game, core::Kind kind, int x, int y) {
   core::GameState& s = game.state;
   if (kind == core::Kind::empty) return false;
   const int side = core::Footprint(kind);
-  if (!FootprintEmpty(s, side, x, y)) {
+  if (FootprintOccupied(s, x, y, side)) {
     render::PostNotice(game, "Area is not empty");
     return false;
   }

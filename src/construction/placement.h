@@ -5,6 +5,10 @@
 
 namespace construction {
 
+// Whether anything stands on the side x side footprint with its origin at (x, y): a tile with any code.
+// Ground beyond the map's grid counts as occupied, as nothing can be built there.
+bool FootprintOccupied(const core::GameState& s, int x, int y, int side);
+
 // Places a building of `kind` (residence, market, school, tavern, church, doctor, road or farm) with its
 // origin at (x, y): refused with "Area is not empty" when a footprint tile holds anything, and with
 // "Must be close to a road!" when the kind needs a road and none shares a side with it. On success

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "construction/placement.h"
 #include "core/catalogue.h"
 #include "core/int_math.h"
 #include "render/picking.h"
@@ -74,6 +75,59 @@ void DiamondVertex(double cx, double cy, double rx, double ry, double& vx, doubl
   }
 }
 
+// The colour the mouse-move handler asked for, each request answered once.
+void AnswerColourRequests(core::GameState& s, shell::Ui& ui) {
+  if (s.outlineBlocked == 1) {
+    PaintOutline(ui, kOutlineRed);
+    s.outlineBlocked = 0;
+  }
+  if (s.outlineFree == 1) {
+    PaintOutline(ui, kOutlineGreen);
+    s.outlineFree = 0;
+  }
+}
+
+// Finds the diamond under the pointer (window pixels, with what a drag left over from a whole scrolling
+// step added): hoverRawX/Y the pointer shifted into the frame of the diamond cells, hoverCellX/Y its
+// 64 x 32 cell, cursorTileX/Y the diamond's top vertex.
+void FindPointerDiamond(core::GameState& s, int pointerX, int pointerY) {
+  int shiftedX = 0, shiftedY = 0;
+  for (int k = 0; k <= 750; ++k) {
+    if (k <= pointerX + 48 && pointerX + 48 < k + 64) {
+      shiftedX = k;
+      break;
+    }
+  }
+  for (int k = 0; k <= 600; ++k) {
+    if (k <= pointerY - 9 && pointerY - 9 <= k + 32) {
+      shiftedY = k;
+      break;
+    }
+  }
+  s.hoverRawX = shiftedX;
+  s.hoverRawY = shiftedY;
+
+  const int cellX = 64 * (shiftedX / 64), cellY = 32 * (shiftedY / 32);
+  s.hoverCellX = cellX;
+  s.hoverCellY = cellY;
+  double vx = 0, vy = 0;
+  DiamondVertex(cellX, cellY, shiftedX - cellX, shiftedY - cellY, vx, vy);
+  s.cursorTileX = vx;
+  s.cursorTileY = vy;
+}
+
+// Moves the lines onto the diamond's anchor, unless they already stand there.
+void FollowAnchor(core::GameState& s, shell::Ui& ui, int restX, int restY) {
+  s.outlineAnchorX = s.cursorTileX + 14;
+  s.outlineAnchorY = s.cursorTileY + 44;
+  if (s.outlineAnchorX == s.lastOutlineX && s.outlineAnchorY == s.lastOutlineY) return;
+  const int bx = static_cast<int>(s.scrollOffsetX - restX + 594 + s.outlineAnchorX);
+  const int by = static_cast<int>(s.scrollOffsetY - restY + 228 + s.outlineAnchorY);
+  PlaceOutline(ui, static_cast<int>(s.toolFootprint), bx, by);
+  s.lastOutlineX = s.outlineAnchorX.value;
+  s.lastOutlineY = s.outlineAnchorY.value;
+}
+
 }  // namespace
 
 void HideOutline(shell::Ui& ui) {
@@ -108,14 +162,7 @@ void UpdateCursorOutline(context::Game& game) {
     HideOutline(ui);
     return;
   }
-  if (s.outlineBlocked == 1) {
-    PaintOutline(ui, kOutlineRed);
-    s.outlineBlocked = 0;
-  }
-  if (s.outlineFree == 1) {
-    PaintOutline(ui, kOutlineGreen);
-    s.outlineFree = 0;
-  }
+  AnswerColourRequests(s, ui);
 
   if (s.pointerX == s.lastPointerX && s.pointerY == s.lastPointerY) return;
   s.lastPointerX = s.pointerX;
@@ -136,43 +183,8 @@ void UpdateCursorOutline(context::Game& game) {
   // as if the map stood on the last whole step, moved by what is left over.
   const int restX = FloorMod(static_cast<int>(s.scrollOffsetX), 64);
   const int restY = FloorMod(static_cast<int>(s.scrollOffsetY), 32);
-  const int pointerX = static_cast<int>(s.pointerX) + restX, pointerY = static_cast<int>(s.pointerY) + restY;
-
-  // The pointer shifted into the frame of the diamond cells.
-  int shiftedX = 0, shiftedY = 0;
-  for (int k = 0; k <= 750; ++k) {
-    if (k <= pointerX + 48 && pointerX + 48 < k + 64) {
-      shiftedX = k;
-      break;
-    }
-  }
-  for (int k = 0; k <= 600; ++k) {
-    if (k <= pointerY - 9 && pointerY - 9 <= k + 32) {
-      shiftedY = k;
-      break;
-    }
-  }
-  s.cursorTileX = shiftedX;
-  s.hoverRawX = shiftedX;
-  s.cursorTileY = shiftedY;
-  s.hoverRawY = shiftedY;
-
-  const int cellX = 64 * (shiftedX / 64), cellY = 32 * (shiftedY / 32);
-  s.hoverCellX = cellX;
-  s.hoverCellY = cellY;
-  double vx = 0, vy = 0;
-  DiamondVertex(cellX, cellY, shiftedX - cellX, shiftedY - cellY, vx, vy);
-  s.cursorTileX = vx;
-  s.cursorTileY = vy;
-
-  s.outlineAnchorX = vx + 14;
-  s.outlineAnchorY = vy + 44;
-  if (s.outlineAnchorX == s.lastOutlineX && s.outlineAnchorY == s.lastOutlineY) return;
-  const int bx = static_cast<int>(s.scrollOffsetX - restX + 594 + s.outlineAnchorX);
-  const int by = static_cast<int>(s.scrollOffsetY - restY + 228 + s.outlineAnchorY);
-  PlaceOutline(ui, static_cast<int>(s.toolFootprint), bx, by);
-  s.lastOutlineX = s.outlineAnchorX.value;
-  s.lastOutlineY = s.outlineAnchorY.value;
+  FindPointerDiamond(s, static_cast<int>(s.pointerX) + restX, static_cast<int>(s.pointerY) + restY);
+  FollowAnchor(s, ui, restX, restY);
 }
 
 void MapMouseMove(context::Game& game, int x, int y) {
@@ -192,13 +204,8 @@ void MapMouseMove(context::Game& game, int x, int y) {
   if (s.currentTool == kDemolishTool) return;
 
   // Only what stands on the ground counts; road contact and money are not shown by the colour.
-  const int ox = core::TileIndex(s.cursorTileX), oy = core::TileIndex(s.cursorTileY);
-  const int side = static_cast<int>(s.toolFootprint);
-  bool occupied = false;
-  for (int dx = 0; dx < side; ++dx)
-    for (int dy = 0; dy < side; ++dy)
-      if (core::TileGrid<core::Number>::Contains(ox + dx, oy + dy) && s.tileCode(ox + dx, oy + dy) != 0)
-        occupied = true;
+  const bool occupied = construction::FootprintOccupied(
+      s, core::TileIndex(s.cursorTileX), core::TileIndex(s.cursorTileY), static_cast<int>(s.toolFootprint));
   const shell::Colour line1 = game.ui.outline[1].colour;
   if (occupied && line1 != kOutlineRed) s.outlineBlocked = 1;
   if (!occupied && line1 != kOutlineGreen) s.outlineFree = 1;

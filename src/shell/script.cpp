@@ -37,96 +37,122 @@ std::vector<std::string_view> Words(std::string_view s) {
   }
 }
 
+// The parsers of the commands' arguments: each gets the command's name (for its messages) and the rest of
+// the line after the blank that ends the name, fills in `c` and returns an empty string on success, else
+// the reason.
+using ArgumentParser = std::string (*)(std::string_view name, std::string_view rest, ScriptCommand& c);
+
+std::string ParseWait(std::string_view, std::string_view rest, ScriptCommand& c) {
+  const std::vector<std::string_view> args = Words(rest);
+  if (args.size() != 1) return "wait takes one number of milliseconds";
+  if (!ParseInt(args[0], c.ms) || c.ms < 0 || c.ms > kLongestWait)
+    return "wait needs a whole number of milliseconds from 0 to " + std::to_string(kLongestWait) + ", not '" +
+           std::string(args[0]) + "'";
+  return {};
+}
+
+// move X Y; click, press and release X Y and an optional button.
+std::string ParsePointer(std::string_view name, std::string_view rest, ScriptCommand& c) {
+  const std::vector<std::string_view> args = Words(rest);
+  const std::string n(name);
+  const std::size_t most = c.op == ScriptOp::Move ? 2 : 3;
+  if (args.size() < 2 || args.size() > most)
+    return most == 2 ? n + " takes two numbers: X Y" : n + " takes X Y and a button (left, middle, right)";
+  std::int64_t x = 0, y = 0;
+  if (!ParseInt(args[0], x) || !ParseInt(args[1], y))
+    return n + " needs whole numbers, not '" + std::string(args[0]) + " " + std::string(args[1]) + "'";
+  if (x < 0 || x >= kLayoutWidth || y < 0 || y >= kLayoutHeight)
+    return n + " " + std::to_string(x) + " " + std::to_string(y) + " is outside the 800 x 600 window";
+  c.x = static_cast<int>(x);
+  c.y = static_cast<int>(y);
+  if (args.size() == 3) {
+    if (args[2] == "left")
+      c.button = MouseButton::Left;
+    else if (args[2] == "middle")
+      c.button = MouseButton::Middle;
+    else if (args[2] == "right")
+      c.button = MouseButton::Right;
+    else
+      return "unknown button '" + std::string(args[2]) + "' (left, middle, right)";
+  }
+  return {};
+}
+
+std::string ParseTypedText(std::string_view, std::string_view rest, ScriptCommand& c) {
+  // The text is the rest of the line as written, inner and trailing spaces included.
+  if (rest.empty()) return "type needs the text to type";
+  c.text = std::string(rest);
+  return {};
+}
+
+std::string ParseKeyName(std::string_view name, std::string_view rest, ScriptCommand& c) {
+  // Some key names have spaces in them ("Left Shift", "Keypad Enter").
+  const std::string_view key = Trim(rest);
+  if (key.empty()) return std::string(name) + " needs a key name (Return, Escape, F12, Left Shift ...)";
+  c.text = std::string(key);
+  return {};
+}
+
+std::string ParseWheel(std::string_view, std::string_view rest, ScriptCommand& c) {
+  const std::vector<std::string_view> args = Words(rest);
+  std::int64_t notches = 0;
+  if (args.empty() || args.size() > 2 || !ParseInt(args[0], notches) || notches == 0 ||
+      notches < -kMostWheelNotches || notches > kMostWheelNotches || (args.size() == 2 && args[1] != "shift"))
+    return "wheel takes notches from -100 to 100 but not 0 (away from the player positive), then "
+           "'shift' when Shift is held";
+  c.notches = static_cast<int>(notches);
+  c.shift = args.size() == 2;
+  return {};
+}
+
+std::string ParsePath(std::string_view name, std::string_view rest, ScriptCommand& c) {
+  const std::string_view path = Trim(rest);
+  if (path.empty()) return std::string(name) + " needs a file path";
+  c.text = std::string(path);
+  return {};
+}
+
+std::string ParseNoArguments(std::string_view name, std::string_view rest, ScriptCommand&) {
+  if (!Words(rest).empty()) return std::string(name) + " takes no arguments";
+  return {};
+}
+
+struct CommandSpelling {
+  std::string_view name;
+  ScriptOp op;
+  ArgumentParser parse;
+};
+
+constexpr CommandSpelling kCommands[] = {
+    {"wait", ScriptOp::Wait, ParseWait},
+    {"move", ScriptOp::Move, ParsePointer},
+    {"click", ScriptOp::Click, ParsePointer},
+    {"press", ScriptOp::Press, ParsePointer},
+    {"release", ScriptOp::Release, ParsePointer},
+    {"type", ScriptOp::Type, ParseTypedText},
+    {"key", ScriptOp::Key, ParseKeyName},
+    {"key-down", ScriptOp::KeyDown, ParseKeyName},
+    {"key-up", ScriptOp::KeyUp, ParseKeyName},
+    {"wheel", ScriptOp::Wheel, ParseWheel},
+    {"save", ScriptOp::Save, ParsePath},
+    {"screenshot", ScriptOp::Screenshot, ParsePath},
+    {"dump-ui", ScriptOp::DumpUi, ParsePath},
+    {"focus-out", ScriptOp::FocusOut, ParseNoArguments},
+    {"focus-in", ScriptOp::FocusIn, ParseNoArguments},
+    {"quit", ScriptOp::Quit, ParseNoArguments},
+};
+
 // Parses one non-blank, non-comment line. Returns an empty string on success, else the reason.
 std::string ParseLine(std::string_view line, ScriptCommand& c) {
-  std::size_t split = line.find_first_of(" \t");
-  std::string_view name = line.substr(0, split);
-  std::string_view rest = split == std::string_view::npos ? std::string_view{} : line.substr(split + 1);
-  std::vector<std::string_view> args = Words(rest);
-  std::string n(name);
-
-  if (name == "wait") {
-    c.op = ScriptOp::Wait;
-    if (args.size() != 1) return "wait takes one number of milliseconds";
-    if (!ParseInt(args[0], c.ms) || c.ms < 0 || c.ms > kLongestWait)
-      return "wait needs a whole number of milliseconds from 0 to " + std::to_string(kLongestWait) +
-             ", not '" + std::string(args[0]) + "'";
-    return {};
+  const std::size_t split = line.find_first_of(" \t");
+  const std::string_view name = line.substr(0, split);
+  const std::string_view rest = split == std::string_view::npos ? std::string_view{} : line.substr(split + 1);
+  for (const CommandSpelling& command : kCommands) {
+    if (command.name != name) continue;
+    c.op = command.op;
+    return command.parse(name, rest, c);
   }
-  if (name == "move" || name == "click" || name == "press" || name == "release") {
-    c.op = name == "move"    ? ScriptOp::Move
-           : name == "click" ? ScriptOp::Click
-           : name == "press" ? ScriptOp::Press
-                             : ScriptOp::Release;
-    const std::size_t most = c.op == ScriptOp::Move ? 2 : 3;
-    if (args.size() < 2 || args.size() > most)
-      return most == 2 ? n + " takes two numbers: X Y" : n + " takes X Y and a button (left, middle, right)";
-    std::int64_t x = 0, y = 0;
-    if (!ParseInt(args[0], x) || !ParseInt(args[1], y))
-      return n + " needs whole numbers, not '" + std::string(args[0]) + " " + std::string(args[1]) + "'";
-    if (x < 0 || x >= kLayoutWidth || y < 0 || y >= kLayoutHeight)
-      return n + " " + std::to_string(x) + " " + std::to_string(y) + " is outside the 800 x 600 window";
-    c.x = static_cast<int>(x);
-    c.y = static_cast<int>(y);
-    if (args.size() == 3) {
-      if (args[2] == "left")
-        c.button = MouseButton::Left;
-      else if (args[2] == "middle")
-        c.button = MouseButton::Middle;
-      else if (args[2] == "right")
-        c.button = MouseButton::Right;
-      else
-        return "unknown button '" + std::string(args[2]) + "' (left, middle, right)";
-    }
-    return {};
-  }
-  if (name == "type") {
-    c.op = ScriptOp::Type;
-    // The text is the rest of the line as written, inner and trailing spaces included.
-    if (split == std::string_view::npos) return "type needs the text to type";
-    rest = line.substr(split + 1);
-    if (rest.empty()) return "type needs the text to type";
-    c.text = std::string(rest);
-    return {};
-  }
-  if (name == "key" || name == "key-down" || name == "key-up") {
-    c.op = name == "key" ? ScriptOp::Key : name == "key-down" ? ScriptOp::KeyDown : ScriptOp::KeyUp;
-    // Some key names have spaces in them ("Left Shift", "Keypad Enter").
-    std::string_view key = Trim(rest);
-    if (key.empty()) return n + " needs a key name (Return, Escape, F12, Left Shift ...)";
-    c.text = std::string(key);
-    return {};
-  }
-  if (name == "wheel") {
-    c.op = ScriptOp::Wheel;
-    std::int64_t notches = 0;
-    if (args.empty() || args.size() > 2 || !ParseInt(args[0], notches) || notches == 0 ||
-        notches < -kMostWheelNotches || notches > kMostWheelNotches ||
-        (args.size() == 2 && args[1] != "shift"))
-      return "wheel takes notches from -100 to 100 but not 0 (away from the player positive), then "
-             "'shift' when Shift is held";
-    c.notches = static_cast<int>(notches);
-    c.shift = args.size() == 2;
-    return {};
-  }
-  if (name == "save" || name == "screenshot" || name == "dump-ui") {
-    c.op = name == "save" ? ScriptOp::Save : name == "screenshot" ? ScriptOp::Screenshot : ScriptOp::DumpUi;
-    std::string_view path = Trim(rest);
-    if (path.empty()) return n + " needs a file path";
-    c.text = std::string(path);
-    return {};
-  }
-  if (name == "focus-out" || name == "focus-in") {
-    c.op = name == "focus-out" ? ScriptOp::FocusOut : ScriptOp::FocusIn;
-    if (!args.empty()) return n + " takes no arguments";
-    return {};
-  }
-  if (name == "quit") {
-    c.op = ScriptOp::Quit;
-    if (!args.empty()) return "quit takes no arguments";
-    return {};
-  }
-  return "unknown command '" + n + "'";
+  return "unknown command '" + std::string(name) + "'";
 }
 
 bool WriteFile(const std::string& path, const std::string& contents, std::string& error) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "construction/apply_tool.h"
@@ -67,6 +69,40 @@ TEST(Placement, EachKindWritesItsTilesIdAndPrice) {
     EXPECT_EQ(t->s.monthlyConstruction, c.price);
     EXPECT_EQ(t->s.farmCount, c.tool == 9 ? 1 : 0);
     EXPECT_EQ(t->platform.effects, std::vector<std::string>{"sound3.wav"});
+  }
+}
+
+// The one check of the ground under a footprint, asked by placement and by the outline's colour.
+TEST(FootprintOccupied, AnyCodeOnTheFootprintCountsAndNothingBesideIt) {
+  struct Case {
+    const char* name;
+    int x, y, side;
+    std::vector<std::pair<Tile, int>> codes;  // tiles given a code; every other tile is free
+    bool occupied;
+  };
+  // The map's grid reaches a few tiles beyond the board; nothing can be built past its edge.
+  constexpr int lo = core::TileGrid<core::Number>::lo, hi = core::TileGrid<core::Number>::hi;
+  const Case cases[] = {
+      {"free ground, one tile", 10, 10, 1, {}, false},
+      {"free ground, a farm's square", 10, 10, 3, {}, false},
+      {"a road on the origin", 10, 10, 1, {{{10, 10}, 7}}, true},
+      {"the far corner of a farm's square", 10, 10, 3, {{{12, 12}, 7}}, true},
+      {"the last column of a residence", 10, 10, 2, {{{11, 10}, 13}}, true},
+      {"the middle of a farm under one tile", 10, 10, 1, {{{10, 10}, 85}}, true},
+      {"right of the footprint", 10, 10, 2, {{{12, 10}, 7}, {{12, 11}, 7}}, false},
+      {"below the footprint", 10, 10, 2, {{{10, 12}, 7}, {{11, 12}, 7}}, false},
+      {"before the origin", 10, 10, 2, {{{9, 10}, 7}, {{10, 9}, 7}, {{9, 9}, 7}}, false},
+      {"the grid's first corner", lo, lo, 3, {}, false},
+      {"the grid's last tile", hi, hi, 1, {}, false},
+      {"hanging over the grid's last column", hi, 10, 2, {}, true},
+      {"hanging over the grid's last row", 10, hi - 1, 3, {}, true},
+      {"beyond the grid's first row", 10, lo - 1, 1, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = std::make_unique<core::GameState>();
+    for (const auto& [tile, code] : c.codes) s->tileCode(tile.first, tile.second) = code;
+    EXPECT_EQ(construction::FootprintOccupied(*s, c.x, c.y, c.side), c.occupied);
   }
 }
 

@@ -296,8 +296,11 @@ std::int64_t Backend::Impl::RealNow() const {
   return static_cast<std::int64_t>(SDL_GetTicks64()) - clockBase;
 }
 
-void Backend::Impl::Dispatch(const SDL_Event& e) {
-  switch (e.type) {
+namespace {
+
+// The player's own input (not the window system's news): what timers waiting for input hear of.
+bool IsInput(Uint32 type) {
+  switch (type) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -305,86 +308,104 @@ void Backend::Impl::Dispatch(const SDL_Event& e) {
     case SDL_TEXTINPUT:
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      InputArrived(*timers);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
+}
+
+void DispatchMotion(Backend::Impl& m, const SDL_MouseMotionEvent& e) {
+  // Positions arrive in the 800 x 600 layout; over the black bars they count as the nearest edge.
+  m.Deliver(PointerEvent(InputKind::Move, Clamp(e.x, 0, kWindowW - 1), Clamp(e.y, 0, kWindowH - 1)));
+}
+
+void DispatchButton(Backend::Impl& m, const SDL_MouseButtonEvent& e) {
+  const bool inside = e.x >= 0 && e.x < kWindowW && e.y >= 0 && e.y < kWindowH;
+  const MouseButton button = e.button == SDL_BUTTON_LEFT     ? MouseButton::Left
+                             : e.button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
+                                                             : MouseButton::Right;
+  // A press over the black bars goes nowhere; a release anywhere ends what its press began.
+  if (e.type == SDL_MOUSEBUTTONDOWN && inside)
+    m.Deliver(PointerEvent(InputKind::ButtonDown, e.x, e.y, button));
+  if (e.type == SDL_MOUSEBUTTONUP)
+    m.Deliver(
+        PointerEvent(InputKind::ButtonUp, Clamp(e.x, 0, kWindowW - 1), Clamp(e.y, 0, kWindowH - 1), button));
+}
+
+void DispatchWheel(Backend::Impl& m, const SDL_MouseWheelEvent& e) {
+  const int flip = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+  const bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+  auto notches = [](int n) { return Clamp(n, -kMostWheelNotches, kMostWheelNotches); };
+  if (e.y != 0) m.Deliver(WheelEvent(notches(flip * e.y), shift));
+  // A wheel tilted to the right moves the map as Shift with the wheel turned towards the player does.
+  if (e.x != 0) m.Deliver(WheelEvent(notches(-flip * e.x), true));
+}
+
+void DispatchKey(Backend::Impl& m, const SDL_KeyboardEvent& e) {
+  if ((e.keysym.sym == SDLK_RETURN || e.keysym.sym == SDLK_KP_ENTER) && (e.keysym.mod & KMOD_ALT) != 0) {
+    // Not the game's key: a text box or the message box must not take it as Return. Held down, it
+    // switches once.
+    if (e.type == SDL_KEYDOWN && e.repeat == 0) m.SwitchDisplayMode();
+    return;
+  }
+  const std::string name = SDL_GetKeyName(e.keysym.sym);
+  // A key without a name that leads back to a key is none the game knows, nor one a script (or a
+  // recording's replay) could name.
+  if (SDL_GetKeyFromName(name.c_str()) == SDLK_UNKNOWN) return;
+  // A key held down counts once (the window knows how long it is held), but Backspace held in a text
+  // box goes on rubbing out.
+  if (e.type == SDL_KEYDOWN && e.repeat != 0 && name != "Backspace") return;
+  m.Deliver(KeyEvent(e.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp, name));
+}
+
+void DispatchWindowEvent(Backend::Impl& m, const SDL_WindowEvent& e) {
+  if (e.event == SDL_WINDOWEVENT_EXPOSED || e.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+      e.event == SDL_WINDOWEVENT_RESTORED)
+    m.mustPresent = true;
+  // The layout was scaled anew under a pointer that did not move.
+  if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED) m.FindPointer();
+  // Only a change of focus is news to the window (a minimised window has lost it).
+  if ((e.event == SDL_WINDOWEVENT_FOCUS_LOST || e.event == SDL_WINDOWEVENT_MINIMIZED) && m.ui->focused)
+    m.Deliver(FocusEvent(false));
+  if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED && !m.ui->focused) m.Deliver(FocusEvent(true));
+  if (e.event == SDL_WINDOWEVENT_LEAVE) {
+    // A pointer that left a window (possible only when not full screen) stays where it was last seen,
+    // pulled in from the edges so the map does not scroll on by itself while the player is elsewhere.
+    constexpr int kEdgeMargin = 12;
+    const int x = Clamp(m.ui->pointerX, kEdgeMargin, kWindowW - 1 - kEdgeMargin);
+    const int y = Clamp(m.ui->pointerY, kEdgeMargin, kWindowH - 1 - kEdgeMargin);
+    if (x != m.ui->pointerX || y != m.ui->pointerY) m.Deliver(PointerEvent(InputKind::Move, x, y));
+  }
+}
+
+}  // namespace
+
+void Backend::Impl::Dispatch(const SDL_Event& e) {
+  if (IsInput(e.type)) InputArrived(*timers);
   switch (e.type) {
     case SDL_QUIT:
       ui->closeRequested = true;
       ui->quitRequested = true;
       break;
     case SDL_MOUSEMOTION:
-      // Positions arrive in the 800 x 600 layout; over the black bars they count as the nearest edge.
-      Deliver(PointerEvent(InputKind::Move, Clamp(e.motion.x, 0, kWindowW - 1),
-                           Clamp(e.motion.y, 0, kWindowH - 1)));
+      DispatchMotion(*this, e.motion);
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      const bool inside =
-          e.button.x >= 0 && e.button.x < kWindowW && e.button.y >= 0 && e.button.y < kWindowH;
-      const MouseButton button = e.button.button == SDL_BUTTON_LEFT     ? MouseButton::Left
-                                 : e.button.button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
-                                                                        : MouseButton::Right;
-      // A press over the black bars goes nowhere; a release anywhere ends what its press began.
-      if (e.type == SDL_MOUSEBUTTONDOWN && inside)
-        Deliver(PointerEvent(InputKind::ButtonDown, e.button.x, e.button.y, button));
-      if (e.type == SDL_MOUSEBUTTONUP)
-        Deliver(PointerEvent(InputKind::ButtonUp, Clamp(e.button.x, 0, kWindowW - 1),
-                             Clamp(e.button.y, 0, kWindowH - 1), button));
+    case SDL_MOUSEBUTTONUP:
+      DispatchButton(*this, e.button);
       break;
-    }
-    case SDL_MOUSEWHEEL: {
-      const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
-      const bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
-      auto notches = [](int n) { return Clamp(n, -kMostWheelNotches, kMostWheelNotches); };
-      if (e.wheel.y != 0) Deliver(WheelEvent(notches(flip * e.wheel.y), shift));
-      // A wheel tilted to the right moves the map as Shift with the wheel turned towards the player does.
-      if (e.wheel.x != 0) Deliver(WheelEvent(notches(-flip * e.wheel.x), true));
+    case SDL_MOUSEWHEEL:
+      DispatchWheel(*this, e.wheel);
       break;
-    }
     case SDL_TEXTINPUT:
       Deliver(TextEvent(e.text.text));
       break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-      if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
-          (e.key.keysym.mod & KMOD_ALT) != 0) {
-        // Not the game's key: a text box or the message box must not take it as Return. Held down, it
-        // switches once.
-        if (e.type == SDL_KEYDOWN && e.key.repeat == 0) SwitchDisplayMode();
-        break;
-      }
-      const std::string name = SDL_GetKeyName(e.key.keysym.sym);
-      // A key without a name that leads back to a key is none the game knows, nor one a script (or a
-      // recording's replay) could name.
-      if (SDL_GetKeyFromName(name.c_str()) == SDLK_UNKNOWN) break;
-      // A key held down counts once (the window knows how long it is held), but Backspace held in a text
-      // box goes on rubbing out.
-      if (e.type == SDL_KEYDOWN && e.key.repeat != 0 && name != "Backspace") break;
-      Deliver(KeyEvent(e.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp, name));
+    case SDL_KEYUP:
+      DispatchKey(*this, e.key);
       break;
-    }
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-          e.window.event == SDL_WINDOWEVENT_RESTORED)
-        mustPresent = true;
-      // The layout was scaled anew under a pointer that did not move.
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FindPointer();
-      // Only a change of focus is news to the window (a minimised window has lost it).
-      if ((e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) &&
-          ui->focused)
-        Deliver(FocusEvent(false));
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !ui->focused) Deliver(FocusEvent(true));
-      if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
-        // A pointer that left a window (possible only when not full screen) stays where it was last seen,
-        // pulled in from the edges so the map does not scroll on by itself while the player is elsewhere.
-        constexpr int kEdgeMargin = 12;
-        const int x = Clamp(ui->pointerX, kEdgeMargin, kWindowW - 1 - kEdgeMargin);
-        const int y = Clamp(ui->pointerY, kEdgeMargin, kWindowH - 1 - kEdgeMargin);
-        if (x != ui->pointerX || y != ui->pointerY) Deliver(PointerEvent(InputKind::Move, x, y));
-      }
+      DispatchWindowEvent(*this, e.window);
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:

@@ -126,6 +126,8 @@ struct Backend::Impl {
   void PresentIfChanged();
   // Draws the window as it stands and writes it as an 800 x 600 PNG.
   bool Screenshot(const std::string& path, std::string& error);
+  // Turns one event of the window system into the window's input, or into news the backend acts on
+  // itself (Alt+Enter, a window to draw again, a lost renderer).
   void Dispatch(const SDL_Event& event);
   // Hands one input event to the window, through the recording when there is one: the one way input
   // reaches a window in play. A window that has asked to close gets nothing more.
