@@ -5,9 +5,9 @@
 #include "construction/demolition.h"
 #include "construction/placement.h"
 #include "construction/tile_info.h"
+#include "context/report.h"
 #include "core/catalogue.h"
 #include "core/int_math.h"
-#include "render/message_bar.h"
 #include "render/passes.h"
 #include "simulation/coverage.h"
 
@@ -67,11 +67,11 @@ void MapClick(context::Game& game) {
     return;
   }
   if (s.viewMode != 0) {
-    render::PostNotice(game, "Switch to normal view first");
+    context::ReportNotice(game, "Switch to normal view first");
     return;
   }
   if (s.gold < 1 && s.currentTool != 7) {
-    render::PostNotice(game, "You don't have enough money");
+    context::ReportNotice(game, "You don't have enough money");
     return;
   }
   Apply(game, s.currentTool, at, true);

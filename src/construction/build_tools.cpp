@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "context/report.h"
 #include "context/sound_effects.h"
 #include "core/catalogue.h"
 #include "render/cursor_outline.h"
-#include "render/message_bar.h"
 #include "render/window_layout.h"
 
 namespace construction {
@@ -28,7 +28,7 @@ void ChooseBuildMode(context::Game& game) {
   c.Frame1->visible = true;
   c.Label4->caption = "BUILD MODE";
   c.namlbl->caption.clear();
-  render::PostNotice(game, "BUILD MODE SELECTED");
+  context::ReportNotice(game, "BUILD MODE SELECTED");
   game.state.currentTool = static_cast<int>(core::Tool::road);
   c.buildcurrent->caption = std::string(core::ToolCurrentText(core::Tool::road));
   c.buildsize->caption = "Effect area:  ";
@@ -44,7 +44,7 @@ void ChooseInfoMode(context::Game& game) {
   c.tileinfo->visible = true;
   game.state.currentTool = static_cast<int>(core::Tool::info);
   game.state.toolFootprint = core::ToolFootprint(core::Tool::info);
-  render::PostNotice(game, "INFO MODE SELECTED");
+  context::ReportNotice(game, "INFO MODE SELECTED");
   c.Label4->caption = "INFO MODE";
   c.buildcurrent->caption.clear();
   c.buildprice->caption.clear();

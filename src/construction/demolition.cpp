@@ -5,9 +5,9 @@
 #include "construction/road_access.h"
 #include "construction/road_pieces.h"
 #include "construction/tile_writes.h"
+#include "context/report.h"
 #include "context/sound_effects.h"
 #include "core/catalogue.h"
-#include "render/message_bar.h"
 #include "render/walker_removal.h"
 
 namespace construction {
@@ -52,7 +52,7 @@ bool Demolish(context::Game& game, int x, int y) {
   core::GameState& s = game.state;
   const double code = s.tileCode(x, y);
   if (code == 0) {
-    render::PostNotice(game, "Area is already clear");
+    context::ReportNotice(game, "Area is already clear");
     return false;
   }
   const core::Kind kind = core::KindOf(code);

@@ -6,8 +6,8 @@
 #include "construction/road_access.h"
 #include "construction/road_pieces.h"
 #include "construction/tile_writes.h"
+#include "context/report.h"
 #include "context/sound_effects.h"
-#include "render/message_bar.h"
 
 namespace construction {
 
@@ -64,11 +64,11 @@ bool PlaceBuilding(context::Game& game, core::Kind kind, int x, int y) {
   if (kind == core::Kind::empty) return false;
   const int side = core::Footprint(kind);
   if (!FootprintEmpty(s, side, x, y)) {
-    render::PostNotice(game, "Area is not empty");
+    context::ReportNotice(game, "Area is not empty");
     return false;
   }
   if (!HasRoadContact(s, kind, x, y)) {
-    render::PostNotice(game, "Must be close to a road!");
+    context::ReportNotice(game, "Must be close to a road!");
     return false;
   }
   context::PlaySoundEffect(game, "sound3.wav");

@@ -5,7 +5,7 @@
 
 #include "construction/demolition.h"
 #include "construction/tile_writes.h"
-#include "render/message_bar.h"
+#include "context/report.h"
 #include "render/passes.h"
 #include "simulation/coverage.h"
 
@@ -48,7 +48,7 @@ void CheckRoadAccess(context::Game& game) {
   for (int x = 0; x <= 30; ++x)
     for (int y = 0; y <= 30; ++y) {
       if (!IsCutOff(game.state, x, y)) continue;
-      render::PostNotice(game, "Some buildings lost their road access");
+      context::ReportNotice(game, "Some buildings lost their road access");
       // A warning while the removal is already pending keeps the running wait.
       game.controls.Timer8->SetEnabled(true);
     }

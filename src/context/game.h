@@ -1,13 +1,14 @@
 #pragma once
 // Everything a game window's handlers act on: the state record, the process-wide values, the window's
 // widgets and timers, the map surface `picScroll`, the pictures, the platform services and the random
-// source, the window's named controls, the arrow keys held and the local time. Procedures of every
-// subsystem take a Game&.
+// source, the window's named controls, the arrow keys held, the local time and the rules' report not yet
+// shown. Procedures of every subsystem take a Game&.
 #include <ctime>
 #include <functional>
 #include <string>
 
 #include "context/controls.h"
+#include "context/report.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/session.h"
@@ -48,6 +49,8 @@ struct Game {
   bool paused = false;
   HeldArrows arrowsHeld{};
   std::function<std::tm()> localTime = LocalTimeNow;  // names screenshots; tests set a time of their own
+  // What the rules did that the window has not shown yet (render::ShowReport empties it).
+  Report report{};
 };
 
 }  // namespace context

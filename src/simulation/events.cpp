@@ -1,9 +1,9 @@
 #include "simulation/events.h"
 
+#include "context/report.h"
 #include "core/catalogue.h"
 #include "core/int_math.h"
 #include "core/random.h"
-#include "render/message_bar.h"
 #include "render/passes.h"
 #include "render/top_bar.h"
 #include "simulation/coverage.h"
@@ -67,22 +67,22 @@ void DeliverKingsGifts(context::Game& game) {
   const int mode = game.session.gameMode;
   if (mode == 4 || mode == 5) {
     s.foodStored += 100;
-    render::PostNotice(game, "The king has sent you 100 units of food");
+    context::ReportNotice(game, "The king has sent you 100 units of food");
   }
   if (mode == 7 || mode == 8) {
     s.foodStored += 200;
     s.gold += 150;
-    render::PostNotice(game, "The king has sent you foods and golds");
+    context::ReportNotice(game, "The king has sent you foods and golds");
   }
 }
 
 void SwitchFamine(context::Game& game) {
   core::GameState& s = game.state;
   if (s.foodStored > 0 && s.foodStored < s.population / 8)
-    render::PostNotice(game, "Your food supply is low");
+    context::ReportNotice(game, "Your food supply is low");
   if (s.foodStored <= 0 && s.famineState == static_cast<int>(FamineState::none)) {
     s.famineState = static_cast<int>(FamineState::recompute);
-    render::PostNotice(game, "Famine started,people leave your city!");
+    context::ReportNotice(game, "Famine started,people leave your city!");
   }
   if (s.foodStored > 0 && s.famineState == static_cast<int>(FamineState::famine))
     s.famineState = static_cast<int>(FamineState::recompute);
@@ -99,7 +99,7 @@ void StartEarthquake(context::Game& game) {
   s.quakeTicks = 0;
   s.populationBeforeQuake = s.population;
   game.controls.Timer12->SetEnabled(true);
-  render::PostNotice(game, "EARTHQUAKE!!!");
+  context::ReportNotice(game, "EARTHQUAKE!!!");
 }
 
 void EarthquakeStep(context::Game& game) {
@@ -123,7 +123,7 @@ void EarthquakeStep(context::Game& game) {
 void ReportQuakeCasualties(context::Game& game) {
   core::GameState& s = game.state;
   if (s.quakeReportPending != 1) return;
-  render::ShowInformation(
+  context::ReportInformation(
       game, "Disaster!A terrible earthquake hit your settlement,many buildings are collapsed and " +
                 render::FormatNumber(s.populationBeforeQuake - s.population) + " people died.");
   s.quakeReportPending = 0;
@@ -134,8 +134,8 @@ void StealFromTreasury(context::Game& game) {
   if (game.session.currentYear != kTheftYear || game.session.gameMode != kTheftMission ||
       s.currentMonth != kTheftMonth)
     return;
-  render::ShowInformation(game, "Theft! " + render::FormatNumber(core::Int(0.25 * s.gold)) +
-                                    " golds are stolen from your treasury.");
+  context::ReportInformation(game, "Theft! " + render::FormatNumber(core::Int(0.25 * s.gold)) +
+                                       " golds are stolen from your treasury.");
   s.gold = core::Int(0.75 * s.gold);
 }
 

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "context/report.h"
 #include "core/catalogue.h"
 #include "core/int_math.h"
 #include "missions/goal_check.h"
-#include "render/message_bar.h"
 #include "render/passes.h"
 #include "render/top_bar.h"
 #include "simulation/autosave.h"
@@ -82,7 +82,7 @@ void UnlockBuildings(context::Game& game) {
     if (Unlocked(s, u.tool) || s.population < u.threshold) continue;
     SetUnlocked(s, u.tool);
     s.buildingUnlocked[u.entry] = 1;
-    render::ShowInformation(game, std::string(u.text));
+    context::ReportInformation(game, std::string(u.text));
     game.controls.command1[static_cast<std::size_t>(u.tool) - 1]->visible = true;
   }
 }

@@ -1,7 +1,7 @@
 #include "simulation/pause.h"
 
+#include "context/report.h"
 #include "missions/mission_end.h"
-#include "render/message_bar.h"
 
 namespace simulation {
 
@@ -24,14 +24,14 @@ void TogglePause(context::Game& game) {
   // Held rather than stopped, so that the code that owns each game-time timer can still start or stop it
   // during the pause without starting it early.
   shell::HoldGameTime(game.timers, true);
-  render::ShowPausedNotice(game);
+  context::ReportPaused(game, true);
 }
 
 void EndPause(context::Game& game) {
   if (!game.paused) return;
   game.paused = false;
   shell::HoldGameTime(game.timers, false);
-  render::HidePausedNotice(game);
+  context::ReportPaused(game, false);
 }
 
 }  // namespace simulation

@@ -1,5 +1,8 @@
 #include "window/game_window.h"
 
+#include <functional>
+#include <utility>
+
 #include "construction/build_tools.h"
 #include "construction/map_click.h"
 #include "construction/road_access.h"
@@ -10,6 +13,7 @@
 #include "render/key_help.h"
 #include "render/message_bar.h"
 #include "render/passes.h"
+#include "render/report.h"
 #include "render/scrolling.h"
 #include "render/top_bar.h"
 #include "render/walkers.h"
@@ -106,6 +110,32 @@ void ConnectHandlers(context::Game& game) {
   game.ui.onKeyUp = [&game](const std::string& key) { KeyUp(game, key); };
 }
 
+// Every handler of the window shows what its rules reported as soon as it is done, whoever connected it:
+// the timers' ticks, clicks, list changes, the map's pointer, the wheel and the keys.
+template <typename... Args>
+void ShowReportAfter(context::Game& game, std::function<void(Args...)>& handler) {
+  if (!handler) return;
+  handler = [&game, inner = std::move(handler)](Args... args) {
+    inner(args...);
+    render::ShowReport(game);
+  };
+}
+
+void ShowReportsAfterHandlers(context::Game& game) {
+  for (shell::Timer& t : game.timers.timers) ShowReportAfter(game, t.handler);
+  for (shell::Widget& w : game.ui.widgets) {
+    ShowReportAfter(game, w.onClick);
+    ShowReportAfter(game, w.onChange);
+  }
+  shell::MapView& map = game.ui.map;
+  ShowReportAfter(game, map.onMouseDown);
+  ShowReportAfter(game, map.onMouseMove);
+  ShowReportAfter(game, map.onDrag);
+  ShowReportAfter(game, game.ui.onWheel);
+  ShowReportAfter(game, game.ui.onKeyDown);
+  ShowReportAfter(game, game.ui.onKeyUp);
+}
+
 }  // namespace
 
 void CreateGameWindow(context::Game& game) {
@@ -118,6 +148,7 @@ void CreateGameWindow(context::Game& game) {
   render::LayOutGameWindow(game);
   CreateTimers(game);
   ConnectHandlers(game);
+  ShowReportsAfterHandlers(game);
 }
 
 }  // namespace window

@@ -177,8 +177,7 @@ TEST(Placement, RefusedActionsChangeNothingAndPlayNothing) {
     auto t = MakeTown();
     for (auto [tool, tile] : c.before) t->Click(tool, tile);
     t->platform.effects.clear();
-    t->game.controls.haber->caption.clear();
-    t->game.controls.Timer4->SetEnabled(false);
+    t->game.report.clear();
     if (c.gold >= 0) {
       t->s.gold = c.gold;
     } else {
@@ -194,8 +193,9 @@ TEST(Placement, RefusedActionsChangeNothingAndPlayNothing) {
     EXPECT_TRUE(SameState(before, t->s));
     EXPECT_EQ(t->game.picScroll.pixels, pixels);
     EXPECT_TRUE(t->platform.effects.empty());
+    // The refusal is all that is reported.
+    ASSERT_EQ(t->game.report.size(), 1u);
     EXPECT_EQ(t->Notice(), c.notice);
-    EXPECT_TRUE(t->game.controls.Timer4->Enabled());
   }
 }
 

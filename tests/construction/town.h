@@ -16,6 +16,7 @@
 #include "core/catalogue.h"
 #include "render/passes.h"
 #include "support/game_window_fixture.h"
+#include "support/report.h"
 
 namespace construction_test {
 
@@ -57,7 +58,8 @@ struct Town : test_support::GameWindow {
 
   int Picture(Tile t) const { return s.tilePicture(t.first, t.second); }
   double Code(Tile t) const { return s.tileCode(t.first, t.second); }
-  const std::string& Notice() const { return game.controls.haber->caption; }
+  // The last notice the rules reported.
+  std::string Notice() const { return test_support::LastReported(game, context::EventKind::notice); }
 };
 
 // A flat 64 x 32 picture that draws only its diamond in one colour, so that a tile's middle shows that

@@ -7,6 +7,7 @@
 #include "setup/new_game.h"
 #include "simulation/monthly_tick.h"
 #include "support/game_window_fixture.h"
+#include "support/report.h"
 
 namespace tick_test {
 
@@ -36,9 +37,12 @@ struct Settlement : test_support::GameWindow {
   // The next tick closes the month.
   void AtMonthEnd() { s.monthTick = s.ticksPerMonth; }
 
-  const std::string& Notice() const { return game.controls.haber->caption; }
-  const std::string& Information() const { return game.controls.bilgilabel->caption; }
-  bool InformationShown() const { return game.controls.bilgi->visible; }
+  // The last notice and information text the rules reported.
+  std::string Notice() const { return test_support::LastReported(game, context::EventKind::notice); }
+  std::string Information() const {
+    return test_support::LastReported(game, context::EventKind::information);
+  }
+  bool InformationShown() const { return !Information().empty(); }
 };
 
 inline std::unique_ptr<Settlement> MakeSettlement(int gameMode = core::kOpenPlayMode) {

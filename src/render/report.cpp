@@ -1,0 +1,31 @@
+#include "render/report.h"
+
+#include <utility>
+
+#include "render/message_bar.h"
+
+namespace render {
+
+void ShowReport(context::Game& game) {
+  if (game.report.empty()) return;
+  // Taken out first: showing an event never reports one, but the list must not change under the loop.
+  const context::Report events = std::exchange(game.report, {});
+  for (const context::Event& e : events) {
+    switch (e.kind) {
+      case context::EventKind::notice:
+        PostNotice(game, e.text);
+        break;
+      case context::EventKind::information:
+        ShowInformation(game, e.text);
+        break;
+      case context::EventKind::pausedShown:
+        ShowPausedNotice(game);
+        break;
+      case context::EventKind::pausedHidden:
+        HidePausedNotice(game);
+        break;
+    }
+  }
+}
+
+}  // namespace render
