@@ -38,7 +38,7 @@ struct BenchTown : bench_support::TestGame {
     for (int y = 0; y <= 31; ++y)
       for (int x = 0; x <= 31; ++x) s.redrawFlag(x, y) = 1;
     render::DrawTiles32(game, 64, 32, 8, 31);
-    render::ClearRedrawFlags(s, 31);
+    core::ClearRedrawFlags(s, 31);
 
     for (int i = 1; i <= 29; ++i)
       for (int j = 1; j <= 29; ++j)

@@ -8,7 +8,6 @@
 #include "context/report.h"
 #include "core/catalogue.h"
 #include "core/int_math.h"
-#include "render/passes.h"
 #include "simulation/coverage.h"
 
 namespace construction {
@@ -39,7 +38,7 @@ void Finish(context::Game& game, double tool, int x, int y, simulation::AccessMo
     for (int dx = 0; dx < side; ++dx)
       for (int dy = 0; dy < side; ++dy) s.redrawFlag(x + dx, y + dy) = 1;
   }
-  render::RedrawFlaggedTiles(game, render::TallPass::kAfterConstruction, 30);
+  context::ReportRedraw(game, context::TallPass::kAfterConstruction, 30);
 }
 
 void Apply(context::Game& game, double toolCode, const Target& at, bool byMapClick) {

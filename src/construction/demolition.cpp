@@ -8,7 +8,6 @@
 #include "context/report.h"
 #include "context/sound_effects.h"
 #include "core/catalogue.h"
-#include "render/walker_removal.h"
 
 namespace construction {
 
@@ -59,7 +58,7 @@ bool Demolish(context::Game& game, int x, int y) {
   if (code == 7) s.roadDemolished = 1;
   if (code > 80 && code < 90) s.farmCount -= 1;
   context::PlaySoundEffect(game, "sound4.wav");
-  render::RemoveAllWalkers(game);
+  context::ReportWalkersRemoved(game);
   ClearServiceLayers(s, kind);
   ClearBuilding(s, x, y);
   RepairRoadPieces(s, x, y);

@@ -6,7 +6,6 @@
 #include "construction/demolition.h"
 #include "construction/tile_writes.h"
 #include "context/report.h"
-#include "render/passes.h"
 #include "simulation/coverage.h"
 
 namespace construction {
@@ -61,7 +60,7 @@ void RemoveUnconnectedBuildings(context::Game& game) {
       if (IsCutOff(s, x, y)) ClearBuilding(s, x, y);
   simulation::RecomputeHousing(s);
   // In a view mode the map shows access colours; the flagged tiles are repainted by the next redraw.
-  if (s.viewMode == 0) render::RedrawFlaggedTiles(game, render::TallPass::kPlain, 30);
+  if (s.viewMode == 0) context::ReportRedraw(game, context::TallPass::kPlain, 30);
   game.controls.Timer8->SetEnabled(false);
 }
 

@@ -2,6 +2,7 @@
 // What the rules did that the player must see or hear. The rules (construction, simulation, missions) act
 // on the game state and append what happened here, in the order it happened; the window layer shows it
 // once the handler that ran them is done (render::ShowReport), in that same order.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,24 @@ enum class EventKind {
   information,  // `text` in the information box, which stays until its OK
   pausedShown,  // "PAUSED" on the message bar while the game is paused
   pausedHidden,
+  redraw,          // the tiles in `tiles` repainted, flat layer then tall layer (`pass`)
+  walkersRemoved,  // every walker taken off the map, the whole tall layer repainted
 };
+
+// Where a walker stood when it was taken off the map: what the screen needs to erase it.
+struct WalkerSpot {
+  double startX, startY, direction, offsetX, offsetY;
+};
+
+// Which tall pass ends a redraw: the plain one, or the one after construction and the earthquake.
+enum class TallPass { kPlain, kAfterConstruction };
 
 struct Event {
   EventKind kind;
   std::string text{};
+  TallPass pass = TallPass::kPlain;
+  std::vector<std::uint16_t> tiles{};  // redraw: x * 64 + y of each tile flagged at the time
+  std::vector<WalkerSpot> walkers{};   // walkersRemoved: every walker that was on the map
 };
 
 using Report = std::vector<Event>;
@@ -29,5 +43,16 @@ void ReportNotice(Game& game, std::string text);
 void ReportInformation(Game& game, std::string text);
 // "PAUSED" shown on the bar, or taken off it.
 void ReportPaused(Game& game, bool shown);
+
+// A redraw of the tiles flagged now (`redrawFlag` 1 on 0..31), which the screen repaints as they are when
+// it shows the report. The state moves on at once as a redraw leaves it: `redrawFlag` back to 0 on
+// 0..clearLast, and after construction `reserved1` and `reserved2` back to 0.
+void ReportRedraw(Game& game, TallPass pass, int clearLast);
+// The crops' repaint: the flagged tiles repainted, flat then plain tall pass, their flags left set for
+// the next redraw.
+void ReportRepaintKeepingFlags(Game& game);
+// Every walker leaves the map: the walker tables are emptied at once, and the screen erases the walkers
+// that stood there and repaints the tall layer (render::EraseWalkers).
+void ReportWalkersRemoved(Game& game);
 
 }  // namespace context

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "render/message_bar.h"
+#include "render/passes.h"
+#include "render/walker_removal.h"
 
 namespace render {
 
@@ -23,6 +25,12 @@ void ShowReport(context::Game& game) {
         break;
       case context::EventKind::pausedHidden:
         HidePausedNotice(game);
+        break;
+      case context::EventKind::redraw:
+        RedrawReportedTiles(game, e.pass, e.tiles);
+        break;
+      case context::EventKind::walkersRemoved:
+        EraseWalkers(game, e.walkers);
         break;
     }
   }

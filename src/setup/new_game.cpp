@@ -126,7 +126,7 @@ void DrawWholeMap(context::Game& game) {
                     render::kTallLayer.n);
   render::DrawTiles32(game, render::kFlatLayer.w, render::kFlatLayer.h, render::kFlatLayer.o,
                       render::kFlatLayer.n);
-  render::ClearRedrawFlags(s, 31);
+  core::ClearRedrawFlags(s, 31);
 }
 
 }  // namespace

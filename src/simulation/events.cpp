@@ -4,7 +4,6 @@
 #include "core/catalogue.h"
 #include "core/int_math.h"
 #include "core/random.h"
-#include "render/passes.h"
 #include "render/top_bar.h"
 #include "simulation/coverage.h"
 
@@ -88,7 +87,7 @@ void SwitchFamine(context::Game& game) {
     s.famineState = static_cast<int>(FamineState::recompute);
   if (s.famineState != static_cast<int>(FamineState::recompute)) return;
   RecomputeHousingAndLevels(s);
-  if (s.viewMode == 0) render::RedrawFlaggedTiles(game, render::TallPass::kPlain, 30);
+  if (s.viewMode == 0) context::ReportRedraw(game, context::TallPass::kPlain, 30);
   s.famineState = static_cast<int>(s.foodStored <= 0 ? FamineState::famine : FamineState::none);
 }
 
@@ -114,7 +113,7 @@ void EarthquakeStep(context::Game& game) {
   RecomputeCoverage(s, AccessMode::Full);
   for (int x = 0; x <= 30; ++x)
     for (int y = 0; y <= 30; ++y) s.redrawFlag(x, y) = 1;
-  render::RedrawFlaggedTiles(game, render::TallPass::kAfterConstruction, 30);
+  context::ReportRedraw(game, context::TallPass::kAfterConstruction, 30);
   s.quakeReportPending = 1;
   s.quakeTicks = 0;
   game.controls.Timer12->SetEnabled(false);

@@ -6,7 +6,6 @@
 #include "core/catalogue.h"
 #include "core/int_math.h"
 #include "missions/goal_check.h"
-#include "render/passes.h"
 #include "render/top_bar.h"
 #include "simulation/autosave.h"
 #include "simulation/coverage.h"
@@ -98,10 +97,7 @@ void PlantCrops(context::Game& game, int picture) {
         s.redrawFlag(x, y) = 1;
       }
   if (s.viewMode != 0) return;
-  render::DrawTiles32(game, render::kFlatLayer.w, render::kFlatLayer.h, render::kFlatLayer.o,
-                      render::kFlatLayer.n);
-  render::DrawTiles2(game, render::kTallLayer.w, render::kTallLayer.h, render::kTallLayer.o,
-                     render::kTallLayer.n);
+  context::ReportRepaintKeepingFlags(game);
 }
 
 void GrowCrops(context::Game& game) {

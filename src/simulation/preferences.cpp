@@ -2,10 +2,9 @@
 
 #include <cstdint>
 
+#include "context/report.h"
 #include "context/sound_effects.h"
 #include "core/catalogue.h"
-#include "render/passes.h"
-#include "render/walker_removal.h"
 
 namespace simulation {
 
@@ -101,7 +100,7 @@ void SwitchFarmAnimation(context::Game& game) {
       picture = core::farmPictures[0];
       s.redrawFlag(x, y) = 1;
     }
-  render::RedrawFlaggedTiles(game, render::TallPass::kPlain, 31);
+  context::ReportRedraw(game, context::TallPass::kPlain, 31);
 }
 
 void SwitchSprites(context::Game& game) {
@@ -113,7 +112,7 @@ void SwitchSprites(context::Game& game) {
     c.Timer7->SetEnabled(false);
     c.Timer6->SetEnabled(false);
     // The map surface changes here; the window presents it with the next frame.
-    render::RemoveAllWalkers(game);
+    context::ReportWalkersRemoved(game);
   } else if (s.spritesOn == 0) {
     s.spritesOn = 1;
     c.spriteonoff->caption = "On";

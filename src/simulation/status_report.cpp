@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "context/report.h"
 #include "context/sound_effects.h"
-#include "render/passes.h"
 #include "render/top_bar.h"
 #include "simulation/coverage.h"
 #include "simulation/history.h"
@@ -32,7 +32,7 @@ void ShowTaxRate(context::Game& game) {
 void TaxRateChanged(context::Game& game) {
   ShowTaxRate(game);
   RecomputeHousingAndLevels(game.state);
-  if (game.state.viewMode == 0) render::RedrawFlaggedTiles(game, render::TallPass::kPlain, 30);
+  if (game.state.viewMode == 0) context::ReportRedraw(game, context::TallPass::kPlain, 30);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "context/report.h"
 #include "context/sound_effects.h"
 #include "core/catalogue.h"
-#include "render/passes.h"
 #include "simulation/coverage.h"
 
 namespace simulation {
@@ -121,7 +121,7 @@ void ApplyViewMode(context::Game& game) {
     ApplyAccessView(game, k);
   }
   game.controls.currentview->caption = kCaptions[static_cast<std::size_t>(k)];
-  render::RedrawFlaggedTiles(game, render::TallPass::kPlain, 31);
+  context::ReportRedraw(game, context::TallPass::kPlain, 31);
 }
 
 void ShowViewLegend(context::Game& game) {

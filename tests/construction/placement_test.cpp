@@ -177,7 +177,7 @@ TEST(Placement, RefusedActionsChangeNothingAndPlayNothing) {
     auto t = MakeTown();
     for (auto [tool, tile] : c.before) t->Click(tool, tile);
     t->platform.effects.clear();
-    t->game.report.clear();
+    t->reported.clear();
     if (c.gold >= 0) {
       t->s.gold = c.gold;
     } else {
@@ -190,11 +190,12 @@ TEST(Placement, RefusedActionsChangeNothingAndPlayNothing) {
     const auto before = Bytes(t->s);
     const std::vector<std::uint32_t> pixels = t->game.picScroll.pixels;
     construction::MapClick(t->game);
+    t->Show();
     EXPECT_TRUE(SameState(before, t->s));
     EXPECT_EQ(t->game.picScroll.pixels, pixels);
     EXPECT_TRUE(t->platform.effects.empty());
     // The refusal is all that is reported.
-    ASSERT_EQ(t->game.report.size(), 1u);
+    ASSERT_EQ(t->reported.size(), 1u);
     EXPECT_EQ(t->Notice(), c.notice);
   }
 }
@@ -295,6 +296,7 @@ TEST(ApplyTool, TheDemonstrationBuildsWithoutMoneyAndInAViewMode) {
   t->s.demoTool = 1;
   t->s.cursorTileX = 10, t->s.cursorTileY = 10;
   construction::ApplyTool(t->game);
+  t->Show();
   EXPECT_EQ(t->s.tileCode(10, 10), 11);
   EXPECT_EQ(t->s.gold, -10);
   EXPECT_EQ(t->platform.effects.back(), "sound3.wav");
@@ -305,6 +307,7 @@ TEST(ApplyTool, RefusesWithTheSameMessages) {
   t->s.demoTool = 2;
   t->s.cursorTileX = 10, t->s.cursorTileY = 10;
   construction::ApplyTool(t->game);
+  t->Show();
   EXPECT_EQ(t->Notice(), "Must be close to a road!");
   EXPECT_EQ(t->s.tileCode(10, 10), 0);
 }
@@ -321,6 +324,7 @@ TEST(ApplyTool, AToolOutsideTheBuildToolsOnlyRepaints) {
     s.cursorTileX = 3, s.cursorTileY = 3;
     const double gold = s.gold, next = s.nextBuildingId;
     construction::ApplyTool(r.t->game);
+    r.t->Show();
     EXPECT_EQ(r.At(4, 4), RedrawTown::kTent);
     EXPECT_EQ(r.At(3, 3), RedrawTown::kGreen);
     EXPECT_EQ(r.At(6, 6), 0u);

@@ -48,6 +48,7 @@ struct Town : test_support::GameWindow {
     s.cursorTileX = x;
     s.cursorTileY = y;
     construction::MapClick(game);
+    Show();
   }
   void Click(int tool, Tile t) { Click(tool, t.first, t.second); }
 
@@ -58,8 +59,11 @@ struct Town : test_support::GameWindow {
 
   int Picture(Tile t) const { return s.tilePicture(t.first, t.second); }
   double Code(Tile t) const { return s.tileCode(t.first, t.second); }
+  // What the rules reported is shown as the window shows it after the press, and kept here.
+  void Show() { test_support::ShowAndKeep(game, reported); }
+  context::Report reported;
   // The last notice the rules reported.
-  std::string Notice() const { return test_support::LastReported(game, context::EventKind::notice); }
+  std::string Notice() const { return test_support::LastReported(reported, context::EventKind::notice); }
 };
 
 // A flat 64 x 32 picture that draws only its diamond in one colour, so that a tile's middle shows that

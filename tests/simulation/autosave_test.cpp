@@ -115,7 +115,7 @@ TEST(NewYearAutosave, AFailureIsToldAndTheGameGoesOn) {
   fs::create_directory(persistence::AutosavePath(folder, 2));
   fs::last_write_time(persistence::AutosavePath(folder, 2), now - std::chrono::hours(1));
   t->Ticks(1);
-  EXPECT_EQ(test_support::Reported(t->game, context::EventKind::notice),
+  EXPECT_EQ(test_support::Reported(t->reported, context::EventKind::notice),
             std::vector<std::string>{"Autosave failed: Is a directory"});
   for (int slot : {1, 3}) EXPECT_EQ(test_support::Slurp(persistence::AutosavePath(folder, slot)), "older");
   // The month goes on.

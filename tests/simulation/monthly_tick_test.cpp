@@ -226,7 +226,7 @@ TEST(Unlocks, EachThresholdShowsItsLabelAndText) {
     EXPECT_TRUE(t->game.controls.command1[static_cast<std::size_t>(c.label)]->visible);
     EXPECT_EQ(t->s.buildingUnlocked[c.label == 4 ? 1 : c.label == 2 ? 2 : c.label == 5 ? 3 : 4], 1);
     // Once is enough: the box closed by its OK does not come back.
-    t->game.report.clear();
+    t->reported.clear();
     t->Ticks(3);
     EXPECT_FALSE(t->InformationShown());
   }

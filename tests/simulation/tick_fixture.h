@@ -27,20 +27,26 @@ struct Settlement : test_support::GameWindow {
   }
 
   void Ticks(int n) {
-    for (int i = 0; i < n; ++i) simulation::MonthlyTick(game);
+    for (int i = 0; i < n; ++i) Tick();
   }
+  // One tick, and what it reported shown as the window shows it, and kept in `reported`.
+  void Tick() {
+    simulation::MonthlyTick(game);
+    test_support::ShowAndKeep(game, reported);
+  }
+  context::Report reported;
   // Runs ticks until the next month end has happened (the tick that starts the new month included).
   void ToMonthEnd() {
     const double month = s.currentMonth;
-    for (int i = 0; i < 100 && s.currentMonth == month; ++i) simulation::MonthlyTick(game);
+    for (int i = 0; i < 100 && s.currentMonth == month; ++i) Tick();
   }
   // The next tick closes the month.
   void AtMonthEnd() { s.monthTick = s.ticksPerMonth; }
 
   // The last notice and information text the rules reported.
-  std::string Notice() const { return test_support::LastReported(game, context::EventKind::notice); }
+  std::string Notice() const { return test_support::LastReported(reported, context::EventKind::notice); }
   std::string Information() const {
-    return test_support::LastReported(game, context::EventKind::information);
+    return test_support::LastReported(reported, context::EventKind::information);
   }
   bool InformationShown() const { return !Information().empty(); }
 };
