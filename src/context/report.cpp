@@ -33,6 +33,16 @@ void ReportPaused(Game& game, bool shown) {
   game.report.push_back({.kind = shown ? EventKind::pausedShown : EventKind::pausedHidden});
 }
 
+void ReportPopulation(Game& game) {
+  game.report.push_back({.kind = EventKind::population, .value = game.state.population});
+}
+
+void ReportDate(Game& game) {
+  game.report.push_back({.kind = EventKind::date,
+                         .value = static_cast<double>(game.state.currentMonth),
+                         .year = game.session.currentYear});
+}
+
 void ReportRedraw(Game& game, TallPass pass, int clearLast) {
   core::GameState& s = game.state;
   game.report.push_back({.kind = EventKind::redraw, .pass = pass, .tiles = FlaggedTiles(s)});

@@ -17,6 +17,8 @@ enum class EventKind {
   pausedHidden,
   redraw,          // the tiles in `tiles` repainted, flat layer then tall layer (`pass`)
   walkersRemoved,  // every walker taken off the map, the whole tall layer repainted
+  population,      // the top bar's population: `value`
+  date,            // the top bar's date: month `value` of `year`
 };
 
 // Where a walker stood when it was taken off the map: what the screen needs to erase it.
@@ -33,6 +35,8 @@ struct Event {
   TallPass pass = TallPass::kPlain;
   std::vector<std::uint16_t> tiles{};  // redraw: x * 64 + y of each tile flagged at the time
   std::vector<WalkerSpot> walkers{};   // walkersRemoved: every walker that was on the map
+  double value = 0;                    // population: the population; date: the month
+  int year = 0;                        // date: the year
 };
 
 using Report = std::vector<Event>;
@@ -43,6 +47,11 @@ void ReportNotice(Game& game, std::string text);
 void ReportInformation(Game& game, std::string text);
 // "PAUSED" shown on the bar, or taken off it.
 void ReportPaused(Game& game, bool shown);
+
+// The top bar's population, as it is now.
+void ReportPopulation(Game& game);
+// The top bar's date, as it is now.
+void ReportDate(Game& game);
 
 // A redraw of the tiles flagged now (`redrawFlag` 1 on 0..31), which the screen repaints as they are when
 // it shows the report. The state moves on at once as a redraw leaves it: `redrawFlag` back to 0 on

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "context/report.h"
 #include "context/return_to_front_end.h"
 #include "missions/puzzles.h"
-#include "render/top_bar.h"
 
 namespace missions {
 
@@ -35,7 +35,7 @@ void ReturnAfterResult(context::Game& game) {
   // The panel is the record of the result: a win refreshes the population, and a campaign win (the mode
   // has already moved on to the next mission) opens the front end on its briefing.
   if (game.controls.mscompCaption->caption == kMissionCompleted) {
-    render::ShowPopulation(game);
+    context::ReportPopulation(game);
     if (!PuzzleOfMode(game.session.gameMode)) game.session.returnToCampaign = 1;
   }
   context::ReturnToFrontEnd(game);

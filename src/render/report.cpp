@@ -4,6 +4,7 @@
 
 #include "render/message_bar.h"
 #include "render/passes.h"
+#include "render/top_bar.h"
 #include "render/walker_removal.h"
 
 namespace render {
@@ -31,6 +32,12 @@ void ShowReport(context::Game& game) {
         break;
       case context::EventKind::walkersRemoved:
         EraseWalkers(game, e.walkers);
+        break;
+      case context::EventKind::population:
+        ShowPopulation(game, e.value);
+        break;
+      case context::EventKind::date:
+        ShowDate(game, e.value, e.year);
         break;
     }
   }

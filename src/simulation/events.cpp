@@ -3,8 +3,8 @@
 #include "context/report.h"
 #include "core/catalogue.h"
 #include "core/int_math.h"
+#include "core/number_format.h"
 #include "core/random.h"
-#include "render/top_bar.h"
 #include "simulation/coverage.h"
 
 namespace simulation {
@@ -124,7 +124,7 @@ void ReportQuakeCasualties(context::Game& game) {
   if (s.quakeReportPending != 1) return;
   context::ReportInformation(
       game, "Disaster!A terrible earthquake hit your settlement,many buildings are collapsed and " +
-                render::FormatNumber(s.populationBeforeQuake - s.population) + " people died.");
+                core::FormatNumber(s.populationBeforeQuake - s.population) + " people died.");
   s.quakeReportPending = 0;
 }
 
@@ -133,7 +133,7 @@ void StealFromTreasury(context::Game& game) {
   if (game.session.currentYear != kTheftYear || game.session.gameMode != kTheftMission ||
       s.currentMonth != kTheftMonth)
     return;
-  context::ReportInformation(game, "Theft! " + render::FormatNumber(core::Int(0.25 * s.gold)) +
+  context::ReportInformation(game, "Theft! " + core::FormatNumber(core::Int(0.25 * s.gold)) +
                                        " golds are stolen from your treasury.");
   s.gold = core::Int(0.75 * s.gold);
 }

@@ -6,7 +6,6 @@
 #include "core/catalogue.h"
 #include "core/int_math.h"
 #include "missions/goal_check.h"
-#include "render/top_bar.h"
 #include "simulation/autosave.h"
 #include "simulation/coverage.h"
 #include "simulation/events.h"
@@ -121,7 +120,7 @@ bool EndMonth(context::Game& game) {
     se.currentYear += 1;
     s.currentMonth = 1;
   }
-  render::ShowDate(game);
+  context::ReportDate(game);
   s.monthlyConstruction = 0;
   s.maintenanceThisMonth = 0;
   s.taxesThisMonth = 0;
@@ -177,7 +176,7 @@ void BookTickEconomy(core::GameState& s) {
 void MonthlyTick(context::Game& game) {
   core::GameState& s = game.state;
   if (s.historyColumn == kHistoryWrapColumn) s.historyColumn = kHistoryFirstReusedColumn;
-  render::ShowPopulation(game);
+  context::ReportPopulation(game);
   UnlockBuildings(game);
   GrowPopulation(s);
   GrowCrops(game);

@@ -5,7 +5,7 @@
 
 #include "context/report.h"
 #include "context/sound_effects.h"
-#include "render/top_bar.h"
+#include "core/number_format.h"
 #include "simulation/coverage.h"
 #include "simulation/history.h"
 #include "simulation/view_modes.h"
@@ -24,7 +24,7 @@ std::string MonthLabel(int month, int year) {
 }
 
 void ShowTaxRate(context::Game& game) {
-  game.controls.showtaxrate->caption = render::FormatNumber(game.state.taxRate);
+  game.controls.showtaxrate->caption = core::FormatNumber(game.state.taxRate);
 }
 
 // The housing of every residence follows the new rate at once; the map shows it only in the normal view,
@@ -51,7 +51,7 @@ void FillStatusColumns(context::Game& game) {
     c.monlbl[i]->caption = MonthLabel(month - back, year);
     for (int row = 1; row <= 14; ++row)
       c.stlbl[i][static_cast<std::size_t>(row - 1)]->caption =
-          render::FormatNumber(s.history(current - back, row));
+          core::FormatNumber(s.history(current - back, row));
   }
 }
 

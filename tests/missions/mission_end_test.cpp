@@ -174,7 +174,10 @@ TEST(MissionReturn, AWinReturnsToTheNextBriefingAfterOneSecond) {
   auto t = WinningTown(5, 1723, test_support::Folder());
   t->s.population = 1600;
   missions::CheckMissionGoals(t->game);
-  EXPECT_EQ(t->game.controls.pop1->caption, "Population:1600");
+  // The top bar is to show the population of the win.
+  ASSERT_FALSE(t->game.report.empty());
+  EXPECT_EQ(t->game.report.back().kind, context::EventKind::population);
+  EXPECT_EQ(t->game.report.back().value, 1600);
   EXPECT_EQ(t->game.controls.mscompfrm->x, 200);
   EXPECT_EQ(t->game.controls.mscompfrm->y, 200);
   EXPECT_EQ(t->session.returnToCampaign, 0) << "not before the delay";

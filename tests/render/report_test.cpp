@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "context/report.h"
 #include "support/game_window_fixture.h"
@@ -79,6 +82,96 @@ TEST_F(Report, EventsShowInTheOrderReported) {
     const shell::Widget& bar = *fresh->game.controls.haber;
     EXPECT_EQ(bar.visible ? bar.caption : "", k.caption);
   }
+}
+
+// --- Redraws and walkers: the state moves on at once, the map when the report is shown ----------------
+
+// Surface pixel at the middle of the flat diamond of tile (x, y).
+std::pair<int, int> FlatCentre(int x, int y) {
+  return {32 * (x - y) + 992, 16 * (x + y) + 48};
+}
+
+TEST_F(Report, ARedrawClearsTheFlagsAtOnceAndNamesTheTilesItWillPaint) {
+  struct Case {
+    const char* name;
+    context::TallPass pass;
+    int clearLast;
+    double reservedAfter;
+  };
+  const Case cases[] = {
+      {"plain, 30", context::TallPass::kPlain, 30, 7},
+      {"after construction, 31", context::TallPass::kAfterConstruction, 31, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto fresh = test_support::MakeGameWindow();
+    core::GameState& s = fresh->game.state;
+    s.reserved1 = 7;
+    s.reserved2 = 7;
+    s.redrawFlag(2, 3) = 1;
+    s.redrawFlag(31, 31) = 1;
+    s.redrawFlag(35, 0) = 1;  // beyond the board: neither painted nor cleared
+    context::ReportRedraw(fresh->game, k.pass, k.clearLast);
+    ASSERT_EQ(fresh->game.report.size(), 1u);
+    const context::Event& e = fresh->game.report[0];
+    EXPECT_EQ(e.kind, context::EventKind::redraw);
+    EXPECT_EQ(e.pass, k.pass);
+    EXPECT_EQ(e.tiles, (std::vector<std::uint16_t>{2 * 64 + 3, 31 * 64 + 31}));
+    EXPECT_EQ(s.redrawFlag(2, 3), 0);
+    EXPECT_EQ(s.redrawFlag(31, 31), k.clearLast == 31 ? 0 : 1);
+    EXPECT_EQ(s.redrawFlag(35, 0), 1);
+    EXPECT_EQ(s.reserved1, k.reservedAfter);
+    EXPECT_EQ(s.reserved2, k.reservedAfter);
+  }
+}
+
+TEST_F(Report, ARedrawPaintsTheTilesOfItsTimeAndLeavesLaterFlagsForTheNext) {
+  core::GameState& s = game.state;
+  testing_support::SetSolidPicture(w->pictures, 3, 64, 32, 0x123456);
+  s.tilePicture(4, 5) = 3;
+  s.tilePicture(6, 5) = 3;
+  s.redrawFlag(4, 5) = 1;
+  context::ReportRedraw(game, context::TallPass::kPlain, 30);
+  s.redrawFlag(6, 5) = 1;  // flagged after the report: waits for a redraw of its own
+  render::ShowReport(game);
+  const auto [x1, y1] = FlatCentre(4, 5);
+  const auto [x2, y2] = FlatCentre(6, 5);
+  EXPECT_EQ(game.picScroll.At(x1, y1), 0x123456u);
+  EXPECT_NE(game.picScroll.At(x2, y2), 0x123456u);
+  EXPECT_EQ(s.redrawFlag(6, 5), 1);
+  EXPECT_EQ(s.redrawFlag(4, 5), 0);
+}
+
+TEST_F(Report, WalkersLeaveTheTablesAtOnceAndTheMapWhenShown) {
+  core::GameState& s = game.state;
+  constexpr std::uint32_t kPatch = 0x00FF00;
+  testing_support::SetSolidPicture(w->pictures, 56, 12, 17, kPatch);
+  s.walkerActive[4] = 1, s.walkerStartX[4] = 3, s.walkerStartY[4] = 5, s.walkerDirection[4] = 1;
+  s.walkerOffsetX[4] = 10, s.walkerOffsetY[4] = -5;
+  context::ReportWalkersRemoved(game);
+  EXPECT_EQ(s.walkerActive[4], 0);
+  EXPECT_EQ(s.walkerStartX[4], 0);
+  EXPECT_NE(game.picScroll.At(928, 161), kPatch);
+  render::ShowReport(game);
+  // Along y from (3, 5): 32 (3 - 5) + 980 + 10, 16 (3 + 5) + 38 - 5.
+  EXPECT_EQ(game.picScroll.At(926, 161), kPatch);
+  EXPECT_EQ(game.picScroll.At(937, 177), kPatch);
+}
+
+// --- The top bar shows the values of the moment they were reported ---------------------------------------
+
+TEST_F(Report, PopulationAndDateShowTheirValuesAsReported) {
+  core::GameState& s = game.state;
+  s.population = 120;
+  s.currentMonth = 3;
+  w->session.currentYear = 1716;
+  context::ReportPopulation(game);
+  context::ReportDate(game);
+  s.population = 150;
+  s.currentMonth = 4;
+  render::ShowReport(game);
+  EXPECT_EQ(c.pop1->caption, "Population:120");
+  EXPECT_EQ(c.tarih->caption, "Date: 3 / 1716");
 }
 
 }  // namespace
