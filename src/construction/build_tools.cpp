@@ -3,7 +3,6 @@
 #include <string>
 
 #include "context/report.h"
-#include "context/sound_effects.h"
 #include "core/catalogue.h"
 #include "render/cursor_outline.h"
 #include "render/window_layout.h"
@@ -13,7 +12,7 @@ namespace construction {
 void ChooseTool(context::Game& game, int index) {
   const auto tool = core::ToolFromCode(index + 1);
   if (!tool || *tool == core::Tool::info) return;
-  context::PlaySoundEffect(game, "sound2.wav");
+  context::ReportSound(game, "sound2.wav");
   context::Controls& c = game.controls;
   game.state.currentTool = index + 1;
   c.buildcurrent->caption = std::string(core::ToolCurrentText(*tool));
@@ -23,7 +22,7 @@ void ChooseTool(context::Game& game, int index) {
 
 void ChooseBuildMode(context::Game& game) {
   context::Controls& c = game.controls;
-  context::PlaySoundEffect(game, "sound1.wav");
+  context::ReportSound(game, "sound1.wav");
   c.tileinfo->visible = false;
   c.Frame1->visible = true;
   c.Label4->caption = "BUILD MODE";
@@ -38,7 +37,7 @@ void ChooseBuildMode(context::Game& game) {
 
 void ChooseInfoMode(context::Game& game) {
   context::Controls& c = game.controls;
-  context::PlaySoundEffect(game, "sound1.wav");
+  context::ReportSound(game, "sound1.wav");
   c.tileinfo->x = render::kTileInfoX;
   c.tileinfo->y = render::kTileInfoY;
   c.tileinfo->visible = true;

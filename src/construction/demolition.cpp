@@ -6,7 +6,6 @@
 #include "construction/road_pieces.h"
 #include "construction/tile_writes.h"
 #include "context/report.h"
-#include "context/sound_effects.h"
 #include "core/catalogue.h"
 
 namespace construction {
@@ -57,7 +56,7 @@ bool Demolish(context::Game& game, int x, int y) {
   const core::Kind kind = core::KindOf(code);
   if (code == 7) s.roadDemolished = 1;
   if (code > 80 && code < 90) s.farmCount -= 1;
-  context::PlaySoundEffect(game, "sound4.wav");
+  context::ReportSound(game, "sound4.wav");
   context::ReportWalkersRemoved(game);
   ClearServiceLayers(s, kind);
   ClearBuilding(s, x, y);

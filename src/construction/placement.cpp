@@ -7,7 +7,6 @@
 #include "construction/road_pieces.h"
 #include "construction/tile_writes.h"
 #include "context/report.h"
-#include "context/sound_effects.h"
 
 namespace construction {
 
@@ -71,7 +70,7 @@ bool PlaceBuilding(context::Game& game, core::Kind kind, int x, int y) {
     context::ReportNotice(game, "Must be close to a road!");
     return false;
   }
-  context::PlaySoundEffect(game, "sound3.wav");
+  context::ReportSound(game, "sound3.wav");
   if (kind == core::Kind::road) {
     PlaceRoad(s, x, y);
     return true;

@@ -33,6 +33,11 @@ void ReportPaused(Game& game, bool shown) {
   game.report.push_back({.kind = shown ? EventKind::pausedShown : EventKind::pausedHidden});
 }
 
+void ReportSound(Game& game, std::string file) {
+  if (game.session.soundEffectsOn == 1)
+    game.report.push_back({.kind = EventKind::sound, .text = std::move(file)});
+}
+
 void ReportPopulation(Game& game) {
   game.report.push_back({.kind = EventKind::population, .value = game.state.population});
 }

@@ -19,6 +19,7 @@ enum class EventKind {
   walkersRemoved,  // every walker taken off the map, the whole tall layer repainted
   population,      // the top bar's population: `value`
   date,            // the top bar's date: month `value` of `year`
+  sound,           // the sound effect `text` ("sound1.wav" .. "sound4.wav")
 };
 
 // Where a walker stood when it was taken off the map: what the screen needs to erase it.
@@ -47,6 +48,9 @@ void ReportNotice(Game& game, std::string text);
 void ReportInformation(Game& game, std::string text);
 // "PAUSED" shown on the bar, or taken off it.
 void ReportPaused(Game& game, bool shown);
+
+// A sound effect, while the player has sound effects on; otherwise nothing.
+void ReportSound(Game& game, std::string file);
 
 // The top bar's population, as it is now.
 void ReportPopulation(Game& game);

@@ -1,6 +1,6 @@
 #include "missions/goals_box.h"
 
-#include "context/sound_effects.h"
+#include "context/report.h"
 #include "missions/campaign.h"
 #include "missions/campaign_texts.h"
 #include "missions/puzzles.h"
@@ -23,7 +23,7 @@ std::optional<std::string> GoalsText(int gameMode) {
 }
 
 void ShowGoals(context::Game& game) {
-  context::PlaySoundEffect(game, "sound1.wav");
+  context::ReportSound(game, "sound1.wav");
   context::Controls& c = game.controls;
   if (std::optional<std::string> text = GoalsText(game.session.gameMode)) c.bilgilabel->caption = *text;
   c.bilgi->x = 200;

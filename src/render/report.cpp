@@ -39,6 +39,9 @@ void ShowReport(context::Game& game) {
       case context::EventKind::date:
         ShowDate(game, e.value, e.year);
         break;
+      case context::EventKind::sound:
+        game.platform.PlayEffect(e.text);
+        break;
     }
   }
 }

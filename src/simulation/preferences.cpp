@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "context/report.h"
-#include "context/sound_effects.h"
 #include "core/catalogue.h"
 
 namespace simulation {
@@ -33,7 +32,7 @@ void ShowGameSpeed(context::Game& game) {
 }
 
 void OpenPreferences(context::Game& game) {
-  context::PlaySoundEffect(game, "sound1.wav");
+  context::ReportSound(game, "sound1.wav");
   context::Controls& c = game.controls;
   c.showpref->x = 200;
   c.showpref->y = 200;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "context/report.h"
-#include "context/sound_effects.h"
 #include "core/number_format.h"
 #include "simulation/coverage.h"
 #include "simulation/history.h"
@@ -56,7 +55,7 @@ void FillStatusColumns(context::Game& game) {
 }
 
 void OpenStatusReport(context::Game& game) {
-  context::PlaySoundEffect(game, "sound1.wav");
+  context::ReportSound(game, "sound1.wav");
   ShowTaxRate(game);
   WriteHistoryColumn(game);
   FillStatusColumns(game);

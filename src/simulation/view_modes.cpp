@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "context/report.h"
-#include "context/sound_effects.h"
 #include "core/catalogue.h"
 #include "simulation/coverage.h"
 
@@ -133,7 +132,7 @@ void ShowViewLegend(context::Game& game) {
 
 void ChooseViewMode(context::Game& game, int i) {
   context::Controls& c = game.controls;
-  context::PlaySoundEffect(game, "sound1.wav");
+  context::ReportSound(game, "sound1.wav");
   game.state.viewMode = i;
   ApplyViewMode(game);
   if (i != 0) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -172,6 +173,21 @@ TEST_F(Report, PopulationAndDateShowTheirValuesAsReported) {
   render::ShowReport(game);
   EXPECT_EQ(c.pop1->caption, "Population:120");
   EXPECT_EQ(c.tarih->caption, "Date: 3 / 1716");
+}
+
+// --- Sounds follow the player's switch as it was when the rule played them ------------------------------
+
+TEST_F(Report, ASoundIsReportedOnlyWhileSoundEffectsAreOn) {
+  for (int on : {1, 0}) {
+    SCOPED_TRACE(on);
+    auto fresh = test_support::MakeGameWindow();
+    fresh->session.soundEffectsOn = on;
+    context::ReportSound(fresh->game, "sound3.wav");
+    fresh->session.soundEffectsOn = 1 - on;  // a switch after the rule changes nothing of it
+    render::ShowReport(fresh->game);
+    EXPECT_EQ(fresh->platform.effects,
+              on == 1 ? std::vector<std::string>{"sound3.wav"} : std::vector<std::string>{});
+  }
 }
 
 }  // namespace
