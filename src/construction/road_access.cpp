@@ -49,7 +49,7 @@ void CheckRoadAccess(context::Game& game) {
       if (!IsCutOff(game.state, x, y)) continue;
       context::ReportNotice(game, "Some buildings lost their road access");
       // A warning while the removal is already pending keeps the running wait.
-      game.controls.Timer8->SetEnabled(true);
+      context::ReportTimer(game, context::GameTimer::roadDeadline, true);
     }
 }
 
@@ -61,7 +61,7 @@ void RemoveUnconnectedBuildings(context::Game& game) {
   simulation::RecomputeHousing(s);
   // In a view mode the map shows access colours; the flagged tiles are repainted by the next redraw.
   if (s.viewMode == 0) context::ReportRedraw(game, context::TallPass::kPlain, 30);
-  game.controls.Timer8->SetEnabled(false);
+  context::ReportTimer(game, context::GameTimer::roadDeadline, false);
 }
 
 }  // namespace construction

@@ -38,6 +38,10 @@ void ReportSound(Game& game, std::string file) {
     game.report.push_back({.kind = EventKind::sound, .text = std::move(file)});
 }
 
+void ReportTimer(Game& game, GameTimer timer, bool running) {
+  game.report.push_back({.kind = EventKind::timer, .timer = timer, .running = running});
+}
+
 void ReportPopulation(Game& game) {
   game.report.push_back({.kind = EventKind::population, .value = game.state.population});
 }

@@ -20,6 +20,18 @@ enum class EventKind {
   population,      // the top bar's population: `value`
   date,            // the top bar's date: month `value` of `year`
   sound,           // the sound effect `text` ("sound1.wav" .. "sound4.wav")
+  timer,           // the game window's `timer` started (`running`) or stopped
+};
+
+// The game window's timers the rules start and stop, by what they keep going.
+enum class GameTimer {
+  monthTick,      // the simulation tick
+  walkersMoving,  // walker movement
+  walkersSetOut,  // walker spawning
+  roadDeadline,   // removal of buildings cut off from the roads
+  earthquake,     // the earthquake's shaking
+  puzzleGoals,    // the puzzle goal check
+  missionReturn,  // back to the front end after a result
 };
 
 // Where a walker stood when it was taken off the map: what the screen needs to erase it.
@@ -38,6 +50,8 @@ struct Event {
   std::vector<WalkerSpot> walkers{};   // walkersRemoved: every walker that was on the map
   double value = 0;                    // population: the population; date: the month
   int year = 0;                        // date: the year
+  GameTimer timer = GameTimer::monthTick;
+  bool running = false;
 };
 
 using Report = std::vector<Event>;
@@ -51,6 +65,10 @@ void ReportPaused(Game& game, bool shown);
 
 // A sound effect, while the player has sound effects on; otherwise nothing.
 void ReportSound(Game& game, std::string file);
+
+// A timer of the game window started (it ticks a whole interval from the moment the window shows the
+// report, which is the moment of the handler that reported it) or stopped.
+void ReportTimer(Game& game, GameTimer timer, bool running);
 
 // The top bar's population, as it is now.
 void ReportPopulation(Game& game);

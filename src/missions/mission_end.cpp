@@ -21,17 +21,17 @@ bool ResultShown(const context::Game& game) {
 
 void ShowMissionResult(context::Game& game, std::string_view text) {
   context::Controls& c = game.controls;
-  c.Timer2->SetEnabled(false);
-  c.puzzleGoalTimer->SetEnabled(false);
+  context::ReportTimer(game, context::GameTimer::monthTick, false);
+  context::ReportTimer(game, context::GameTimer::puzzleGoals, false);
   c.mscompCaption->caption = std::string(text);
   c.mscompfrm->x = kResultLeft;
   c.mscompfrm->y = kResultTop;
   c.mscompfrm->visible = true;
-  c.missionReturnTimer->SetEnabled(true);
+  context::ReportTimer(game, context::GameTimer::missionReturn, true);
 }
 
 void ReturnAfterResult(context::Game& game) {
-  game.controls.missionReturnTimer->SetEnabled(false);
+  context::ReportTimer(game, context::GameTimer::missionReturn, false);
   // The panel is the record of the result: a win refreshes the population, and a campaign win (the mode
   // has already moved on to the next mission) opens the front end on its briefing.
   if (game.controls.mscompCaption->caption == kMissionCompleted) {

@@ -89,7 +89,7 @@ void CheckPuzzleGoals(context::Game& game) {
   context::Controls& c = game.controls;
   if (game.session.gameMode <= kLastNonPuzzleMode) {
     c.Frame21->visible = false;
-    c.puzzleGoalTimer->SetEnabled(false);
+    context::ReportTimer(game, context::GameTimer::puzzleGoals, false);
     return;
   }
   if (ResultShown(game)) return;

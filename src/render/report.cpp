@@ -9,6 +9,30 @@
 
 namespace render {
 
+namespace {
+
+shell::Timer& TimerOf(const context::Controls& c, context::GameTimer timer) {
+  switch (timer) {
+    case context::GameTimer::monthTick:
+      return *c.Timer2;
+    case context::GameTimer::walkersMoving:
+      return *c.Timer6;
+    case context::GameTimer::walkersSetOut:
+      return *c.Timer7;
+    case context::GameTimer::roadDeadline:
+      return *c.Timer8;
+    case context::GameTimer::earthquake:
+      return *c.Timer12;
+    case context::GameTimer::puzzleGoals:
+      return *c.puzzleGoalTimer;
+    case context::GameTimer::missionReturn:
+      break;
+  }
+  return *c.missionReturnTimer;
+}
+
+}  // namespace
+
 void ShowReport(context::Game& game) {
   if (game.report.empty()) return;
   // Taken out first: showing an event never reports one, but the list must not change under the loop.
@@ -41,6 +65,9 @@ void ShowReport(context::Game& game) {
         break;
       case context::EventKind::sound:
         game.platform.PlayEffect(e.text);
+        break;
+      case context::EventKind::timer:
+        TimerOf(game.controls, e.timer).SetEnabled(e.running);
         break;
     }
   }

@@ -97,7 +97,7 @@ void StartEarthquake(context::Game& game) {
   s.quakeShakePhase = 0;
   s.quakeTicks = 0;
   s.populationBeforeQuake = s.population;
-  game.controls.Timer12->SetEnabled(true);
+  context::ReportTimer(game, context::GameTimer::earthquake, true);
   context::ReportNotice(game, "EARTHQUAKE!!!");
 }
 
@@ -116,7 +116,7 @@ void EarthquakeStep(context::Game& game) {
   context::ReportRedraw(game, context::TallPass::kAfterConstruction, 30);
   s.quakeReportPending = 1;
   s.quakeTicks = 0;
-  game.controls.Timer12->SetEnabled(false);
+  context::ReportTimer(game, context::GameTimer::earthquake, false);
 }
 
 void ReportQuakeCasualties(context::Game& game) {

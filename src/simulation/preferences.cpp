@@ -108,15 +108,15 @@ void SwitchSprites(context::Game& game) {
   if (s.spritesOn == 1) {
     s.spritesOn = 0;
     c.spriteonoff->caption = "Off";
-    c.Timer7->SetEnabled(false);
-    c.Timer6->SetEnabled(false);
+    context::ReportTimer(game, context::GameTimer::walkersSetOut, false);
+    context::ReportTimer(game, context::GameTimer::walkersMoving, false);
     // The map surface changes here; the window presents it with the next frame.
     context::ReportWalkersRemoved(game);
   } else if (s.spritesOn == 0) {
     s.spritesOn = 1;
     c.spriteonoff->caption = "On";
-    c.Timer6->SetEnabled(true);
-    c.Timer7->SetEnabled(true);
+    context::ReportTimer(game, context::GameTimer::walkersMoving, true);
+    context::ReportTimer(game, context::GameTimer::walkersSetOut, true);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "missions/mission_end.h"
+#include "render/report.h"
 #include "setup/save_load_fixture.h"
 #include "simulation/events.h"
 #include "support/test_game.h"
@@ -45,6 +46,7 @@ struct Town : setup_test::SaveLoadWindow {
     s.cursorTileX = x;
     s.cursorTileY = y;
     construction::MapClick(game);
+    render::ShowReport(game);  // as the window does after the press
   }
   void OpenPreferences() { Click(*c.Command5); }
 };
@@ -186,6 +188,7 @@ TEST(PausedGame, AnEarthquakeStopsShakingUntilTheResume) {
   t->session.gameMode = 3;
   t->s.currentMonth = 3;
   simulation::StartEarthquake(t->game);
+  render::ShowReport(t->game);
   t->Run(300);
   t->Pause();
   const double steps = t->s.quakeTicks;

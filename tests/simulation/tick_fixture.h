@@ -32,8 +32,10 @@ struct Settlement : test_support::GameWindow {
   // One tick, and what it reported shown as the window shows it, and kept in `reported`.
   void Tick() {
     simulation::MonthlyTick(game);
-    test_support::ShowAndKeep(game, reported);
+    Show();
   }
+  // What the rules reported shown as the window shows it after a handler, and kept in `reported`.
+  void Show() { test_support::ShowAndKeep(game, reported); }
   context::Report reported;
   // Runs ticks until the next month end has happened (the tick that starts the new month included).
   void ToMonthEnd() {
