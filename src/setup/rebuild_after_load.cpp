@@ -1,10 +1,10 @@
 #include "setup/rebuild_after_load.h"
 
-#include "construction/build_tools.h"
 #include "core/catalogue.h"
 #include "render/message_bar.h"
 #include "render/passes.h"
 #include "render/report.h"
+#include "render/tool_box.h"
 #include "render/top_bar.h"
 #include "render/window_layout.h"
 #include "setup/terrain.h"
@@ -28,7 +28,7 @@ void PutRoadPiecesBack(core::GameState& s) {
 }
 
 void ShowUnlockedTools(context::Game& game) {
-  construction::HideLockedTools(game);
+  render::HideLockedTools(game);
   // buildingUnlocked entries 1..4: church, school, doctor, tavern.
   constexpr core::Tool kUnlocks[] = {core::Tool::church, core::Tool::school, core::Tool::doctor,
                                      core::Tool::tavern};

@@ -3,8 +3,6 @@
 #include <functional>
 #include <utility>
 
-#include "construction/build_tools.h"
-#include "construction/map_click.h"
 #include "construction/road_access.h"
 #include "missions/goals_box.h"
 #include "missions/mission_end.h"
@@ -15,6 +13,7 @@
 #include "render/passes.h"
 #include "render/report.h"
 #include "render/scrolling.h"
+#include "render/tool_box.h"
 #include "render/top_bar.h"
 #include "render/walkers.h"
 #include "render/window_layout.h"
@@ -24,11 +23,12 @@
 #include "setup/save_dialog.h"
 #include "simulation/events.h"
 #include "simulation/monthly_tick.h"
-#include "simulation/music.h"
 #include "simulation/preferences.h"
 #include "simulation/status_report.h"
 #include "simulation/view_modes.h"
 #include "window/keys.h"
+#include "window/map_press.h"
+#include "window/music.h"
 
 namespace window {
 
@@ -62,19 +62,19 @@ void CreateTimers(context::Game& game) {
                                 [&game] { missions::ReturnAfterResult(game); });
   c.cancelledLoadReturnTimer = &t.Add("cancelledLoadReturnTimer", shell::TimeKind::interface, 500,
                                       [&game] { setup::ReturnAfterCancelledLoad(game); });
-  c.Timer100 = &t.Add("Timer100", shell::TimeKind::interface, 1000, [&game] { simulation::MusicTick(game); });
+  c.Timer100 = &t.Add("Timer100", shell::TimeKind::interface, 1000, [&game] { window::MusicTick(game); });
 }
 
 void ConnectHandlers(context::Game& game) {
   context::Controls& c = game.controls;
   for (int i = 0; i < static_cast<int>(c.command1.size()); ++i)
-    c.command1[static_cast<std::size_t>(i)]->onClick = [&game, i] { construction::ChooseTool(game, i); };
+    c.command1[static_cast<std::size_t>(i)]->onClick = [&game, i] { render::ChooseTool(game, i); };
   for (int i = 0; i < static_cast<int>(c.seer.size()); ++i)
     c.seer[static_cast<std::size_t>(i)]->onClick = [&game, i] { simulation::ChooseViewMode(game, i); };
-  c.building->onClick = [&game] { construction::ChooseBuildMode(game); };
-  c.inform->onClick = [&game] { construction::ChooseInfoMode(game); };
+  c.building->onClick = [&game] { render::ChooseBuildMode(game); };
+  c.inform->onClick = [&game] { render::ChooseInfoMode(game); };
   c.Command5->onClick = [&game] { simulation::OpenPreferences(game); };
-  c.Combo1->onChange = [&game] { simulation::ChooseMusic(game); };
+  c.Combo1->onChange = [&game] { window::ChooseMusic(game); };
   c.scrollspeedminus->onClick = [&game] { simulation::SwitchSoundEffects(game); };
   c.gamespeedminus->onClick = [&game] { simulation::SlowDownGame(game); };
   c.gamespeedplus->onClick = [&game] { simulation::SpeedUpGame(game); };
@@ -101,7 +101,7 @@ void ConnectHandlers(context::Game& game) {
   c.keyhelpClose->onClick = [&game] { render::CloseKeyHelp(game); };
 
   shell::MapView& map = game.ui.map;
-  map.onMouseDown = [&game](int x, int y) { construction::MapMouseDown(game, x, y); };
+  map.onMouseDown = [&game](int x, int y) { window::MapMouseDown(game, x, y); };
   map.onMouseMove = [&game](int x, int y) { render::MapMouseMove(game, x, y); };
   // The map follows the pointer that drags it, like a sheet of paper under the hand.
   map.onDrag = [&game](int dx, int dy) { render::ScrollView(game, -dx, -dy); };

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "construction/apply_tool.h"
-#include "construction/map_click.h"
 #include "town.h"
+#include "window/map_press.h"
 
 namespace {
 
@@ -341,13 +341,13 @@ TEST(MapPress, BuildsOnThePickedAndClampedTile) {
   t->session.mapSize = 24;  // playable 3..27
   t->s.currentTool = 8;
   auto [x, y] = TileCentre(12, 14);
-  construction::MapMouseDown(t->game, x, y);
+  window::MapMouseDown(t->game, x, y);
   EXPECT_EQ(t->s.tileCode(12, 14), 7);
   // A farm pressed at the bottom corner of the board goes to the last origin that keeps it inside.
   t->s.currentTool = 9;
   t->s.toolFootprint = 3;
   auto [fx, fy] = TileCentre(30, 30);
-  construction::MapMouseDown(t->game, fx, fy);
+  window::MapMouseDown(t->game, fx, fy);
   EXPECT_EQ(t->s.tileCode(25, 25), 81);
   EXPECT_EQ(t->s.tileCode(27, 27), 89);
 }
@@ -357,7 +357,7 @@ TEST(MapPress, AnOddMapSizeActsOnTheRoundedTile) {
   t->session.mapSize = 23;  // playable from 3.5: a press beside the board clamps to 3.5, used as 4
   t->s.currentTool = 8;
   auto [x, y] = TileCentre(0, 10);
-  construction::MapMouseDown(t->game, x, y);
+  window::MapMouseDown(t->game, x, y);
   EXPECT_EQ(t->s.cursorTileX, 3.5);
   EXPECT_EQ(t->s.tileCode(4, 10), 7);
 }

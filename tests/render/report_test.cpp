@@ -190,4 +190,18 @@ TEST_F(Report, ASoundIsReportedOnlyWhileSoundEffectsAreOn) {
   }
 }
 
+// --- Timers start where the handler that reported them ran ----------------------------------------------
+
+TEST_F(Report, ATimerStartsOrStopsWhenTheReportIsShown) {
+  w->Run(1000);
+  context::ReportTimer(game, context::GameTimer::roadDeadline, true);
+  EXPECT_FALSE(c.Timer8->Enabled());
+  render::ShowReport(game);
+  ASSERT_TRUE(c.Timer8->Enabled());
+  EXPECT_EQ(c.Timer8->Due(), 1000 + 7500);
+  context::ReportTimer(game, context::GameTimer::monthTick, false);
+  render::ShowReport(game);
+  EXPECT_FALSE(c.Timer2->Enabled());
+}
+
 }  // namespace

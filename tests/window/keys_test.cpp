@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "construction/build_tools.h"
 #include "missions/goals_box.h"
 #include "render/message_bar.h"
+#include "render/tool_box.h"
 #include "setup/game_menu.h"
 #include "setup/load_dialog.h"
 #include "setup/save_dialog.h"
@@ -113,7 +113,7 @@ TEST(ToolKeys, FromInfoModeABuildToolKeyGoesBackToBuildMode) {
 
 TEST(ToolKeys, ALockedToolIgnoresItsKey) {
   auto w = test_support::MakeGameWindow();
-  construction::HideLockedTools(w->game);
+  render::HideLockedTools(w->game);
   w->game.state.currentTool = 8;
   for (const char* key : {"S", "T", "C", "D", "s"}) {
     Press(*w, key);

@@ -1,18 +1,19 @@
-#include "construction/build_tools.h"
+#include "render/tool_box.h"
 
 #include <string>
 
-#include "context/report.h"
+#include "context/sound_effects.h"
 #include "core/catalogue.h"
 #include "render/cursor_outline.h"
+#include "render/message_bar.h"
 #include "render/window_layout.h"
 
-namespace construction {
+namespace render {
 
 void ChooseTool(context::Game& game, int index) {
   const auto tool = core::ToolFromCode(index + 1);
   if (!tool || *tool == core::Tool::info) return;
-  context::ReportSound(game, "sound2.wav");
+  context::PlaySoundEffect(game, "sound2.wav");
   context::Controls& c = game.controls;
   game.state.currentTool = index + 1;
   c.buildcurrent->caption = std::string(core::ToolCurrentText(*tool));
@@ -22,12 +23,12 @@ void ChooseTool(context::Game& game, int index) {
 
 void ChooseBuildMode(context::Game& game) {
   context::Controls& c = game.controls;
-  context::ReportSound(game, "sound1.wav");
+  context::PlaySoundEffect(game, "sound1.wav");
   c.tileinfo->visible = false;
   c.Frame1->visible = true;
   c.Label4->caption = "BUILD MODE";
   c.namlbl->caption.clear();
-  context::ReportNotice(game, "BUILD MODE SELECTED");
+  PostNotice(game, "BUILD MODE SELECTED");
   game.state.currentTool = static_cast<int>(core::Tool::road);
   c.buildcurrent->caption = std::string(core::ToolCurrentText(core::Tool::road));
   c.buildsize->caption = "Effect area:  ";
@@ -37,18 +38,18 @@ void ChooseBuildMode(context::Game& game) {
 
 void ChooseInfoMode(context::Game& game) {
   context::Controls& c = game.controls;
-  context::ReportSound(game, "sound1.wav");
-  c.tileinfo->x = render::kTileInfoX;
-  c.tileinfo->y = render::kTileInfoY;
+  context::PlaySoundEffect(game, "sound1.wav");
+  c.tileinfo->x = kTileInfoX;
+  c.tileinfo->y = kTileInfoY;
   c.tileinfo->visible = true;
   game.state.currentTool = static_cast<int>(core::Tool::info);
   game.state.toolFootprint = core::ToolFootprint(core::Tool::info);
-  context::ReportNotice(game, "INFO MODE SELECTED");
+  PostNotice(game, "INFO MODE SELECTED");
   c.Label4->caption = "INFO MODE";
   c.buildcurrent->caption.clear();
   c.buildprice->caption.clear();
   // The mouse-move handler leaves the outline alone while the information tool is chosen.
-  render::HideOutline(game.ui);
+  HideOutline(game.ui);
 }
 
 void ChooseToolByKey(context::Game& game, core::Tool tool) {
@@ -71,4 +72,4 @@ void HideLockedTools(context::Game& game) {
     game.controls.command1[static_cast<std::size_t>(t) - 1]->visible = false;
 }
 
-}  // namespace construction
+}  // namespace render
