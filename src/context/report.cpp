@@ -42,6 +42,14 @@ void ReportTimer(Game& game, GameTimer timer, bool running) {
   game.report.push_back({.kind = EventKind::timer, .timer = timer, .running = running});
 }
 
+void ReportToolUnlocked(Game& game, int tool) {
+  game.report.push_back({.kind = EventKind::toolUnlocked, .value = static_cast<double>(tool)});
+}
+
+void ReportMapShaken(Game& game, int dx) {
+  game.report.push_back({.kind = EventKind::mapShaken, .value = static_cast<double>(dx)});
+}
+
 void ReportPopulation(Game& game) {
   game.report.push_back({.kind = EventKind::population, .value = game.state.population});
 }

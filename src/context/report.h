@@ -21,6 +21,8 @@ enum class EventKind {
   date,            // the top bar's date: month `value` of `year`
   sound,           // the sound effect `text` ("sound1.wav" .. "sound4.wav")
   timer,           // the game window's `timer` started (`running`) or stopped
+  toolUnlocked,    // the label of tool `value` shown in the tool box
+  mapShaken,       // the map moved sideways by `value` pixels
 };
 
 // The game window's timers the rules start and stop, by what they keep going.
@@ -69,6 +71,11 @@ void ReportSound(Game& game, std::string file);
 // A timer of the game window started (it ticks a whole interval from the moment the window shows the
 // report, which is the moment of the handler that reported it) or stopped.
 void ReportTimer(Game& game, GameTimer timer, bool running);
+
+// A tool the town has grown into: its label appears in the tool box.
+void ReportToolUnlocked(Game& game, int tool);
+// The earthquake moves the map on the screen by `dx` pixels.
+void ReportMapShaken(Game& game, int dx);
 
 // The top bar's population, as it is now.
 void ReportPopulation(Game& game);

@@ -69,6 +69,12 @@ void ShowReport(context::Game& game) {
       case context::EventKind::timer:
         TimerOf(game.controls, e.timer).SetEnabled(e.running);
         break;
+      case context::EventKind::toolUnlocked:
+        game.controls.command1[static_cast<std::size_t>(e.value) - 1]->visible = true;
+        break;
+      case context::EventKind::mapShaken:
+        game.ui.map.left += static_cast<int>(e.value);
+        break;
     }
   }
 }

@@ -4,10 +4,9 @@
 
 namespace render {
 
-// Shows every event of `game.report` in order (notices, the information box, "PAUSED", redraws, walkers
-// taken off the map, the top bar's population and date, sound effects, timers started and stopped), and
-// empties it. The window runs it after each handler, and the code of the window layer right after each rule
-// it calls itself, so that whatever it does next comes after what the rule did.
+// Shows every event of `game.report` in the order reported, and empties it. The window runs it after
+// each handler, and the code of the window layer right after each rule it calls itself, so that whatever
+// it does next comes after what the rule did.
 void ShowReport(context::Game& game);
 
 }  // namespace render

@@ -103,7 +103,7 @@ void StartEarthquake(context::Game& game) {
 
 void EarthquakeStep(context::Game& game) {
   core::GameState& s = game.state;
-  game.ui.map.left += s.quakeShakePhase == 0 ? -kShakePixels : kShakePixels;
+  context::ReportMapShaken(game, s.quakeShakePhase == 0 ? -kShakePixels : kShakePixels);
   s.quakeShakePhase += 1;
   s.quakeTicks += 1;
   if (s.quakeShakePhase == 2) s.quakeShakePhase = 0;

@@ -81,7 +81,7 @@ void UnlockBuildings(context::Game& game) {
     SetUnlocked(s, u.tool);
     s.buildingUnlocked[u.entry] = 1;
     context::ReportInformation(game, std::string(u.text));
-    game.controls.command1[static_cast<std::size_t>(u.tool) - 1]->visible = true;
+    context::ReportToolUnlocked(game, static_cast<int>(u.tool));
   }
 }
 

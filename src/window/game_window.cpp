@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "construction/road_access.h"
-#include "missions/goals_box.h"
 #include "missions/mission_end.h"
 #include "missions/puzzle_goals.h"
 #include "render/cursor_outline.h"
+#include "render/goals_box.h"
 #include "render/key_help.h"
 #include "render/message_bar.h"
 #include "render/passes.h"
@@ -82,7 +82,7 @@ void ConnectHandlers(context::Game& game) {
   c.spriteonoff->onClick = [&game] { simulation::SwitchSprites(game); };
   c.Command7->onClick = [&game] { simulation::ClosePreferences(game); };
   c.gmmenu->onClick = [&game] { setup::OpenGameMenu(game); };
-  c.Label3->onClick = [&game] { missions::ShowGoals(game); };
+  c.Label3->onClick = [&game] { render::ShowGoals(game); };
   c.Statusreport->onClick = [&game] { simulation::OpenStatusReport(game); };
   c.statusclose->onClick = [&game] { simulation::CloseStatusReport(game); };
   c.taxrateminus->onClick = [&game] { simulation::LowerTaxRate(game); };

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "missions/goals_box.h"
+#include "render/goals_box.h"
 #include "render/message_bar.h"
 #include "render/tool_box.h"
 #include "setup/game_menu.h"
@@ -225,7 +225,7 @@ TEST(EscapeKey, ClosesThePanelsFromTheTopDownThenOpensTheGameMenu) {
   Press(*w, "F1");       // the help draws over whatever opens after it
   simulation::OpenPreferences(g);
   simulation::OpenStatusReport(g);
-  missions::ShowGoals(g);
+  render::ShowGoals(g);
   setup::OpenGameMenu(g);
   setup::OpenSaveDialog(g);  // hides the menu; the name box has the focus
   ASSERT_EQ(ShownPanels(*w), "showpref statusframe bilgi framesave keyhelp");
