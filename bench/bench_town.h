@@ -3,12 +3,13 @@
 // every picture at its real size: the town the map and simulation benchmarks run on.
 #include "bench_game.h"
 #include "construction/apply_tool.h"
-#include "construction/map_click.h"
 #include "core/random.h"
 #include "render/passes.h"
+#include "render/report.h"
 #include "setup/new_game.h"
 #include "setup/terrain.h"
 #include "window/game_window.h"
+#include "window/map_press.h"
 
 namespace bench_support {
 
@@ -18,6 +19,7 @@ struct BenchTown : bench_support::TestGame {
     game.state.cursorTileX = x;
     game.state.cursorTileY = y;
     construction::MapClick(game);
+    render::ShowReport(game);
   }
 
   // The largest map, built the way a player builds: a road grid with a street every fourth tile, and
@@ -38,7 +40,7 @@ struct BenchTown : bench_support::TestGame {
     for (int y = 0; y <= 31; ++y)
       for (int x = 0; x <= 31; ++x) s.redrawFlag(x, y) = 1;
     render::DrawTiles32(game, 64, 32, 8, 31);
-    render::ClearRedrawFlags(s, 31);
+    core::ClearRedrawFlags(s, 31);
 
     for (int i = 1; i <= 29; ++i)
       for (int j = 1; j <= 29; ++j)

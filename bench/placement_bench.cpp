@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "bench_town.h"
-#include "construction/map_click.h"
+#include "window/map_press.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void BM_MapPressPlacesResidence(benchmark::State& st) {
   for (auto _ : st) {
     t->game.state.currentTool = 1;
     t->game.state.toolFootprint = 2;
-    construction::MapMouseDown(t->game, px, py);
+    window::MapMouseDown(t->game, px, py);
     benchmark::DoNotOptimize(t->game.picScroll.pixels.data());
     st.PauseTiming();
     blits += t->game.state.blitCount - before.blitCount;

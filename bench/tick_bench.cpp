@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bench_town.h"
+#include "render/report.h"
 #include "shell/toolkit/timers.h"
 #include "simulation/coverage.h"
 #include "simulation/monthly_tick.h"
@@ -37,6 +38,7 @@ void BM_MonthlyTickMidMonth(benchmark::State& st) {
   for (auto _ : st) {
     s.monthTick = 5;
     simulation::MonthlyTick(t->game);
+    render::ShowReport(t->game);
     benchmark::DoNotOptimize(s.gold);
   }
   st.counters["population"] = s.population.value;
@@ -48,7 +50,10 @@ void BM_MonthlyTickWholeMonth(benchmark::State& st) {
   auto t = SettledTown();
   core::GameState& s = t->game.state;
   for (auto _ : st) {
-    for (int i = 0; i < 25; ++i) simulation::MonthlyTick(t->game);
+    for (int i = 0; i < 25; ++i) {
+      simulation::MonthlyTick(t->game);
+      render::ShowReport(t->game);
+    }
     benchmark::DoNotOptimize(s.gold);
   }
   st.SetItemsProcessed(st.iterations() * 25);

@@ -5,10 +5,9 @@
 #include "construction/demolition.h"
 #include "construction/placement.h"
 #include "construction/tile_info.h"
+#include "context/report.h"
 #include "core/catalogue.h"
 #include "core/int_math.h"
-#include "render/message_bar.h"
-#include "render/passes.h"
 #include "simulation/coverage.h"
 
 namespace construction {
@@ -39,7 +38,7 @@ void Finish(context::Game& game, double tool, int x, int y, simulation::AccessMo
     for (int dx = 0; dx < side; ++dx)
       for (int dy = 0; dy < side; ++dy) s.redrawFlag(x + dx, y + dy) = 1;
   }
-  render::RedrawFlaggedTiles(game, render::TallPass::kAfterConstruction, 30);
+  context::ReportRedraw(game, context::TallPass::kAfterConstruction, 30);
 }
 
 void Apply(context::Game& game, double toolCode, const Target& at, bool byMapClick) {
@@ -67,11 +66,11 @@ void MapClick(context::Game& game) {
     return;
   }
   if (s.viewMode != 0) {
-    render::PostNotice(game, "Switch to normal view first");
+    context::ReportNotice(game, "Switch to normal view first");
     return;
   }
   if (s.gold < 1 && s.currentTool != 7) {
-    render::PostNotice(game, "You don't have enough money");
+    context::ReportNotice(game, "You don't have enough money");
     return;
   }
   Apply(game, s.currentTool, at, true);

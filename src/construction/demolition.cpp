@@ -5,10 +5,8 @@
 #include "construction/road_access.h"
 #include "construction/road_pieces.h"
 #include "construction/tile_writes.h"
-#include "context/sound_effects.h"
+#include "context/report.h"
 #include "core/catalogue.h"
-#include "render/message_bar.h"
-#include "render/walker_removal.h"
 
 namespace construction {
 
@@ -52,14 +50,14 @@ bool Demolish(context::Game& game, int x, int y) {
   core::GameState& s = game.state;
   const double code = s.tileCode(x, y);
   if (code == 0) {
-    render::PostNotice(game, "Area is already clear");
+    context::ReportNotice(game, "Area is already clear");
     return false;
   }
   const core::Kind kind = core::KindOf(code);
   if (code == 7) s.roadDemolished = 1;
   if (code > 80 && code < 90) s.farmCount -= 1;
-  context::PlaySoundEffect(game, "sound4.wav");
-  render::RemoveAllWalkers(game);
+  context::ReportSound(game, "sound4.wav");
+  context::ReportWalkersRemoved(game);
   ClearServiceLayers(s, kind);
   ClearBuilding(s, x, y);
   RepairRoadPieces(s, x, y);

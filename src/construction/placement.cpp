@@ -6,8 +6,7 @@
 #include "construction/road_access.h"
 #include "construction/road_pieces.h"
 #include "construction/tile_writes.h"
-#include "context/sound_effects.h"
-#include "render/message_bar.h"
+#include "context/report.h"
 
 namespace construction {
 
@@ -65,14 +64,14 @@ bool PlaceBuilding(context::Game& game, core::Kind kind, int x, int y) {
   if (kind == core::Kind::empty) return false;
   const int side = core::Footprint(kind);
   if (FootprintOccupied(s, x, y, side)) {
-    render::PostNotice(game, "Area is not empty");
+    context::ReportNotice(game, "Area is not empty");
     return false;
   }
   if (!HasRoadContact(s, kind, x, y)) {
-    render::PostNotice(game, "Must be close to a road!");
+    context::ReportNotice(game, "Must be close to a road!");
     return false;
   }
-  context::PlaySoundEffect(game, "sound3.wav");
+  context::ReportSound(game, "sound3.wav");
   if (kind == core::Kind::road) {
     PlaceRoad(s, x, y);
     return true;

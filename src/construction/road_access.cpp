@@ -5,8 +5,7 @@
 
 #include "construction/demolition.h"
 #include "construction/tile_writes.h"
-#include "render/message_bar.h"
-#include "render/passes.h"
+#include "context/report.h"
 #include "simulation/coverage.h"
 
 namespace construction {
@@ -48,9 +47,9 @@ void CheckRoadAccess(context::Game& game) {
   for (int x = 0; x <= 30; ++x)
     for (int y = 0; y <= 30; ++y) {
       if (!IsCutOff(game.state, x, y)) continue;
-      render::PostNotice(game, "Some buildings lost their road access");
+      context::ReportNotice(game, "Some buildings lost their road access");
       // A warning while the removal is already pending keeps the running wait.
-      game.controls.Timer8->SetEnabled(true);
+      context::ReportTimer(game, context::GameTimer::roadDeadline, true);
     }
 }
 
@@ -61,8 +60,8 @@ void RemoveUnconnectedBuildings(context::Game& game) {
       if (IsCutOff(s, x, y)) ClearBuilding(s, x, y);
   simulation::RecomputeHousing(s);
   // In a view mode the map shows access colours; the flagged tiles are repainted by the next redraw.
-  if (s.viewMode == 0) render::RedrawFlaggedTiles(game, render::TallPass::kPlain, 30);
-  game.controls.Timer8->SetEnabled(false);
+  if (s.viewMode == 0) context::ReportRedraw(game, context::TallPass::kPlain, 30);
+  context::ReportTimer(game, context::GameTimer::roadDeadline, false);
 }
 
 }  // namespace construction

@@ -8,7 +8,7 @@
 
 #include "core/catalogue.h"
 #include "core/int_math.h"
-#include "render/top_bar.h"
+#include "core/number_format.h"
 
 namespace construction {
 
@@ -71,7 +71,7 @@ void ShowTileInfo(context::Game& game, int x, int y) {
     // A tent shows its own tile; a house or apartment the sum over its four tiles.
     const double housing =
         level == core::ResidenceLevel::tent ? double{s.tileHousing(x, y)} : HousingOfBuilding(s, x, y);
-    c.poplbl->caption = "Max. housing:" + render::FormatNumber(core::Int(housing));
+    c.poplbl->caption = "Max. housing:" + core::FormatNumber(core::Int(housing));
     for (int k = 1; k <= core::serviceCount; ++k)
       lines[k - 1]->caption = std::string(titles[k - 1]) + (s.serviceAccess[k](x, y) == 1 ? "Yes" : "No");
     int areas = 0;

@@ -1,14 +1,15 @@
 #pragma once
 // Everything a game window's handlers act on: the state record, the process-wide values, the window's
 // widgets and timers, the map surface `picScroll`, the pictures, the platform services and the random
-// source, the window's named controls and its options panel, the arrow keys held and the local time.
-// Procedures of every subsystem take a Game&.
+// source, the window's named controls and its options panel, the arrow keys held, the local time and the
+// rules' report not yet shown. Procedures of every subsystem take a Game&.
 #include <ctime>
 #include <functional>
 #include <string>
 
 #include "context/controls.h"
 #include "context/options_panel.h"
+#include "context/report.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/session.h"
@@ -58,6 +59,8 @@ struct Game {
   Away away{};
   OptionsPanel optionsPanel{};                        // the player's options, over the map
   std::function<std::tm()> localTime = LocalTimeNow;  // names screenshots; tests set a time of their own
+  // What the rules did that the window has not shown yet (render::ShowReport empties it).
+  Report report{};
 };
 
 }  // namespace context

@@ -1,5 +1,7 @@
 #include "core/game_state.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -32,6 +34,12 @@ void ClearWalkerSlot(GameState& s, int slot) {
        {&s.walkerStartX, &s.walkerStartY, &s.walkerDirection, &s.walkerFrame, &s.walkerOffsetX,
         &s.walkerOffsetY, &s.walkerStepsX, &s.walkerStepsY, &s.walkerActive, &s.walkerEnding})
     (*table)[slot] = 0;
+}
+
+void ClearRedrawFlags(GameState& s, int last) {
+  last = std::min(last, TileGrid<Byte>::hi);
+  for (int x = 0; x <= last; ++x)
+    for (int y = 0; y <= last; ++y) s.redrawFlag(x, y) = 0;
 }
 
 void ClearWalkers(GameState& s) {

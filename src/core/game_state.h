@@ -90,6 +90,9 @@ struct GameState {
 TileGrid<Byte>& EffectArea(GameState& s, int k);
 const TileGrid<Byte>& EffectArea(const GameState& s, int k);
 
+// `redrawFlag` = 0 for x and y from 0 to `last` (30 or 31): the last step of every redraw.
+void ClearRedrawFlags(GameState& s, int last);
+
 // Empties walker slot i (1..10) in all ten walker tables.
 void ClearWalkerSlot(GameState& s, int slot);
 // Empties every walker slot: no walker is on the map.

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "context/report.h"
 #include "missions/mission_end.h"
 #include "persistence/game_file.h"
 #include "persistence/progress_file.h"
-#include "render/top_bar.h"
 
 namespace missions {
 
@@ -112,7 +112,7 @@ void CheckMissionGoals(context::Game& game) {
   }
   RecordProgress(game);
   if (se.gameMode < core::kCampaignFinishedMode) WriteContinuation(game);
-  render::ShowPopulation(game);
+  context::ReportPopulation(game);
   ShowMissionResult(game, kMissionCompleted);
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "context/report.h"
 #include "context/return_to_front_end.h"
 #include "missions/puzzles.h"
-#include "render/top_bar.h"
 
 namespace missions {
 
@@ -21,21 +21,21 @@ bool ResultShown(const context::Game& game) {
 
 void ShowMissionResult(context::Game& game, std::string_view text) {
   context::Controls& c = game.controls;
-  c.Timer2->SetEnabled(false);
-  c.puzzleGoalTimer->SetEnabled(false);
+  context::ReportTimer(game, context::GameTimer::monthTick, false);
+  context::ReportTimer(game, context::GameTimer::puzzleGoals, false);
   c.mscompCaption->caption = std::string(text);
   c.mscompfrm->x = kResultLeft;
   c.mscompfrm->y = kResultTop;
   c.mscompfrm->visible = true;
-  c.missionReturnTimer->SetEnabled(true);
+  context::ReportTimer(game, context::GameTimer::missionReturn, true);
 }
 
 void ReturnAfterResult(context::Game& game) {
-  game.controls.missionReturnTimer->SetEnabled(false);
+  context::ReportTimer(game, context::GameTimer::missionReturn, false);
   // The panel is the record of the result: a win refreshes the population, and a campaign win (the mode
   // has already moved on to the next mission) opens the front end on its briefing.
   if (game.controls.mscompCaption->caption == kMissionCompleted) {
-    render::ShowPopulation(game);
+    context::ReportPopulation(game);
     if (!PuzzleOfMode(game.session.gameMode)) game.session.returnToCampaign = 1;
   }
   context::ReturnToFrontEnd(game);

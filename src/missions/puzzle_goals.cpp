@@ -4,10 +4,11 @@
 #include <filesystem>
 #include <string>
 
+#include "context/report.h"
+#include "core/number_format.h"
 #include "missions/mission_end.h"
 #include "missions/puzzles.h"
 #include "persistence/progress_file.h"
-#include "render/top_bar.h"
 
 namespace missions {
 
@@ -62,7 +63,7 @@ Outcome Judge(context::Game& game, const Puzzle& puzzle, const PuzzleGoal& goal)
       const double residences = s.tmpCount / 4;
       game.controls.goalCaption->caption = std::string(puzzle.goalCaption)
                                                .append(" (current:")
-                                               .append(render::FormatNumber(residences))
+                                               .append(core::FormatNumber(residences))
                                                .append(")");
       return residences >= goal.target ? Outcome::solved : Outcome::running;
     }
@@ -88,7 +89,7 @@ void CheckPuzzleGoals(context::Game& game) {
   context::Controls& c = game.controls;
   if (game.session.gameMode <= kLastNonPuzzleMode) {
     c.Frame21->visible = false;
-    c.puzzleGoalTimer->SetEnabled(false);
+    context::ReportTimer(game, context::GameTimer::puzzleGoals, false);
     return;
   }
   if (ResultShown(game)) return;
@@ -109,7 +110,7 @@ void CheckPuzzleGoals(context::Game& game) {
     ShowMissionResult(game, kMissionFailed);
   }
   game.session.returnToPuzzleList = 1;
-  render::ShowPopulation(game);
+  context::ReportPopulation(game);
 }
 
 }  // namespace missions

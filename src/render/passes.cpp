@@ -107,20 +107,32 @@ void RepaintTallTiles(context::Game& game, int xFirst, int yFirst) {
       if (game.state.drawOnTop(x, y) == 1) RepaintTallTile(game, x, y);
 }
 
-void ClearRedrawFlags(core::GameState& state, int last) {
-  last = std::min(last, core::TileGrid<core::Byte>::hi);
-  for (int x = 0; x <= last; ++x)
-    for (int y = 0; y <= last; ++y) state.redrawFlag(x, y) = 0;
-}
+namespace {
 
-void RedrawFlaggedTiles(context::Game& game, TallPass pass, int clearLast) {
+void FlatThenTall(context::Game& game, context::TallPass pass) {
   DrawTiles32(game, kFlatLayer.w, kFlatLayer.h, kFlatLayer.o, kFlatLayer.n);
-  if (pass == TallPass::kAfterConstruction) {
+  if (pass == context::TallPass::kAfterConstruction) {
     DrawTiles3(game, kTallLayer.w, kTallLayer.h, kTallLayer.o, kTallLayer.n);
   } else {
     DrawTiles2(game, kTallLayer.w, kTallLayer.h, kTallLayer.o, kTallLayer.n);
   }
-  ClearRedrawFlags(game.state, clearLast);
+}
+
+}  // namespace
+
+void RedrawFlaggedTiles(context::Game& game, context::TallPass pass, int clearLast) {
+  FlatThenTall(game, pass);
+  core::ClearRedrawFlags(game.state, clearLast);
+}
+
+void RedrawReportedTiles(context::Game& game, context::TallPass pass,
+                         const std::vector<std::uint16_t>& tiles) {
+  core::GameState& s = game.state;
+  const auto later = s.redrawFlag;  // flagged since, for a redraw still to come
+  core::ClearRedrawFlags(s, 31);
+  for (std::uint16_t t : tiles) s.redrawFlag(t / 64, t % 64) = 1;
+  FlatThenTall(game, pass);
+  s.redrawFlag = later;
 }
 
 }  // namespace render

@@ -9,6 +9,9 @@
 //
 // Every pass scans y in the outer loop and x in the inner one, which is back to front for pictures 64
 // pixels wide. The flat layer is always painted before the tall layer.
+#include <cstdint>
+#include <vector>
+
 #include "context/game.h"
 #include "core/game_state.h"
 
@@ -57,14 +60,13 @@ void RepaintTallTile(context::Game& game, int x, int y);
 // front of something just painted over.
 void RepaintTallTiles(context::Game& game, int xFirst, int yFirst);
 
-// The last step of every redraw: `redrawFlag` = 0 for x and y from 0 to `last` (30 or 31).
-void ClearRedrawFlags(core::GameState& state, int last);
-
-// Which tall pass ends a redraw: DrawTiles2, or DrawTiles3 after construction and the earthquake.
-enum class TallPass { kPlain, kAfterConstruction };
-
 // A whole redraw once the caller has written the pictures and flagged the tiles: the flat pass, the tall
-// pass, then `redrawFlag` = 0 on 0..clearLast.
-void RedrawFlaggedTiles(context::Game& game, TallPass pass, int clearLast);
+// pass (DrawTiles2, or DrawTiles3 after construction and the earthquake), then `redrawFlag` = 0 on
+// 0..clearLast.
+void RedrawFlaggedTiles(context::Game& game, context::TallPass pass, int clearLast);
+// The same for the tiles a rule reported (context::ReportRedraw), painted as they are now; the flags the
+// state holds now are left as they are.
+void RedrawReportedTiles(context::Game& game, context::TallPass pass,
+                         const std::vector<std::uint16_t>& tiles);
 
 }  // namespace render

@@ -1,8 +1,7 @@
 #include "render/top_bar.h"
 
-#include <charconv>
-
 #include "core/int_math.h"
+#include "core/number_format.h"
 
 namespace render {
 
@@ -12,29 +11,28 @@ void SetCaption(shell::Widget* w, const std::string& text) {
 }
 }  // namespace
 
-std::string FormatNumber(double v) {
-  v += 0.0;       // a negative zero reads as 0
-  char buf[400];  // the widest fixed form of a double is 309 digits, a sign and a fraction
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-  if (ec != std::errc()) return "0";
-  return std::string(buf, end);
+void ShowPopulation(context::Game& game) {
+  ShowPopulation(game, game.state.population);
 }
 
-void ShowPopulation(context::Game& game) {
-  SetCaption(game.controls.pop1, "Population:" + FormatNumber(game.state.population));
+void ShowPopulation(context::Game& game, double population) {
+  SetCaption(game.controls.pop1, "Population:" + core::FormatNumber(population));
 }
 
 void ShowGold(context::Game& game) {
-  SetCaption(game.controls.para1, "Gold:" + FormatNumber(core::Int(game.state.gold)));
+  SetCaption(game.controls.para1, "Gold:" + core::FormatNumber(core::Int(game.state.gold)));
 }
 
 void ShowFood(context::Game& game) {
-  SetCaption(game.controls.FoodS, "Food:" + FormatNumber(core::Int(game.state.foodStored)));
+  SetCaption(game.controls.FoodS, "Food:" + core::FormatNumber(core::Int(game.state.foodStored)));
 }
 
 void ShowDate(context::Game& game) {
-  SetCaption(game.controls.tarih, "Date: " + FormatNumber(game.state.currentMonth) + " / " +
-                                      std::to_string(game.session.currentYear));
+  ShowDate(game, game.state.currentMonth, game.session.currentYear);
+}
+
+void ShowDate(context::Game& game, double month, int year) {
+  SetCaption(game.controls.tarih, "Date: " + core::FormatNumber(month) + " / " + std::to_string(year));
 }
 
 void TopBarTick(context::Game& game) {

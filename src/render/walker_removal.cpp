@@ -23,23 +23,24 @@ int Pixel(double v) {
 
 }  // namespace
 
-SpritePosition WalkerSpritePosition(const core::GameState& s, int slot) {
-  const double f = s.walkerStartX[slot], g = s.walkerStartY[slot];
-  const bool alongY = MovesAlongY(s.walkerDirection[slot]);
-  const double baseX = 32 * (f - g) + (alongY ? 980 : 984);
-  const double baseY = 16 * (f + g) + (alongY ? 38 : 34);
-  return {Pixel(baseX + s.walkerOffsetX[slot]), Pixel(baseY + s.walkerOffsetY[slot])};
+SpritePosition WalkerSpritePosition(const context::WalkerSpot& w) {
+  const bool alongY = MovesAlongY(w.direction);
+  const double baseX = 32 * (w.startX - w.startY) + (alongY ? 980 : 984);
+  const double baseY = 16 * (w.startX + w.startY) + (alongY ? 38 : 34);
+  return {Pixel(baseX + w.offsetX), Pixel(baseY + w.offsetY)};
 }
 
-void RemoveAllWalkers(context::Game& game) {
-  core::GameState& s = game.state;
-  for (int i = 1; i <= 10; ++i) {
-    if (s.walkerActive[i] != 1) continue;
-    const SpritePosition at = WalkerSpritePosition(s, i);
+SpritePosition WalkerSpritePosition(const core::GameState& s, int slot) {
+  return WalkerSpritePosition({s.walkerStartX[slot], s.walkerStartY[slot], s.walkerDirection[slot],
+                               s.walkerOffsetX[slot], s.walkerOffsetY[slot]});
+}
+
+void EraseWalkers(context::Game& game, const std::vector<context::WalkerSpot>& walkers) {
+  for (const context::WalkerSpot& w : walkers) {
+    const SpritePosition at = WalkerSpritePosition(w);
     MaskedCopy(game, at.left, at.top, kSpriteWidth, kSpriteHeight,
-               MovesAlongY(s.walkerDirection[i]) ? kPatchAlongY : kPatchAlongX);
+               MovesAlongY(w.direction) ? kPatchAlongY : kPatchAlongX);
   }
-  core::ClearWalkers(s);
   RepaintTallTiles(game, 0, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "context/return_to_front_end.h"
 #include "missions/demonstration.h"
 #include "render/message_bar.h"
+#include "render/report.h"
 
 namespace setup {
 
@@ -20,6 +21,7 @@ void DemonstrationTick(context::Game& game) {
     s.cursorTileX = action->x;
     s.cursorTileY = action->y;
     construction::ApplyTool(game);
+    render::ShowReport(game);
   }
   if (s.demoStep == missions::kDemonstrationNoticeStep) render::PostNotice(game, "End of demonstration");
   if (s.demoStep == missions::kDemonstrationLastStep) context::ReturnToFrontEnd(game);

@@ -40,7 +40,7 @@ void RedrawWholeMap(context::Game& game) {
     for (int y = 0; y <= 31; ++y) s.redrawFlag(x, y) = 1;
   render::DrawTiles(game, render::kTallLayer.w, render::kTallLayer.h, render::kTallLayer.o,
                     render::kTallLayer.n);
-  render::RedrawFlaggedTiles(game, render::TallPass::kPlain, 31);
+  render::RedrawFlaggedTiles(game, context::TallPass::kPlain, 31);
 }
 
 // After a load that did not read: the window as it was before " Load " hid it, with the dialog open for

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "construction/build_tools.h"
 #include "core/catalogue.h"
 #include "missions/campaign.h"
 #include "missions/puzzles.h"
 #include "render/cursor_outline.h"
 #include "render/passes.h"
+#include "render/tool_box.h"
 #include "render/top_bar.h"
 #include "setup/terrain.h"
 
@@ -126,7 +126,7 @@ void DrawWholeMap(context::Game& game) {
                     render::kTallLayer.n);
   render::DrawTiles32(game, render::kFlatLayer.w, render::kFlatLayer.h, render::kFlatLayer.o,
                       render::kFlatLayer.n);
-  render::ClearRedrawFlags(s, 31);
+  core::ClearRedrawFlags(s, 31);
 }
 
 }  // namespace
@@ -169,7 +169,7 @@ void SetUpNewGame(context::Game& game) {
   render::ShowDate(game);
   c.tileinfo->visible = true;
   render::HideOutline(game.ui);
-  construction::HideLockedTools(game);
+  render::HideLockedTools(game);
 
   readmap(game);
   DrawWholeMap(game);

@@ -1,9 +1,10 @@
 #include "setup/rebuild_after_load.h"
 
-#include "construction/build_tools.h"
 #include "core/catalogue.h"
 #include "render/message_bar.h"
 #include "render/passes.h"
+#include "render/report.h"
+#include "render/tool_box.h"
 #include "render/top_bar.h"
 #include "render/window_layout.h"
 #include "setup/terrain.h"
@@ -27,7 +28,7 @@ void PutRoadPiecesBack(core::GameState& s) {
 }
 
 void ShowUnlockedTools(context::Game& game) {
-  construction::HideLockedTools(game);
+  render::HideLockedTools(game);
   // buildingUnlocked entries 1..4: church, school, doctor, tavern.
   constexpr core::Tool kUnlocks[] = {core::Tool::church, core::Tool::school, core::Tool::doctor,
                                      core::Tool::tavern};
@@ -49,6 +50,7 @@ void RebuildAfterLoad(context::Game& game) {
 
   // A game read from a file starts running, whatever the game it replaces was doing.
   simulation::EndPause(game);
+  render::ShowReport(game);
   s.reserved11 = 0;
   s.toolFootprint = 1;
   s.roadDemolished = 0;
@@ -63,6 +65,7 @@ void RebuildAfterLoad(context::Game& game) {
                     render::kTallLayer.n);
   PutRoadPiecesBack(s);
   simulation::ApplyViewMode(game);
+  render::ShowReport(game);
 
   render::ShowGold(game);
   render::ShowDate(game);
@@ -88,6 +91,7 @@ void RebuildAfterLoad(context::Game& game) {
   c.buildprice->caption.clear();
 
   simulation::ShowGameSpeed(game);
+  render::ShowReport(game);
   ShowUnlockedTools(game);
   // The view is the normal one again: a legend left from an access view would explain colours that are
   // no longer shown.

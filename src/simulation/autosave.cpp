@@ -1,8 +1,8 @@
 #include "simulation/autosave.h"
 
+#include "context/report.h"
 #include "missions/mission_end.h"
 #include "persistence/autosave_files.h"
-#include "render/message_bar.h"
 
 namespace simulation {
 
@@ -13,7 +13,7 @@ void AutosaveAtNewYear(context::Game& game) {
   if (game.dataFolder.empty()) return;
   const persistence::FileResult written =
       persistence::WriteAutosave(game.state, game.session, game.dataFolder);
-  if (!written.ok()) render::PostNotice(game, "Autosave failed: " + written.error);
+  if (!written.ok()) context::ReportNotice(game, "Autosave failed: " + written.error);
 }
 
 }  // namespace simulation

@@ -1,11 +1,10 @@
 #include "simulation/events.h"
 
+#include "context/report.h"
 #include "core/catalogue.h"
 #include "core/int_math.h"
+#include "core/number_format.h"
 #include "core/random.h"
-#include "render/message_bar.h"
-#include "render/passes.h"
-#include "render/top_bar.h"
 #include "simulation/coverage.h"
 
 namespace simulation {
@@ -67,28 +66,28 @@ void DeliverKingsGifts(context::Game& game) {
   const int mode = game.session.gameMode;
   if (mode == 4 || mode == 5) {
     s.foodStored += 100;
-    render::PostNotice(game, "The king has sent you 100 units of food");
+    context::ReportNotice(game, "The king has sent you 100 units of food");
   }
   if (mode == 7 || mode == 8) {
     s.foodStored += 200;
     s.gold += 150;
-    render::PostNotice(game, "The king has sent you foods and golds");
+    context::ReportNotice(game, "The king has sent you foods and golds");
   }
 }
 
 void SwitchFamine(context::Game& game) {
   core::GameState& s = game.state;
   if (s.foodStored > 0 && s.foodStored < s.population / 8)
-    render::PostNotice(game, "Your food supply is low");
+    context::ReportNotice(game, "Your food supply is low");
   if (s.foodStored <= 0 && s.famineState == static_cast<int>(FamineState::none)) {
     s.famineState = static_cast<int>(FamineState::recompute);
-    render::PostNotice(game, "Famine started,people leave your city!");
+    context::ReportNotice(game, "Famine started,people leave your city!");
   }
   if (s.foodStored > 0 && s.famineState == static_cast<int>(FamineState::famine))
     s.famineState = static_cast<int>(FamineState::recompute);
   if (s.famineState != static_cast<int>(FamineState::recompute)) return;
   RecomputeHousingAndLevels(s);
-  if (s.viewMode == 0) render::RedrawFlaggedTiles(game, render::TallPass::kPlain, 30);
+  if (s.viewMode == 0) context::ReportRedraw(game, context::TallPass::kPlain, 30);
   s.famineState = static_cast<int>(s.foodStored <= 0 ? FamineState::famine : FamineState::none);
 }
 
@@ -98,13 +97,13 @@ void StartEarthquake(context::Game& game) {
   s.quakeShakePhase = 0;
   s.quakeTicks = 0;
   s.populationBeforeQuake = s.population;
-  game.controls.Timer12->SetEnabled(true);
-  render::PostNotice(game, "EARTHQUAKE!!!");
+  context::ReportTimer(game, context::GameTimer::earthquake, true);
+  context::ReportNotice(game, "EARTHQUAKE!!!");
 }
 
 void EarthquakeStep(context::Game& game) {
   core::GameState& s = game.state;
-  game.ui.map.left += s.quakeShakePhase == 0 ? -kShakePixels : kShakePixels;
+  context::ReportMapShaken(game, s.quakeShakePhase == 0 ? -kShakePixels : kShakePixels);
   s.quakeShakePhase += 1;
   s.quakeTicks += 1;
   if (s.quakeShakePhase == 2) s.quakeShakePhase = 0;
@@ -114,18 +113,18 @@ void EarthquakeStep(context::Game& game) {
   RecomputeCoverage(s, AccessMode::Full);
   for (int x = 0; x <= 30; ++x)
     for (int y = 0; y <= 30; ++y) s.redrawFlag(x, y) = 1;
-  render::RedrawFlaggedTiles(game, render::TallPass::kAfterConstruction, 30);
+  context::ReportRedraw(game, context::TallPass::kAfterConstruction, 30);
   s.quakeReportPending = 1;
   s.quakeTicks = 0;
-  game.controls.Timer12->SetEnabled(false);
+  context::ReportTimer(game, context::GameTimer::earthquake, false);
 }
 
 void ReportQuakeCasualties(context::Game& game) {
   core::GameState& s = game.state;
   if (s.quakeReportPending != 1) return;
-  render::ShowInformation(
+  context::ReportInformation(
       game, "Disaster!A terrible earthquake hit your settlement,many buildings are collapsed and " +
-                render::FormatNumber(s.populationBeforeQuake - s.population) + " people died.");
+                core::FormatNumber(s.populationBeforeQuake - s.population) + " people died.");
   s.quakeReportPending = 0;
 }
 
@@ -134,8 +133,8 @@ void StealFromTreasury(context::Game& game) {
   if (game.session.currentYear != kTheftYear || game.session.gameMode != kTheftMission ||
       s.currentMonth != kTheftMonth)
     return;
-  render::ShowInformation(game, "Theft! " + render::FormatNumber(core::Int(0.25 * s.gold)) +
-                                    " golds are stolen from your treasury.");
+  context::ReportInformation(game, "Theft! " + core::FormatNumber(core::Int(0.25 * s.gold)) +
+                                       " golds are stolen from your treasury.");
   s.gold = core::Int(0.75 * s.gold);
 }
 

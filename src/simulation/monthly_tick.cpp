@@ -2,12 +2,10 @@
 
 #include <string_view>
 
+#include "context/report.h"
 #include "core/catalogue.h"
 #include "core/int_math.h"
 #include "missions/goal_check.h"
-#include "render/message_bar.h"
-#include "render/passes.h"
-#include "render/top_bar.h"
 #include "simulation/autosave.h"
 #include "simulation/coverage.h"
 #include "simulation/events.h"
@@ -82,8 +80,8 @@ void UnlockBuildings(context::Game& game) {
     if (Unlocked(s, u.tool) || s.population < u.threshold) continue;
     SetUnlocked(s, u.tool);
     s.buildingUnlocked[u.entry] = 1;
-    render::ShowInformation(game, std::string(u.text));
-    game.controls.command1[static_cast<std::size_t>(u.tool) - 1]->visible = true;
+    context::ReportInformation(game, std::string(u.text));
+    context::ReportToolUnlocked(game, static_cast<int>(u.tool));
   }
 }
 
@@ -98,10 +96,7 @@ void PlantCrops(context::Game& game, int picture) {
         s.redrawFlag(x, y) = 1;
       }
   if (s.viewMode != 0) return;
-  render::DrawTiles32(game, render::kFlatLayer.w, render::kFlatLayer.h, render::kFlatLayer.o,
-                      render::kFlatLayer.n);
-  render::DrawTiles2(game, render::kTallLayer.w, render::kTallLayer.h, render::kTallLayer.o,
-                     render::kTallLayer.n);
+  context::ReportRepaintKeepingFlags(game);
 }
 
 void GrowCrops(context::Game& game) {
@@ -125,7 +120,7 @@ bool EndMonth(context::Game& game) {
     se.currentYear += 1;
     s.currentMonth = 1;
   }
-  render::ShowDate(game);
+  context::ReportDate(game);
   s.monthlyConstruction = 0;
   s.maintenanceThisMonth = 0;
   s.taxesThisMonth = 0;
@@ -181,7 +176,7 @@ void BookTickEconomy(core::GameState& s) {
 void MonthlyTick(context::Game& game) {
   core::GameState& s = game.state;
   if (s.historyColumn == kHistoryWrapColumn) s.historyColumn = kHistoryFirstReusedColumn;
-  render::ShowPopulation(game);
+  context::ReportPopulation(game);
   UnlockBuildings(game);
   GrowPopulation(s);
   GrowCrops(game);

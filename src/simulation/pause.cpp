@@ -1,7 +1,7 @@
 #include "simulation/pause.h"
 
+#include "context/report.h"
 #include "missions/mission_end.h"
-#include "render/message_bar.h"
 
 namespace simulation {
 
@@ -29,14 +29,14 @@ void TogglePause(context::Game& game) {
   if (!CanPause(game)) return;
   game.paused = true;
   HoldOrReleaseGameTime(game);
-  render::ShowPausedNotice(game);
+  context::ReportPaused(game, true);
 }
 
 void EndPause(context::Game& game) {
   if (!game.paused) return;
   game.paused = false;
   HoldOrReleaseGameTime(game);
-  render::HidePausedNotice(game);
+  context::ReportPaused(game, false);
 }
 
 void WindowFocusChanged(context::Game& game, bool focused) {

@@ -3,11 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "context/sound_effects.h"
+#include "context/report.h"
 #include "core/catalogue.h"
-#include "render/message_bar.h"
-#include "render/passes.h"
-#include "render/walker_removal.h"
 
 namespace simulation {
 
@@ -31,7 +28,7 @@ void OfferedSpeed(core::GameState& s) {
 void SpeedByKey(context::Game& game, void (*change)(context::Game&)) {
   OfferedSpeed(game.state);
   change(game);
-  render::PostNotice(game, std::string("Game speed: ") + SpeedName(game.state.gameSpeed));
+  context::ReportNotice(game, std::string("Game speed: ") + SpeedName(game.state.gameSpeed));
 }
 
 // A 0/1 setting's caption; any other value leaves the caption as it was.
@@ -46,7 +43,7 @@ void ShowGameSpeed(context::Game& game) {
 }
 
 void OpenPreferences(context::Game& game) {
-  context::PlaySoundEffect(game, "sound1.wav");
+  context::ReportSound(game, "sound1.wav");
   context::Controls& c = game.controls;
   c.showpref->x = 200;
   c.showpref->y = 200;
@@ -120,7 +117,7 @@ void SwitchFarmAnimation(context::Game& game) {
       picture = core::farmPictures[0];
       s.redrawFlag(x, y) = 1;
     }
-  render::RedrawFlaggedTiles(game, render::TallPass::kPlain, 31);
+  context::ReportRedraw(game, context::TallPass::kPlain, 31);
 }
 
 void SwitchSprites(context::Game& game) {
@@ -129,15 +126,15 @@ void SwitchSprites(context::Game& game) {
   if (s.spritesOn == 1) {
     s.spritesOn = 0;
     c.spriteonoff->caption = "Off";
-    c.Timer7->SetEnabled(false);
-    c.Timer6->SetEnabled(false);
+    context::ReportTimer(game, context::GameTimer::walkersSetOut, false);
+    context::ReportTimer(game, context::GameTimer::walkersMoving, false);
     // The map surface changes here; the window presents it with the next frame.
-    render::RemoveAllWalkers(game);
+    context::ReportWalkersRemoved(game);
   } else if (s.spritesOn == 0) {
     s.spritesOn = 1;
     c.spriteonoff->caption = "On";
-    c.Timer6->SetEnabled(true);
-    c.Timer7->SetEnabled(true);
+    context::ReportTimer(game, context::GameTimer::walkersMoving, true);
+    context::ReportTimer(game, context::GameTimer::walkersSetOut, true);
   }
 }
 

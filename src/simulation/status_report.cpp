@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "context/sound_effects.h"
-#include "render/passes.h"
-#include "render/top_bar.h"
+#include "context/report.h"
+#include "core/number_format.h"
 #include "simulation/coverage.h"
 #include "simulation/history.h"
 #include "simulation/view_modes.h"
@@ -24,7 +23,7 @@ std::string MonthLabel(int month, int year) {
 }
 
 void ShowTaxRate(context::Game& game) {
-  game.controls.showtaxrate->caption = render::FormatNumber(game.state.taxRate);
+  game.controls.showtaxrate->caption = core::FormatNumber(game.state.taxRate);
 }
 
 // The housing of every residence follows the new rate at once; the map shows it only in the normal view,
@@ -32,7 +31,7 @@ void ShowTaxRate(context::Game& game) {
 void TaxRateChanged(context::Game& game) {
   ShowTaxRate(game);
   RecomputeHousingAndLevels(game.state);
-  if (game.state.viewMode == 0) render::RedrawFlaggedTiles(game, render::TallPass::kPlain, 30);
+  if (game.state.viewMode == 0) context::ReportRedraw(game, context::TallPass::kPlain, 30);
 }
 
 }  // namespace
@@ -51,12 +50,12 @@ void FillStatusColumns(context::Game& game) {
     c.monlbl[i]->caption = MonthLabel(month - back, year);
     for (int row = 1; row <= 14; ++row)
       c.stlbl[i][static_cast<std::size_t>(row - 1)]->caption =
-          render::FormatNumber(s.history(current - back, row));
+          core::FormatNumber(s.history(current - back, row));
   }
 }
 
 void OpenStatusReport(context::Game& game) {
-  context::PlaySoundEffect(game, "sound1.wav");
+  context::ReportSound(game, "sound1.wav");
   ShowTaxRate(game);
   WriteHistoryColumn(game);
   FillStatusColumns(game);

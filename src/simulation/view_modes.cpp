@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "context/sound_effects.h"
+#include "context/report.h"
 #include "core/catalogue.h"
-#include "render/passes.h"
 #include "simulation/coverage.h"
 
 namespace simulation {
@@ -121,7 +120,7 @@ void ApplyViewMode(context::Game& game) {
     ApplyAccessView(game, k);
   }
   game.controls.currentview->caption = kCaptions[static_cast<std::size_t>(k)];
-  render::RedrawFlaggedTiles(game, render::TallPass::kPlain, 31);
+  context::ReportRedraw(game, context::TallPass::kPlain, 31);
 }
 
 void ShowViewLegend(context::Game& game) {
@@ -133,7 +132,7 @@ void ShowViewLegend(context::Game& game) {
 
 void ChooseViewMode(context::Game& game, int i) {
   context::Controls& c = game.controls;
-  context::PlaySoundEffect(game, "sound1.wav");
+  context::ReportSound(game, "sound1.wav");
   game.state.viewMode = i;
   ApplyViewMode(game);
   if (i != 0) {

@@ -1,17 +1,20 @@
 #include "window/game_window.h"
 
-#include "construction/build_tools.h"
-#include "construction/map_click.h"
+#include <functional>
+#include <utility>
+
 #include "construction/road_access.h"
-#include "missions/goals_box.h"
 #include "missions/mission_end.h"
 #include "missions/puzzle_goals.h"
 #include "options/options_panel.h"
 #include "render/cursor_outline.h"
+#include "render/goals_box.h"
 #include "render/key_help.h"
 #include "render/message_bar.h"
 #include "render/passes.h"
+#include "render/report.h"
 #include "render/scrolling.h"
+#include "render/tool_box.h"
 #include "render/top_bar.h"
 #include "render/walkers.h"
 #include "render/window_layout.h"
@@ -21,13 +24,14 @@
 #include "setup/save_dialog.h"
 #include "simulation/events.h"
 #include "simulation/monthly_tick.h"
-#include "simulation/music.h"
 #include "simulation/pause.h"
 #include "simulation/preferences.h"
 #include "simulation/status_report.h"
 #include "simulation/view_modes.h"
 #include "window/game_options.h"
 #include "window/keys.h"
+#include "window/map_press.h"
+#include "window/music.h"
 
 namespace window {
 
@@ -61,19 +65,19 @@ void CreateTimers(context::Game& game) {
                                 [&game] { missions::ReturnAfterResult(game); });
   c.cancelledLoadReturnTimer = &t.Add("cancelledLoadReturnTimer", shell::TimeKind::interface, 500,
                                       [&game] { setup::ReturnAfterCancelledLoad(game); });
-  c.Timer100 = &t.Add("Timer100", shell::TimeKind::interface, 1000, [&game] { simulation::MusicTick(game); });
+  c.Timer100 = &t.Add("Timer100", shell::TimeKind::interface, 1000, [&game] { window::MusicTick(game); });
 }
 
 void ConnectHandlers(context::Game& game) {
   context::Controls& c = game.controls;
   for (int i = 0; i < static_cast<int>(c.command1.size()); ++i)
-    c.command1[static_cast<std::size_t>(i)]->onClick = [&game, i] { construction::ChooseTool(game, i); };
+    c.command1[static_cast<std::size_t>(i)]->onClick = [&game, i] { render::ChooseTool(game, i); };
   for (int i = 0; i < static_cast<int>(c.seer.size()); ++i)
     c.seer[static_cast<std::size_t>(i)]->onClick = [&game, i] { simulation::ChooseViewMode(game, i); };
-  c.building->onClick = [&game] { construction::ChooseBuildMode(game); };
-  c.inform->onClick = [&game] { construction::ChooseInfoMode(game); };
+  c.building->onClick = [&game] { render::ChooseBuildMode(game); };
+  c.inform->onClick = [&game] { render::ChooseInfoMode(game); };
   c.Command5->onClick = [&game] { simulation::OpenPreferences(game); };
-  c.Combo1->onChange = [&game] { simulation::ChooseMusic(game); };
+  c.Combo1->onChange = [&game] { window::ChooseMusic(game); };
   c.scrollspeedminus->onClick = [&game] { simulation::SwitchSoundEffects(game); };
   c.gamespeedminus->onClick = [&game] { simulation::SlowDownGame(game); };
   c.gamespeedplus->onClick = [&game] { simulation::SpeedUpGame(game); };
@@ -81,7 +85,7 @@ void ConnectHandlers(context::Game& game) {
   c.spriteonoff->onClick = [&game] { simulation::SwitchSprites(game); };
   c.Command7->onClick = [&game] { simulation::ClosePreferences(game); };
   c.gmmenu->onClick = [&game] { setup::OpenGameMenu(game); };
-  c.Label3->onClick = [&game] { missions::ShowGoals(game); };
+  c.Label3->onClick = [&game] { render::ShowGoals(game); };
   c.Statusreport->onClick = [&game] { simulation::OpenStatusReport(game); };
   c.statusclose->onClick = [&game] { simulation::CloseStatusReport(game); };
   c.taxrateminus->onClick = [&game] { simulation::LowerTaxRate(game); };
@@ -102,7 +106,7 @@ void ConnectHandlers(context::Game& game) {
   game.optionsPanel.gameMenuEntry->onClick = [&game] { OpenOptionsFromMenu(game); };
 
   shell::MapView& map = game.ui.map;
-  map.onMouseDown = [&game](int x, int y) { construction::MapMouseDown(game, x, y); };
+  map.onMouseDown = [&game](int x, int y) { window::MapMouseDown(game, x, y); };
   map.onMouseMove = [&game](int x, int y) { render::MapMouseMove(game, x, y); };
   // The map follows the pointer that drags it, like a sheet of paper under the hand.
   map.onDrag = [&game](int dx, int dy) { render::ScrollView(game, -dx, -dy); };
@@ -110,6 +114,32 @@ void ConnectHandlers(context::Game& game) {
   game.ui.onKeyDown = [&game](const std::string& key) { KeyDown(game, key); };
   game.ui.onKeyUp = [&game](const std::string& key) { KeyUp(game, key); };
   game.ui.onFocus = [&game](bool focused) { simulation::WindowFocusChanged(game, focused); };
+}
+
+// Every handler of the window shows what its rules reported as soon as it is done, whoever connected it:
+// the timers' ticks, clicks, list changes, the map's pointer, the wheel and the keys.
+template <typename... Args>
+void ShowReportAfter(context::Game& game, std::function<void(Args...)>& handler) {
+  if (!handler) return;
+  handler = [&game, inner = std::move(handler)](Args... args) {
+    inner(args...);
+    render::ShowReport(game);
+  };
+}
+
+void ShowReportsAfterHandlers(context::Game& game) {
+  for (shell::Timer& t : game.timers.timers) ShowReportAfter(game, t.handler);
+  for (shell::Widget& w : game.ui.widgets) {
+    ShowReportAfter(game, w.onClick);
+    ShowReportAfter(game, w.onChange);
+  }
+  shell::MapView& map = game.ui.map;
+  ShowReportAfter(game, map.onMouseDown);
+  ShowReportAfter(game, map.onMouseMove);
+  ShowReportAfter(game, map.onDrag);
+  ShowReportAfter(game, game.ui.onWheel);
+  ShowReportAfter(game, game.ui.onKeyDown);
+  ShowReportAfter(game, game.ui.onKeyUp);
 }
 
 }  // namespace
@@ -124,6 +154,7 @@ void CreateGameWindow(context::Game& game) {
   render::LayOutGameWindow(game);
   CreateTimers(game);
   ConnectHandlers(game);
+  ShowReportsAfterHandlers(game);
 }
 
 }  // namespace window

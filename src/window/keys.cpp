@@ -3,11 +3,11 @@
 #include <array>
 #include <optional>
 
-#include "construction/build_tools.h"
 #include "core/key_bindings.h"
 #include "render/key_help.h"
 #include "render/screenshot.h"
 #include "render/scrolling.h"
+#include "render/tool_box.h"
 #include "setup/game_menu.h"
 #include "setup/load_dialog.h"
 #include "setup/save_dialog.h"
@@ -33,7 +33,7 @@ void HoldArrow(Game& game, bool HeldArrows::*arrow, int dx, int dy) {
 
 template <core::Tool tool>
 void ToolKey(Game& game) {
-  construction::ChooseToolByKey(game, tool);
+  render::ChooseToolByKey(game, tool);
 }
 
 // The panels Escape closes, each as its own close or cancel button does; the one drawn on top goes first.

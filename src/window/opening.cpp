@@ -1,6 +1,7 @@
 #include "window/opening.h"
 
 #include "render/mission_overlays.h"
+#include "render/report.h"
 #include "render/scrolling.h"
 #include "setup/continuation.h"
 #include "setup/load_dialog.h"
@@ -42,6 +43,8 @@ void OpenGameWindow(context::Game& game) {
   setup::SetUpNewGame(game);
   setup::ShowLoadDialogOnOpen(game);
   render::PaintMissionOverlays(game);
+  // Setting up runs rules outside any handler; whatever they reported shows with the window.
+  render::ShowReport(game);
   // A game that opens while the window is away starts as it would have gone on.
   if (!game.ui.focused) simulation::WindowFocusChanged(game, false);
 }

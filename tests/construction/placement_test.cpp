@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "construction/apply_tool.h"
-#include "construction/map_click.h"
 #include "town.h"
+#include "window/map_press.h"
 
 namespace {
 
@@ -213,8 +213,7 @@ TEST(Placement, RefusedActionsChangeNothingAndPlayNothing) {
     auto t = MakeTown();
     for (auto [tool, tile] : c.before) t->Click(tool, tile);
     t->platform.effects.clear();
-    t->game.controls.haber->caption.clear();
-    t->game.controls.Timer4->SetEnabled(false);
+    t->reported.clear();
     if (c.gold >= 0) {
       t->s.gold = c.gold;
     } else {
@@ -227,11 +226,13 @@ TEST(Placement, RefusedActionsChangeNothingAndPlayNothing) {
     const auto before = Bytes(t->s);
     const std::vector<std::uint32_t> pixels = t->game.picScroll.pixels;
     construction::MapClick(t->game);
+    t->Show();
     EXPECT_TRUE(SameState(before, t->s));
     EXPECT_EQ(t->game.picScroll.pixels, pixels);
     EXPECT_TRUE(t->platform.effects.empty());
+    // The refusal is all that is reported.
+    ASSERT_EQ(t->reported.size(), 1u);
     EXPECT_EQ(t->Notice(), c.notice);
-    EXPECT_TRUE(t->game.controls.Timer4->Enabled());
   }
 }
 
@@ -331,6 +332,7 @@ TEST(ApplyTool, TheDemonstrationBuildsWithoutMoneyAndInAViewMode) {
   t->s.demoTool = 1;
   t->s.cursorTileX = 10, t->s.cursorTileY = 10;
   construction::ApplyTool(t->game);
+  t->Show();
   EXPECT_EQ(t->s.tileCode(10, 10), 11);
   EXPECT_EQ(t->s.gold, -10);
   EXPECT_EQ(t->platform.effects.back(), "sound3.wav");
@@ -341,6 +343,7 @@ TEST(ApplyTool, RefusesWithTheSameMessages) {
   t->s.demoTool = 2;
   t->s.cursorTileX = 10, t->s.cursorTileY = 10;
   construction::ApplyTool(t->game);
+  t->Show();
   EXPECT_EQ(t->Notice(), "Must be close to a road!");
   EXPECT_EQ(t->s.tileCode(10, 10), 0);
 }
@@ -357,6 +360,7 @@ TEST(ApplyTool, AToolOutsideTheBuildToolsOnlyRepaints) {
     s.cursorTileX = 3, s.cursorTileY = 3;
     const double gold = s.gold, next = s.nextBuildingId;
     construction::ApplyTool(r.t->game);
+    r.t->Show();
     EXPECT_EQ(r.At(4, 4), RedrawTown::kTent);
     EXPECT_EQ(r.At(3, 3), RedrawTown::kGreen);
     EXPECT_EQ(r.At(6, 6), 0u);
@@ -373,13 +377,13 @@ TEST(MapPress, BuildsOnThePickedAndClampedTile) {
   t->session.mapSize = 24;  // playable 3..27
   t->s.currentTool = 8;
   auto [x, y] = TileCentre(12, 14);
-  construction::MapMouseDown(t->game, x, y);
+  window::MapMouseDown(t->game, x, y);
   EXPECT_EQ(t->s.tileCode(12, 14), 7);
   // A farm pressed at the bottom corner of the board goes to the last origin that keeps it inside.
   t->s.currentTool = 9;
   t->s.toolFootprint = 3;
   auto [fx, fy] = TileCentre(30, 30);
-  construction::MapMouseDown(t->game, fx, fy);
+  window::MapMouseDown(t->game, fx, fy);
   EXPECT_EQ(t->s.tileCode(25, 25), 81);
   EXPECT_EQ(t->s.tileCode(27, 27), 89);
 }
@@ -389,7 +393,7 @@ TEST(MapPress, AnOddMapSizeActsOnTheRoundedTile) {
   t->session.mapSize = 23;  // playable from 3.5: a press beside the board clamps to 3.5, used as 4
   t->s.currentTool = 8;
   auto [x, y] = TileCentre(0, 10);
-  construction::MapMouseDown(t->game, x, y);
+  window::MapMouseDown(t->game, x, y);
   EXPECT_EQ(t->s.cursorTileX, 3.5);
   EXPECT_EQ(t->s.tileCode(4, 10), 7);
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "construction/map_click.h"
 #include "town.h"
+#include "window/map_press.h"
 
 namespace {
 
@@ -228,7 +228,7 @@ TEST(TileInfo, APressInInfoModeDescribesExactlyThePressedTile) {
   t->s.currentTool = 10;
   t->s.toolFootprint = 1;
   auto [x, y] = construction_test::TileCentre(29, 29);
-  construction::MapMouseDown(t->game, x, y);
+  window::MapMouseDown(t->game, x, y);
   EXPECT_EQ(t->game.controls.namlbl->caption, "ROAD");
 }
 

@@ -16,6 +16,7 @@
 #include "core/catalogue.h"
 #include "render/passes.h"
 #include "support/game_window_fixture.h"
+#include "support/report.h"
 
 namespace construction_test {
 
@@ -47,6 +48,7 @@ struct Town : test_support::GameWindow {
     s.cursorTileX = x;
     s.cursorTileY = y;
     construction::MapClick(game);
+    Show();
   }
   void Click(int tool, Tile t) { Click(tool, t.first, t.second); }
 
@@ -57,7 +59,11 @@ struct Town : test_support::GameWindow {
 
   int Picture(Tile t) const { return s.tilePicture(t.first, t.second); }
   double Code(Tile t) const { return s.tileCode(t.first, t.second); }
-  const std::string& Notice() const { return game.controls.haber->caption; }
+  // What the rules reported is shown as the window shows it after the press, and kept here.
+  void Show() { test_support::ShowAndKeep(game, reported); }
+  context::Report reported;
+  // The last notice the rules reported.
+  std::string Notice() const { return test_support::LastReported(reported, context::EventKind::notice); }
 };
 
 // A flat 64 x 32 picture that draws only its diamond in one colour, so that a tile's middle shows that

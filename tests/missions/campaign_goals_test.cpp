@@ -61,6 +61,7 @@ TEST(CampaignDeadline, OpenPlayThePuzzlesAndTheDemonstrationHaveNoDeadline) {
     for (int year : {1715, 1716, 1717, 1720, 1730}) {
       auto t = MakeMission(mode, year, dir);
       missions::CheckMissionGoals(t->game);
+      t->Show();
       EXPECT_FALSE(t->ResultShown()) << "mode " << mode << " year " << year;
     }
   }
@@ -157,6 +158,7 @@ TEST(CampaignGoals, EachMissionIsWonAtItsThresholds) {
     SCOPED_TRACE(testing::Message() << "mission " << row.mission);
     auto t = TownAtTheBounds(row, row.deadline, dir / std::to_string(row.mission));
     missions::CheckMissionGoals(t->game);
+    t->Show();
     EXPECT_EQ(t->Result(), "MISSION COMPLETED");
     EXPECT_EQ(t->session.gameMode, row.mission + 1);
   }
@@ -171,6 +173,7 @@ TEST(CampaignGoals, OneBelowAnyThresholdFails) {
       auto t = TownAtTheBounds(row, row.deadline, dir / std::to_string(row.mission));
       Set(t->s, below.value, below.atLeast - 1);
       missions::CheckMissionGoals(t->game);
+      t->Show();
       EXPECT_EQ(t->Result(), "MISSION FAILED");
       EXPECT_EQ(t->session.gameMode, row.mission);
       EXPECT_FALSE(t->Exists("mission" + std::to_string(row.mission + 1) + ".dat"));
@@ -185,6 +188,7 @@ TEST(CampaignGoals, AWinningTownIsNotJudgedInTheYearsAroundItsDeadline) {
     for (int year : {row.deadline - 1, row.deadline + 1}) {
       auto t = TownAtTheBounds(row, year, dir / std::to_string(row.mission));
       missions::CheckMissionGoals(t->game);
+      t->Show();
       EXPECT_FALSE(t->ResultShown()) << "mission " << row.mission << " in " << year;
       EXPECT_EQ(t->session.gameMode, row.mission);
     }
@@ -197,6 +201,7 @@ TEST(CampaignGoals, MissionTenHasNoDeadline) {
     auto t = MakeMission(10, year, dir);
     t->s.population = 5000;
     missions::CheckMissionGoals(t->game);
+    t->Show();
     EXPECT_FALSE(t->ResultShown()) << year << ": the tick ends mission 10, not the month end";
   }
 }
@@ -229,6 +234,7 @@ TEST(CampaignGoals, ATentOrHouseAnywhereOnTheMapFailsTheNobleCity) {
       t->PutResidence(core::ResidenceLevel::apartment, 20, 20);
       t->s.tilePicture(c.x, c.y) = c.picture;
       missions::CheckMissionGoals(t->game);
+      t->Show();
       EXPECT_EQ(t->Result(), c.result);
     }
   }
@@ -242,6 +248,7 @@ TEST(CampaignGoals, OnlyTheNobleCityAsksForApartments) {
     t->PutResidence(core::ResidenceLevel::tent, 10, 10);
     t->PutResidence(core::ResidenceLevel::house, 14, 10);
     missions::CheckMissionGoals(t->game);
+    t->Show();
     EXPECT_EQ(t->Result(), "MISSION COMPLETED") << "mission " << row.mission;
   }
 }

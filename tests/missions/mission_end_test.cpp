@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "missions/goal_check.h"
@@ -38,6 +39,7 @@ TEST(CampaignWin, LeavesTheCityToTheNextMission) {
     t->s.gold = 7123.5;
     t->s.currentMonth = 1;
     missions::CheckMissionGoals(t->game);
+    t->Show();
     const std::string name = "mission" + std::to_string(c.mission + 1) + ".dat";
     ASSERT_TRUE(t->Exists(name));
 
@@ -56,6 +58,7 @@ TEST(CampaignWin, ReplacesAnOlderContinuationFile) {
   auto t = WinningTown(2, 1719, test_support::Folder());
   test_support::Spit(t->folder / "mission3.dat", "an older city\r\n");
   missions::CheckMissionGoals(t->game);
+  t->Show();
   core::GameState read{};
   core::Session readSession;
   ASSERT_TRUE(persistence::ReadGameFile(read, readSession, t->folder / "mission3.dat").ok());
@@ -71,6 +74,7 @@ TEST(CampaignWin, TheFirstWinRaisesTheProgressAndKeepsThePuzzleFlagsOfTheFile) {
   t->session.campaignProgress = 2;
   t->session.puzzleSolved = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
   missions::CheckMissionGoals(t->game);
+  t->Show();
   EXPECT_EQ(t->Progress(), "5,1,0,1,0,0,0,0,0,0,1\r\n");
   EXPECT_TRUE(t->session.missionReplayed.isSet);
   EXPECT_EQ(t->session.missionReplayed, 0);
@@ -79,6 +83,7 @@ TEST(CampaignWin, TheFirstWinRaisesTheProgressAndKeepsThePuzzleFlagsOfTheFile) {
 TEST(CampaignWin, AFirstWinWithoutAProgressFileCreatesIt) {
   auto t = WinningTown(1, 1717, test_support::Folder());
   missions::CheckMissionGoals(t->game);
+  t->Show();
   EXPECT_EQ(t->Progress(), "2,0,0,0,0,0,0,0,0,0,0\r\n");
   EXPECT_EQ(t->session.missionReplayed, 0);
 }
@@ -101,6 +106,7 @@ TEST(CampaignWin, AReplayNeverLowersTheProgress) {
     const std::string stored = std::to_string(c.stored) + ",0,1,0,0,0,0,0,0,0,0\n";
     t->SetProgressFile(stored);
     missions::CheckMissionGoals(t->game);
+    t->Show();
     EXPECT_EQ(t->Result(), "MISSION COMPLETED");
     EXPECT_EQ(t->Progress(), stored);
     EXPECT_EQ(t->session.missionReplayed, c.missionReplayed);
@@ -117,6 +123,7 @@ TEST(CampaignWin, ADamagedProgressFileCountsAsAFreshStart) {
   auto t = WinningTown(1, 1717, test_support::Folder());
   t->SetProgressFile("garbage\r\n");
   missions::CheckMissionGoals(t->game);
+  t->Show();
   EXPECT_EQ(t->Progress(), "2,0,0,0,0,0,0,0,0,0,0\r\n");
 }
 
@@ -174,6 +181,12 @@ TEST(MissionReturn, AWinReturnsToTheNextBriefingAfterOneSecond) {
   auto t = WinningTown(5, 1723, test_support::Folder());
   t->s.population = 1600;
   missions::CheckMissionGoals(t->game);
+  t->Show();
+  // The top bar is to show the population of the win.
+  const auto population =
+      std::ranges::find(t->reported, context::EventKind::population, &context::Event::kind);
+  ASSERT_NE(population, t->reported.end());
+  EXPECT_EQ(population->value, 1600);
   EXPECT_EQ(t->game.controls.pop1->caption, "Population:1600");
   EXPECT_EQ(t->game.controls.mscompfrm->x, 200);
   EXPECT_EQ(t->game.controls.mscompfrm->y, 200);
@@ -195,6 +208,7 @@ TEST(MissionReturn, ALossReturnsToTheFrontEndAfterOneSecondAndNothingElse) {
   auto t = MakeMission(4, 1721, test_support::Folder());
   t->s.population = 999;
   missions::CheckMissionGoals(t->game);
+  t->Show();
   EXPECT_EQ(t->game.controls.mscompfrm->x, 200);
   EXPECT_EQ(t->game.controls.mscompfrm->y, 200);
   const std::string population = t->game.controls.pop1->caption;
@@ -215,6 +229,7 @@ TEST(MissionReturn, AFailedWriteStillReturns) {
   auto t = WinningTown(2, 1719, dir);
   t->game.dataFolder = (dir / "not-a-folder" / "inside").string();
   missions::CheckMissionGoals(t->game);
+  t->Show();
   EXPECT_EQ(t->Result(), "MISSION COMPLETED");
   EXPECT_EQ(t->session.gameMode, 3);
   t->Run(1000);
@@ -247,6 +262,7 @@ TEST(MissionResult, PausesTheTickSoNothingIsJudgedTwice) {
     // Whatever happens before the window closes is not judged again.
     t->s.population = win ? 10 : 2000;
     missions::CheckMissionGoals(t->game);
+    t->Show();
     EXPECT_EQ(t->Result(), win ? "MISSION COMPLETED" : "MISSION FAILED");
     EXPECT_EQ(t->session.gameMode, win ? 2 : 1);
     t->Run(999);
@@ -270,6 +286,7 @@ TEST(MissionResult, TheLastMissionIsNotWonTwice) {
   std::filesystem::remove(t->folder / "config.dat");
   t->session.gameMode = 11;
   missions::CheckMissionGoals(t->game);
+  t->Show();
   EXPECT_FALSE(t->Exists("config.dat"));
 }
 

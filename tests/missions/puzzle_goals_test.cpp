@@ -37,9 +37,11 @@ TEST(PuzzleGoals, PopulationPuzzlesAreSolvedTheMomentTheTownIsBigEnough) {
     auto t = Puzzle(c.puzzle, dir / std::to_string(c.puzzle));
     t->s.population = c.people - 1;
     missions::CheckPuzzleGoals(t->game);
+    t->Show();
     EXPECT_FALSE(t->ResultShown());
     t->s.population = c.people;
     missions::CheckPuzzleGoals(t->game);
+    t->Show();
     EXPECT_EQ(t->Result(), "MISSION COMPLETED");
     EXPECT_EQ(t->session.puzzleSolved[static_cast<std::size_t>(c.puzzle - 1)], 1);
     EXPECT_EQ(t->session.returnToPuzzleList, 1);
@@ -71,6 +73,7 @@ TEST(PuzzleGoals, ResidencePuzzlesCountTheTentsAndShowTheCount) {
     auto t = Puzzle(c.puzzle, dir / std::to_string(c.puzzle));
     PutTentTiles(*t, c.tentTiles);
     missions::CheckPuzzleGoals(t->game);
+    t->Show();
     EXPECT_EQ(t->s.tmpCount, c.tentTiles);
     EXPECT_EQ(t->game.controls.goalCaption->caption, c.caption);
     EXPECT_EQ(t->Result(), c.solved ? "MISSION COMPLETED" : "");
@@ -86,12 +89,14 @@ TEST(PuzzleGoals, HousesAndTilesOffTheMapDoNotCount) {
   t->s.tilePicture(0, 31) = 4;
   t->s.tilePicture(35, 35) = 4;
   missions::CheckPuzzleGoals(t->game);
+  t->Show();
   EXPECT_EQ(t->game.controls.goalCaption->caption, "Goal: Place 22 residences on the map (current:21)");
   EXPECT_FALSE(t->ResultShown());
 
   // The twenty-second tent solves it.
   t->PutResidence(core::ResidenceLevel::tent, 20, 20);
   missions::CheckPuzzleGoals(t->game);
+  t->Show();
   EXPECT_EQ(t->Result(), "MISSION COMPLETED");
 }
 
@@ -107,17 +112,20 @@ TEST(PuzzleGoals, GoldPuzzlesAreDecidedInTheFirstSecondOf1716) {
     auto before = Puzzle(c.puzzle, dir / (std::to_string(c.puzzle) + ".before"), 1715);
     before->s.gold = 100000;
     missions::CheckPuzzleGoals(before->game);
+    before->Show();
     EXPECT_FALSE(before->ResultShown()) << "1715 decides nothing";
 
     auto solved = Puzzle(c.puzzle, dir / (std::to_string(c.puzzle) + ".solved"), 1716);
     solved->s.gold = c.gold;
     missions::CheckPuzzleGoals(solved->game);
+    solved->Show();
     EXPECT_EQ(solved->Result(), "MISSION COMPLETED");
     EXPECT_EQ(solved->session.puzzleSolved[static_cast<std::size_t>(c.puzzle - 1)], 1);
 
     auto failed = Puzzle(c.puzzle, dir / (std::to_string(c.puzzle) + ".failed"), 1716);
     failed->s.gold = c.gold - 1;
     missions::CheckPuzzleGoals(failed->game);
+    failed->Show();
     EXPECT_EQ(failed->Result(), "MISSION FAILED");
     EXPECT_EQ(failed->session.puzzleSolved[static_cast<std::size_t>(c.puzzle - 1)], 0);
     EXPECT_EQ(failed->session.returnToPuzzleList, 1);
@@ -130,6 +138,7 @@ TEST(PuzzleGoals, TheOtherPuzzlesNeverFail) {
     auto t = Puzzle(puzzle, dir / std::to_string(puzzle), 1716);
     t->s.gold = -5000;
     missions::CheckPuzzleGoals(t->game);
+    t->Show();
     EXPECT_FALSE(t->ResultShown()) << "puzzle " << puzzle;
   }
 }
@@ -144,6 +153,7 @@ TEST(PuzzleSolved, MarksThePuzzleWithTheStoredCampaignProgress) {
   t->session.puzzleSolved = {1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
   t->s.population = 200;
   missions::CheckPuzzleGoals(t->game);
+  t->Show();
   EXPECT_EQ(t->Progress(), "6,1,0,0,1,0,0,0,0,0,1\r\n");
 }
 
@@ -151,6 +161,7 @@ TEST(PuzzleSolved, WithoutAProgressFileStartsOneAtProgressOne) {
   auto t = Puzzle(10, test_support::Folder(), 1716);
   t->s.gold = 2500;
   missions::CheckPuzzleGoals(t->game);
+  t->Show();
   EXPECT_EQ(t->Progress(), "1,0,0,0,0,0,0,0,0,0,1\r\n");
 }
 
@@ -161,6 +172,7 @@ TEST(PuzzleFailed, WritesNothingAndASolvedPuzzleStaysSolved) {
   t->session.puzzleSolved[2] = 1;
   t->s.gold = 1599;
   missions::CheckPuzzleGoals(t->game);
+  t->Show();
   EXPECT_EQ(t->Result(), "MISSION FAILED");
   EXPECT_EQ(t->session.puzzleSolved[2], 1);
   EXPECT_EQ(t->Progress(), stored);
@@ -199,6 +211,7 @@ TEST(PuzzleReturn, AFailedWriteStillReturns) {
   t->game.dataFolder = (dir / "not-a-folder" / "inside").string();
   t->s.population = 60;
   missions::CheckPuzzleGoals(t->game);
+  t->Show();
   EXPECT_EQ(t->Result(), "MISSION COMPLETED");
   t->Run(1000);
   EXPECT_TRUE(t->ui.closeRequested);
@@ -210,6 +223,7 @@ TEST(PuzzleResult, IsActedOnOnce) {
   t->SetProgressFile("3,0,0,0,0,0,0,0,0,0,0\r\n");
   t->s.population = 60;
   missions::CheckPuzzleGoals(t->game);
+  t->Show();
   ASSERT_EQ(t->Result(), "MISSION COMPLETED");
   EXPECT_FALSE(t->game.controls.Timer2->Enabled());
   EXPECT_FALSE(t->game.controls.puzzleGoalTimer->Enabled());
@@ -217,6 +231,7 @@ TEST(PuzzleResult, IsActedOnOnce) {
   std::filesystem::remove(t->folder / "config.dat");
   t->session.returnToPuzzleList = 0;
   missions::CheckPuzzleGoals(t->game);
+  t->Show();
   EXPECT_FALSE(t->Exists("config.dat"));
   EXPECT_EQ(t->session.returnToPuzzleList, 0);
 }
@@ -232,6 +247,7 @@ TEST(PuzzleGoalBar, ShownOnlyInTheNormalView) {
     c.Frame21->y = 9;
     t->s.viewMode = view;
     missions::CheckPuzzleGoals(t->game);
+    t->Show();
     EXPECT_EQ(shell::IsShown(*c.Frame21), view == 0) << "view " << view;
     if (view == 0) {
       EXPECT_EQ(c.Frame21->x, 100);
@@ -251,6 +267,7 @@ TEST(PuzzleGoalBar, OutsideThePuzzlesTheCheckHidesTheBarAndStops) {
     t->s.population = 5000;
     t->s.gold = 5000;
     missions::CheckPuzzleGoals(t->game);
+    t->Show();
     EXPECT_FALSE(c.Frame21->visible) << "mode " << mode;
     EXPECT_FALSE(c.puzzleGoalTimer->Enabled());
     EXPECT_FALSE(t->ResultShown());

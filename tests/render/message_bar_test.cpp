@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "simulation/pause.h"
 #include "support/game_window_fixture.h"
 
 namespace {
@@ -63,7 +62,7 @@ TEST_F(MessageBar, ACountBeyondTheEndStillEnds) {
 TEST_F(MessageBar, PausedShowsAtOnceInPlaceOfANoticeAndStaysWithoutACount) {
   render::PostNotice(w->game, "Game saved");
   At(1000);
-  simulation::TogglePause(w->game);
+  w->PressKey("P");
   EXPECT_TRUE(haber().visible);
   EXPECT_EQ(haber().caption, "PAUSED");
   At(600000);
@@ -73,7 +72,7 @@ TEST_F(MessageBar, PausedShowsAtOnceInPlaceOfANoticeAndStaysWithoutACount) {
 }
 
 TEST_F(MessageBar, ANoticeDuringThePauseRunsItsCountThenPausedComesBack) {
-  simulation::TogglePause(w->game);
+  w->PressKey("P");
   At(10000);
   render::PostNotice(w->game, "Not enough gold");
   EXPECT_EQ(haber().caption, "Not enough gold");
@@ -95,15 +94,15 @@ TEST_F(MessageBar, ANoticeDuringThePauseRunsItsCountThenPausedComesBack) {
 }
 
 TEST_F(MessageBar, ResumingTakesPausedAwayButLetsANoticeRunOut) {
-  simulation::TogglePause(w->game);
+  w->PressKey("P");
   At(5000);
-  simulation::TogglePause(w->game);
+  w->PressKey("P");
   EXPECT_FALSE(haber().visible);
 
-  simulation::TogglePause(w->game);
+  w->PressKey("P");
   render::PostNotice(w->game, "Game saved");
   At(5000 + 1000);
-  simulation::TogglePause(w->game);
+  w->PressKey("P");
   EXPECT_TRUE(haber().visible);
   EXPECT_EQ(haber().caption, "Game saved");
   At(5000 + 3750);

@@ -298,7 +298,7 @@ TEST(RedrawProtocol, ClearsTheFlagsUpToTheGivenTile) {
       s.redrawFlag(i, i) = 1;
       s.redrawFlag(0, i) = 1;
     }
-    render::ClearRedrawFlags(s, last);
+    core::ClearRedrawFlags(s, last);
     for (int i : {0, 17, 30, 31, 32}) {
       EXPECT_EQ(s.redrawFlag(i, i), i <= last ? 0 : 1) << last << " " << i;
       EXPECT_EQ(s.redrawFlag(0, i), i <= last ? 0 : 1) << last << " " << i;
@@ -307,7 +307,7 @@ TEST(RedrawProtocol, ClearsTheFlagsUpToTheGivenTile) {
 }
 
 TEST(RedrawProtocol, TheWholeRedrawPaintsFlatThenTallAndClearsTheFlags) {
-  for (render::TallPass pass : {render::TallPass::kPlain, render::TallPass::kAfterConstruction}) {
+  for (context::TallPass pass : {context::TallPass::kPlain, context::TallPass::kAfterConstruction}) {
     auto t = Board();
     core::GameState& s = t->game.state;
     Place(*t, 10, 10, kTall, true, false);
@@ -324,7 +324,7 @@ TEST(RedrawProtocol, TheWholeRedrawPaintsFlatThenTallAndClearsTheFlags) {
     EXPECT_EQ(s.redrawFlag(11, 10), 0);
     EXPECT_EQ(s.redrawFlag(4, 20), 0);
     EXPECT_EQ(s.redrawFlag(31, 31), 1) << "cleared only up to the given tile";
-    EXPECT_EQ(s.reserved1, pass == render::TallPass::kAfterConstruction ? 0 : 3);
+    EXPECT_EQ(s.reserved1, pass == context::TallPass::kAfterConstruction ? 0 : 3);
   }
 }
 

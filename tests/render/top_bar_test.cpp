@@ -64,18 +64,4 @@ TEST(TopBar, DateReadsMonthSlashYear) {
   EXPECT_EQ(w->game.controls.tarih->caption, "Date: 3 / 1715");
 }
 
-TEST(FormatNumber, ShortestDecimalWithoutGroupingOrExponent) {
-  struct Case {
-    double v;
-    const char* text;
-  };
-  for (Case c : {Case{0.1, "0.1"},
-                 {1e21, "1000000000000000000000"},
-                 {-7, "-7"},
-                 {2.5e-3, "0.0025"},
-                 {1.0 / 3, "0.3333333333333333"}}) {
-    EXPECT_EQ(render::FormatNumber(c.v), c.text);
-  }
-}
-
 }  // namespace

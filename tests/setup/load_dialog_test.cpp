@@ -179,7 +179,7 @@ TEST(LoadDialog, ADamagedFileIsRefusedAndTheGameGoesOn) {
     for (int x = 0; x <= 31; ++x)
       for (int y = 0; y <= 31; ++y) w->s.redrawFlag(x, y) = 1;
     render::DrawTiles(w->game, 64, 64, 16, 31);
-    render::RedrawFlaggedTiles(w->game, render::TallPass::kPlain, 31);
+    render::RedrawFlaggedTiles(w->game, context::TallPass::kPlain, 31);
     const shell::Surface mapBefore = w->game.picScroll;
     ASSERT_FALSE(SurfaceIsBlack(mapBefore));
 

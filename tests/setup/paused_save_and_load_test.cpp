@@ -6,7 +6,6 @@
 #include <string>
 
 #include "save_load_fixture.h"
-#include "simulation/pause.h"
 
 namespace setup_test {
 namespace {
@@ -18,7 +17,7 @@ TEST(PausedSaveAndLoad, TheSavedGameIsTheRunningOneAndLoadsRunning) {
   w->Run(4000);  // the building notices run out
   ASSERT_FALSE(w->c.haber->visible);
   const std::string unpaused = w->Text();
-  simulation::TogglePause(w->game);
+  w->PressKey("P");
   w->Run(30000);
   w->SaveAs("paused");
   ASSERT_FALSE(w->ui.messageBox.visible) << w->ui.messageBox.text;
@@ -42,7 +41,7 @@ TEST(PausedSaveAndLoad, AFailedLoadLeavesTheGamePaused) {
   auto w = MakeWindow();
   w->BuildTown();
   test_support::Spit(w->folder / "bad.sav", "1,2,3\r\n");
-  simulation::TogglePause(w->game);
+  w->PressKey("P");
   const std::string before = w->Text();
   w->Load("bad.sav");
   ASSERT_TRUE(w->ui.messageBox.visible);

@@ -50,7 +50,7 @@ struct SaveLoadWindow : test_support::GameWindow {
     for (int x = 0; x <= 31; ++x)
       for (int y = 0; y <= 31; ++y) s.redrawFlag(x, y) = 1;
     render::DrawTiles(game, 64, 64, 16, 31);
-    render::RedrawFlaggedTiles(game, render::TallPass::kPlain, 31);
+    render::RedrawFlaggedTiles(game, context::TallPass::kPlain, 31);
   }
 
   void Click(const shell::Widget& w) {

@@ -13,6 +13,7 @@
 #include "missions/mission_end.h"
 #include "persistence/autosave_files.h"
 #include "persistence/game_file.h"
+#include "support/report.h"
 #include "support/temp_files.h"
 #include "tick_fixture.h"
 
@@ -129,8 +130,8 @@ TEST(NewYearAutosave, AFailureIsToldAndTheGameGoesOn) {
   fs::create_directory(persistence::AutosavePath(folder, 2));
   fs::last_write_time(persistence::AutosavePath(folder, 2), now - std::chrono::hours(1));
   t->Ticks(1);
-  EXPECT_EQ(t->Notice(), "Autosave failed: Is a directory");
-  EXPECT_TRUE(t->game.controls.Timer4->Enabled());
+  EXPECT_EQ(test_support::Reported(t->reported, context::EventKind::notice),
+            std::vector<std::string>{"Autosave failed: Is a directory"});
   for (int slot : {1, 3}) EXPECT_EQ(test_support::Slurp(persistence::AutosavePath(folder, slot)), "older");
   // The month goes on.
   const double tick = t->s.monthTick;

@@ -223,12 +223,10 @@ TEST(Unlocks, EachThresholdShowsItsLabelAndText) {
     t->Ticks(1);
     EXPECT_TRUE(t->InformationShown());
     EXPECT_EQ(t->Information(), c.text);
-    EXPECT_EQ(t->game.controls.bilgi->x, 200);
-    EXPECT_EQ(t->game.controls.bilgi->y, 200);
     EXPECT_TRUE(t->game.controls.command1[static_cast<std::size_t>(c.label)]->visible);
     EXPECT_EQ(t->s.buildingUnlocked[c.label == 4 ? 1 : c.label == 2 ? 2 : c.label == 5 ? 3 : 4], 1);
     // Once is enough: the box closed by its OK does not come back.
-    t->game.controls.bilgi->visible = false;
+    t->reported.clear();
     t->Ticks(3);
     EXPECT_FALSE(t->InformationShown());
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "missions/mission_end.h"
+#include "render/report.h"
 #include "setup/save_load_fixture.h"
 #include "simulation/events.h"
 #include "support/test_game.h"
@@ -38,12 +39,14 @@ struct Town : setup_test::SaveLoadWindow {
       for (int i = 1; i <= 10; ++i) all.push_back((*table)[i]);
     return all;
   }
-  void Pause() { simulation::TogglePause(game); }
+  // The player's P.
+  void Pause() { PressKey("P"); }
   void Place(core::Tool tool, int x, int y) {
     s.currentTool = static_cast<int>(tool);
     s.cursorTileX = x;
     s.cursorTileY = y;
     construction::MapClick(game);
+    render::ShowReport(game);  // as the window does after the press
   }
   void OpenPreferences() { Click(*c.Command5); }
 };
@@ -127,7 +130,7 @@ TEST(PausedGame, ResumedItGoesOnAsIfTheTimeBetweenHadNotPassed) {
   ASSERT_EQ(setup_test::FirstDifference(paused->Text(), running->Text()), "");
   paused->Pause();
   paused->Run(600000);
-  simulation::TogglePause(paused->game);
+  paused->Pause();
   EXPECT_FALSE(paused->game.paused);
   EXPECT_FALSE(paused->c.haber->visible);
   paused->Run(90000);
@@ -173,7 +176,7 @@ TEST(PausedGame, ABuildingCutOffFromItsRoadWaitsForTheResume) {
   ASSERT_TRUE(t->c.Timer8->Enabled());
   t->Run(60000);
   EXPECT_EQ(t->s.tileCode(11, 12), core::OriginCode(core::Kind::residence)) << "removed during the pause";
-  simulation::TogglePause(t->game);
+  t->Pause();
   t->Run(7499);
   EXPECT_EQ(t->s.tileCode(11, 12), core::OriginCode(core::Kind::residence));
   t->Run(1);
@@ -185,13 +188,14 @@ TEST(PausedGame, AnEarthquakeStopsShakingUntilTheResume) {
   t->session.gameMode = 3;
   t->s.currentMonth = 3;
   simulation::StartEarthquake(t->game);
+  render::ShowReport(t->game);
   t->Run(300);
   t->Pause();
   const double steps = t->s.quakeTicks;
   ASSERT_GT(steps, 0);
   t->Run(60000);
   EXPECT_EQ(t->s.quakeTicks, steps);
-  simulation::TogglePause(t->game);
+  t->Pause();
   t->Run(1799 - 30 * static_cast<int>(steps));
   EXPECT_TRUE(t->c.Timer12->Enabled());
   t->Run(30);
@@ -210,13 +214,13 @@ TEST(PausedGame, WalkersSwitchedOnWaitForTheResumeAndSwitchedOffStayOff) {
   EXPECT_TRUE(t->c.Timer7->Enabled());
   t->Run(60000);
   EXPECT_EQ(t->ActiveWalkers(), 0) << "switched on while paused, nobody walks yet";
-  simulation::TogglePause(t->game);
+  t->Pause();
   t->Run(30000);
   EXPECT_GT(t->ActiveWalkers(), 0);
 
   t->Pause();
   t->Click(*t->c.spriteonoff);
-  simulation::TogglePause(t->game);
+  t->Pause();
   t->Run(30000);
   EXPECT_EQ(t->ActiveWalkers(), 0);
   EXPECT_FALSE(t->c.Timer7->Running());
@@ -236,7 +240,7 @@ TEST(PausedGame, TheGameSpeedChangedWhilePausedWaitsForTheResumeAndThenHolds) {
   EXPECT_FALSE(t->c.Timer2->Running());
   EXPECT_EQ(t->s.monthTick, tick);
   EXPECT_EQ(t->s.currentMonth, month);
-  simulation::TogglePause(t->game);
+  t->Pause();
   // The month runs out at its old length, the next lasts 16 ticks.
   for (int i = 0; i < 100 && t->s.currentMonth == month; ++i) t->Run(1000);
   EXPECT_EQ(t->s.ticksPerMonth, 16);

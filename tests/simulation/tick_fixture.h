@@ -7,6 +7,7 @@
 #include "setup/new_game.h"
 #include "simulation/monthly_tick.h"
 #include "support/game_window_fixture.h"
+#include "support/report.h"
 
 namespace tick_test {
 
@@ -26,19 +27,30 @@ struct Settlement : test_support::GameWindow {
   }
 
   void Ticks(int n) {
-    for (int i = 0; i < n; ++i) simulation::MonthlyTick(game);
+    for (int i = 0; i < n; ++i) Tick();
   }
+  // One tick, and what it reported shown as the window shows it, and kept in `reported`.
+  void Tick() {
+    simulation::MonthlyTick(game);
+    Show();
+  }
+  // What the rules reported shown as the window shows it after a handler, and kept in `reported`.
+  void Show() { test_support::ShowAndKeep(game, reported); }
+  context::Report reported;
   // Runs ticks until the next month end has happened (the tick that starts the new month included).
   void ToMonthEnd() {
     const double month = s.currentMonth;
-    for (int i = 0; i < 100 && s.currentMonth == month; ++i) simulation::MonthlyTick(game);
+    for (int i = 0; i < 100 && s.currentMonth == month; ++i) Tick();
   }
   // The next tick closes the month.
   void AtMonthEnd() { s.monthTick = s.ticksPerMonth; }
 
-  const std::string& Notice() const { return game.controls.haber->caption; }
-  const std::string& Information() const { return game.controls.bilgilabel->caption; }
-  bool InformationShown() const { return game.controls.bilgi->visible; }
+  // The last notice and information text the rules reported.
+  std::string Notice() const { return test_support::LastReported(reported, context::EventKind::notice); }
+  std::string Information() const {
+    return test_support::LastReported(reported, context::EventKind::information);
+  }
+  bool InformationShown() const { return !Information().empty(); }
 };
 
 inline std::unique_ptr<Settlement> MakeSettlement(int gameMode = core::kOpenPlayMode) {

@@ -73,6 +73,7 @@ struct ViewTown : construction_test::Town {
   void View(int mode) {
     s.viewMode = mode;
     simulation::ApplyViewMode(game);
+    Show();
   }
   // The player's click on the letter seer(i), through the window's input dispatch.
   void Letter(int i) {
@@ -295,6 +296,7 @@ TEST(ViewRedraw, GroundUnderAnOverhangIsRepainted) {
       shell::Clear(t->game.picScroll, kNothingYet);
       t->s.viewMode = 1;
       simulation::ApplyViewMode(t->game);
+      t->Show();
       const auto [px, py] = TileCentre(under.first, under.second);
       EXPECT_EQ(t->game.picScroll.At(px, py),
                 c.repainted ? (road ? kRoadColour : kGroundColour) : kNothingYet);

@@ -2,6 +2,7 @@
 // A game window for tests: the shared test context with the window's controls and timers created as its
 // opening creates them, and a pointer the test places.
 #include <memory>
+#include <string>
 
 #include "support/test_game.h"
 #include "window/game_window.h"
@@ -15,6 +16,11 @@ struct GameWindow : testing_support::TestGame {
   void PointerAt(int x, int y) {
     platform.pointerX = x;
     platform.pointerY = y;
+  }
+  // The player presses and releases a key (by SDL key name) in the window.
+  void PressKey(const std::string& name) {
+    ui.onKeyDown(name);
+    ui.onKeyUp(name);
   }
   // Lets `ms` milliseconds of the window's timers run.
   void Run(int ms) { shell::AdvanceTo(timers, timers.now + ms); }

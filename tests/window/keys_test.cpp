@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "construction/build_tools.h"
-#include "missions/goals_box.h"
+#include "render/goals_box.h"
 #include "render/message_bar.h"
+#include "render/tool_box.h"
 #include "setup/game_menu.h"
 #include "setup/load_dialog.h"
 #include "setup/save_dialog.h"
@@ -116,7 +116,7 @@ TEST(ToolKeys, FromInfoModeABuildToolKeyGoesBackToBuildMode) {
 
 TEST(ToolKeys, ALockedToolIgnoresItsKey) {
   auto w = test_support::MakeGameWindow();
-  construction::HideLockedTools(w->game);
+  render::HideLockedTools(w->game);
   w->game.state.currentTool = 8;
   for (const char* key : {"S", "T", "C", "D", "s"}) {
     Press(*w, key);
@@ -228,7 +228,7 @@ TEST(EscapeKey, ClosesThePanelsFromTheTopDownThenOpensTheGameMenu) {
   Press(*w, "F1");       // the help draws over whatever opens after it
   simulation::OpenPreferences(g);
   simulation::OpenStatusReport(g);
-  missions::ShowGoals(g);
+  render::ShowGoals(g);
   setup::OpenGameMenu(g);
   setup::OpenSaveDialog(g);  // hides the menu; the name box has the focus
   ASSERT_EQ(ShownPanels(*w), "showpref statusframe bilgi framesave keyhelp");

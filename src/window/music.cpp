@@ -1,11 +1,11 @@
-#include "simulation/music.h"
+#include "window/music.h"
 
 #include <array>
 #include <string>
 
 #include "shell/toolkit/ui.h"
 
-namespace simulation {
+namespace window {
 
 namespace {
 
@@ -79,4 +79,4 @@ void MusicTick(context::Game& game) {
   if (s.musicTicks >= cycle) s.musicTicks = 0;
 }
 
-}  // namespace simulation
+}  // namespace window

@@ -5,7 +5,7 @@
 
 #include "context/game.h"
 
-namespace missions {
+namespace render {
 
 // The goals text of a game mode; nothing in the demonstration, whose box keeps whatever it showed.
 std::optional<std::string> GoalsText(int gameMode);
@@ -14,4 +14,4 @@ std::optional<std::string> GoalsText(int gameMode);
 // and the box shown at (200, 200).
 void ShowGoals(context::Game& game);
 
-}  // namespace missions
+}  // namespace render

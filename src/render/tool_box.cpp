@@ -1,4 +1,4 @@
-#include "construction/build_tools.h"
+#include "render/tool_box.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "render/message_bar.h"
 #include "render/window_layout.h"
 
-namespace construction {
+namespace render {
 
 void ChooseTool(context::Game& game, int index) {
   const auto tool = core::ToolFromCode(index + 1);
@@ -28,7 +28,7 @@ void ChooseBuildMode(context::Game& game) {
   c.Frame1->visible = true;
   c.Label4->caption = "BUILD MODE";
   c.namlbl->caption.clear();
-  render::PostNotice(game, "BUILD MODE SELECTED");
+  PostNotice(game, "BUILD MODE SELECTED");
   game.state.currentTool = static_cast<int>(core::Tool::road);
   c.buildcurrent->caption = std::string(core::ToolCurrentText(core::Tool::road));
   c.buildsize->caption = "Effect area:  ";
@@ -39,17 +39,17 @@ void ChooseBuildMode(context::Game& game) {
 void ChooseInfoMode(context::Game& game) {
   context::Controls& c = game.controls;
   context::PlaySoundEffect(game, "sound1.wav");
-  c.tileinfo->x = render::kTileInfoX;
-  c.tileinfo->y = render::kTileInfoY;
+  c.tileinfo->x = kTileInfoX;
+  c.tileinfo->y = kTileInfoY;
   c.tileinfo->visible = true;
   game.state.currentTool = static_cast<int>(core::Tool::info);
   game.state.toolFootprint = core::ToolFootprint(core::Tool::info);
-  render::PostNotice(game, "INFO MODE SELECTED");
+  PostNotice(game, "INFO MODE SELECTED");
   c.Label4->caption = "INFO MODE";
   c.buildcurrent->caption.clear();
   c.buildprice->caption.clear();
   // The mouse-move handler leaves the outline alone while the information tool is chosen.
-  render::HideOutline(game.ui);
+  HideOutline(game.ui);
 }
 
 void ChooseToolByKey(context::Game& game, core::Tool tool) {
@@ -72,4 +72,4 @@ void HideLockedTools(context::Game& game) {
     game.controls.command1[static_cast<std::size_t>(t) - 1]->visible = false;
 }
 
-}  // namespace construction
+}  // namespace render

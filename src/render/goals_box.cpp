@@ -1,20 +1,20 @@
-#include "missions/goals_box.h"
+#include "render/goals_box.h"
 
 #include "context/sound_effects.h"
 #include "missions/campaign.h"
 #include "missions/campaign_texts.h"
 #include "missions/puzzles.h"
 
-namespace missions {
+namespace render {
 
 std::optional<std::string> GoalsText(int gameMode) {
-  if (CampaignOfMode(gameMode))
-    return std::string(kCampaignTexts[static_cast<std::size_t>(gameMode - 1)].inGameGoal);
-  if (gameMode == core::kOpenPlayMode) return std::string(kOpenPlayGoals);
-  if (const std::optional<Puzzle> puzzle = PuzzleOfMode(gameMode)) {
+  if (missions::CampaignOfMode(gameMode))
+    return std::string(missions::kCampaignTexts[static_cast<std::size_t>(gameMode - 1)].inGameGoal);
+  if (gameMode == core::kOpenPlayMode) return std::string(missions::kOpenPlayGoals);
+  if (const std::optional<missions::Puzzle> puzzle = missions::PuzzleOfMode(gameMode)) {
     // The puzzle's own caption, and a word on how it is judged: unlike the campaign, at once.
     return std::string(" Puzzle mission ")
-        .append(std::to_string(gameMode - kFirstPuzzleMode + 1))
+        .append(std::to_string(gameMode - missions::kFirstPuzzleMode + 1))
         .append(" : ")
         .append(puzzle->goalCaption)
         .append(". The goal is checked every second, so the mission ends as soon as it is decided.");
@@ -31,4 +31,4 @@ void ShowGoals(context::Game& game) {
   c.bilgi->visible = true;
 }
 
-}  // namespace missions
+}  // namespace render

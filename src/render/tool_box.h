@@ -3,7 +3,7 @@
 #include "context/game.h"
 #include "core/catalogue.h"
 
-namespace construction {
+namespace render {
 
 // A click on tool label command1(index): chooses tool index + 1 and shows its name and price.
 void ChooseTool(context::Game& game, int index);
@@ -18,4 +18,4 @@ void ChooseToolByKey(context::Game& game, core::Tool tool);
 // School, Tavern, Church and Doctor stay hidden, and so cannot be chosen, until the town unlocks them.
 void HideLockedTools(context::Game& game);
 
-}  // namespace construction
+}  // namespace render

@@ -1,4 +1,4 @@
-#include "construction/map_click.h"
+#include "window/map_press.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST(MapClick, PicksAndKeepsTheFootprintOnTheBoard) {
     w->game.state.toolFootprint = c.footprint;
     w->game.state.cursorTileX = 400;  // outline scratch left by the pointer tick
     auto [x, y] = TileCentre(c.a, c.b);
-    construction::MapMouseDown(w->game, x, y);
+    window::MapMouseDown(w->game, x, y);
     EXPECT_EQ(w->game.state.cursorTileX, c.wantX);
     EXPECT_EQ(w->game.state.cursorTileY, c.wantY);
   }
@@ -52,7 +52,7 @@ TEST(MapClick, InformationToolPicksWithFootprintOne) {
   w->game.state.currentTool = 10;
   w->game.state.toolFootprint = 1;
   auto [x, y] = TileCentre(29, 29);
-  construction::MapMouseDown(w->game, x, y);
+  window::MapMouseDown(w->game, x, y);
   EXPECT_EQ(w->game.state.cursorTileX, 29);
   EXPECT_EQ(w->game.state.cursorTileY, 29);
 }

@@ -1,4 +1,4 @@
-#include "simulation/music.h"
+#include "window/music.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST(StartTune, ClosesOpensTheTuneFromTheProgramFolderLetsEventsRunAndPlays) {
   EventsRecordingPlatform platform;
   context::Game game{{}, t.session, t.ui, t.timers, t.pictures, platform, t.random, {}};
   game.dataFolder = "/home/player/.local/share/varnholt";
-  simulation::StartTune(game, 4);
+  window::StartTune(game, 4);
   EXPECT_EQ(
       platform.musicCommands,
       (std::vector<std::string>{"close canyon",
@@ -81,7 +81,7 @@ TEST(StartTune, TheSequencerReadsTheTunesFileName) {
     for (int n = 1; n <= 5; ++n) {
       auto w = test_support::MakeGameWindow();
       w->game.dataFolder = folder;
-      simulation::StartTune(w->game, n);
+      window::StartTune(w->game, n);
       ASSERT_EQ(w->platform.musicCommands.size(), 3u);
       const shell::MusicRequest open = shell::ReadMusicCommand(w->platform.musicCommands[1]);
       EXPECT_EQ(open.action, shell::MusicAction::Open) << folder;
@@ -139,7 +139,7 @@ TEST(MusicSchedule, ChoosingTheShownTrackAgainRestartsItAtTheNextTick) {
   Choose(*w, "Track 3");
   EXPECT_EQ(TunesStarted(*w, 50), (std::vector<std::pair<int, int>>{{1, 3}}));
   // The list's handler runs again for the entry it shows.
-  simulation::ChooseMusic(w->game);
+  window::ChooseMusic(w->game);
   EXPECT_EQ(w->game.state.musicTicks, 0);
   EXPECT_EQ(TunesStarted(*w, 166), (std::vector<std::pair<int, int>>{{1, 3}, {166, 3}}));
 }

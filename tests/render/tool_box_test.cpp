@@ -1,4 +1,4 @@
-#include "construction/build_tools.h"
+#include "render/tool_box.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST(ToolLabels, SilentWhenSoundEffectsAreOff) {
 
 TEST(ToolLabels, LockedLabelsCannotBeClicked) {
   auto w = test_support::MakeGameWindow();
-  construction::HideLockedTools(w->game);
+  render::HideLockedTools(w->game);
   w->game.state.currentTool = 8;
   for (int i : {2, 3, 4, 5}) {
     shell::Widget& label = *w->game.controls.command1[static_cast<std::size_t>(i)];
@@ -112,7 +112,7 @@ TEST(InfoMode, AToolChosenWhileInfoIsShownKeepsTheInfoTitle) {
   auto w = test_support::MakeGameWindow();
   context::Controls& c = w->game.controls;
   ClickOn(*w, *c.inform);
-  construction::ChooseTool(w->game, 1);  // Market, as if its label were still reachable
+  render::ChooseTool(w->game, 1);  // Market, as if its label were still reachable
   EXPECT_EQ(w->game.state.currentTool, 2);
   EXPECT_EQ(c.Label4->caption, "INFO MODE");
   EXPECT_TRUE(shell::IsShown(*c.tileinfo));

@@ -1,5 +1,5 @@
 // "GOALS" in the game window's side panel: the goals of the game being played, in the information box.
-#include "missions/goals_box.h"
+#include "render/goals_box.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "support/game_window_fixture.h"
 
-namespace missions {
+namespace render {
 namespace {
 
 void ClickGoals(test_support::GameWindow& w) {
@@ -78,4 +78,4 @@ TEST(GoalsBox, TheDemonstrationKeepsThePreviousText) {
 }
 
 }  // namespace
-}  // namespace missions
+}  // namespace render

@@ -4,7 +4,7 @@
 // starts each tune at its second.
 #include "context/game.h"
 
-namespace simulation {
+namespace window {
 
 // Stops what plays, opens tune n (1..5) from the program folder, lets pending events run, and plays it.
 void StartTune(context::Game& game, int n);
@@ -16,4 +16,4 @@ void ChooseMusic(context::Game& game);
 // `Timer100`, every second: counts the second and starts the tune due at it.
 void MusicTick(context::Game& game);
 
-}  // namespace simulation
+}  // namespace window

@@ -1,0 +1,82 @@
+#include "render/report.h"
+
+#include <utility>
+
+#include "render/message_bar.h"
+#include "render/passes.h"
+#include "render/top_bar.h"
+#include "render/walker_removal.h"
+
+namespace render {
+
+namespace {
+
+shell::Timer& TimerOf(const context::Controls& c, context::GameTimer timer) {
+  switch (timer) {
+    case context::GameTimer::monthTick:
+      return *c.Timer2;
+    case context::GameTimer::walkersMoving:
+      return *c.Timer6;
+    case context::GameTimer::walkersSetOut:
+      return *c.Timer7;
+    case context::GameTimer::roadDeadline:
+      return *c.Timer8;
+    case context::GameTimer::earthquake:
+      return *c.Timer12;
+    case context::GameTimer::puzzleGoals:
+      return *c.puzzleGoalTimer;
+    case context::GameTimer::missionReturn:
+      break;
+  }
+  return *c.missionReturnTimer;
+}
+
+}  // namespace
+
+void ShowReport(context::Game& game) {
+  if (game.report.empty()) return;
+  // Taken out first: showing an event never reports one, but the list must not change under the loop.
+  const context::Report events = std::exchange(game.report, {});
+  for (const context::Event& e : events) {
+    switch (e.kind) {
+      case context::EventKind::notice:
+        PostNotice(game, e.text);
+        break;
+      case context::EventKind::information:
+        ShowInformation(game, e.text);
+        break;
+      case context::EventKind::pausedShown:
+        ShowPausedNotice(game);
+        break;
+      case context::EventKind::pausedHidden:
+        HidePausedNotice(game);
+        break;
+      case context::EventKind::redraw:
+        RedrawReportedTiles(game, e.pass, e.tiles);
+        break;
+      case context::EventKind::walkersRemoved:
+        EraseWalkers(game, e.walkers);
+        break;
+      case context::EventKind::population:
+        ShowPopulation(game, e.value);
+        break;
+      case context::EventKind::date:
+        ShowDate(game, e.value, e.year);
+        break;
+      case context::EventKind::sound:
+        game.platform.PlayEffect(e.text);
+        break;
+      case context::EventKind::timer:
+        TimerOf(game.controls, e.timer).SetEnabled(e.running);
+        break;
+      case context::EventKind::toolUnlocked:
+        game.controls.command1[static_cast<std::size_t>(e.value) - 1]->visible = true;
+        break;
+      case context::EventKind::mapShaken:
+        game.ui.map.left += static_cast<int>(e.value);
+        break;
+    }
+  }
+}
+
+}  // namespace render
