@@ -8,7 +8,7 @@
 #include <string>
 
 #include "context/controls.h"
-#include "context/options_panel.h"
+#include "context/options_controls.h"
 #include "context/report.h"
 #include "core/game_state.h"
 #include "core/random.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "context/options_panel.h"
+#include "context/options_controls.h"
 #include "core/session.h"
 #include "shell/platform.h"
 #include "shell/toolkit/timers.h"

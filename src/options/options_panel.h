@@ -2,7 +2,7 @@
 // The options panel: the player's options changed at once, applied at once (the display, the volumes)
 // and kept in the options file, from the front end's OPTIONS entry or the game window (O, or OPTIONS in
 // the game menu). Every control is a button or a drop-down.
-#include "context/options_panel.h"
+#include "context/options_controls.h"
 #include "core/session.h"
 #include "shell/platform.h"
 #include "shell/toolkit/ui.h"

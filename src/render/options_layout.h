@@ -1,6 +1,6 @@
 #pragma once
 // The layout of the options panel, the same in the front end and the game window.
-#include "context/options_panel.h"
+#include "context/options_controls.h"
 #include "shell/toolkit/ui.h"
 
 namespace render {
