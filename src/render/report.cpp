@@ -15,10 +15,6 @@ shell::Timer& TimerOf(const context::Controls& c, context::GameTimer timer) {
   switch (timer) {
     case context::GameTimer::monthTick:
       return *c.Timer2;
-    case context::GameTimer::walkersMoving:
-      return *c.Timer6;
-    case context::GameTimer::walkersSetOut:
-      return *c.Timer7;
     case context::GameTimer::roadDeadline:
       return *c.Timer8;
     case context::GameTimer::earthquake:

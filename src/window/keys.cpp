@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "render/key_help.h"
+#include "render/preferences_panel.h"
 #include "render/screenshot.h"
 #include "render/scrolling.h"
 #include "render/tool_box.h"
@@ -11,7 +12,6 @@
 #include "setup/load_dialog.h"
 #include "setup/save_dialog.h"
 #include "simulation/pause.h"
-#include "simulation/preferences.h"
 #include "simulation/status_report.h"
 
 namespace window {
@@ -41,7 +41,7 @@ struct Closer {
 };
 constexpr Closer kClosers[] = {
     {&context::Controls::gamemenu, setup::CloseGameMenu},
-    {&context::Controls::showpref, simulation::ClosePreferences},
+    {&context::Controls::showpref, render::ClosePreferences},
     {&context::Controls::statusframe, simulation::CloseStatusReport},
     {&context::Controls::bilgi, setup::CloseInformationBox},
     {&context::Controls::framesave, setup::CancelSave},
