@@ -28,8 +28,6 @@ enum class EventKind {
 // The game window's timers the rules start and stop, by what they keep going.
 enum class GameTimer {
   monthTick,      // the simulation tick
-  walkersMoving,  // walker movement
-  walkersSetOut,  // walker spawning
   roadDeadline,   // removal of buildings cut off from the roads
   earthquake,     // the earthquake's shaking
   puzzleGoals,    // the puzzle goal check

@@ -1,7 +1,5 @@
 #include "render/report.h"
 
-#include <utility>
-
 #include "render/message_bar.h"
 #include "render/passes.h"
 #include "render/top_bar.h"
@@ -15,10 +13,6 @@ shell::Timer& TimerOf(const context::Controls& c, context::GameTimer timer) {
   switch (timer) {
     case context::GameTimer::monthTick:
       return *c.Timer2;
-    case context::GameTimer::walkersMoving:
-      return *c.Timer6;
-    case context::GameTimer::walkersSetOut:
-      return *c.Timer7;
     case context::GameTimer::roadDeadline:
       return *c.Timer8;
     case context::GameTimer::earthquake:
@@ -36,7 +30,8 @@ shell::Timer& TimerOf(const context::Controls& c, context::GameTimer timer) {
 void ShowReport(context::Game& game) {
   if (game.report.empty()) return;
   // Taken out first: showing an event never reports one, but the list must not change under the loop.
-  const context::Report events = std::exchange(game.report, {});
+  context::Report events;
+  events.swap(game.report);
   for (const context::Event& e : events) {
     switch (e.kind) {
       case context::EventKind::notice:
@@ -77,6 +72,9 @@ void ShowReport(context::Game& game) {
         break;
     }
   }
+  // The list goes back empty with its room, so that the next handler's events need no new allocation.
+  events.clear();
+  if (game.report.empty()) game.report.swap(events);
 }
 
 }  // namespace render

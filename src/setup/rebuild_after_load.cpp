@@ -3,13 +3,13 @@
 #include "core/catalogue.h"
 #include "render/message_bar.h"
 #include "render/passes.h"
+#include "render/preferences_panel.h"
 #include "render/report.h"
 #include "render/tool_box.h"
 #include "render/top_bar.h"
 #include "render/window_layout.h"
 #include "setup/terrain.h"
 #include "simulation/pause.h"
-#include "simulation/preferences.h"
 #include "simulation/view_modes.h"
 
 namespace setup {
@@ -90,7 +90,7 @@ void RebuildAfterLoad(context::Game& game) {
   c.buildcurrent->caption.clear();
   c.buildprice->caption.clear();
 
-  simulation::ShowGameSpeed(game);
+  render::ShowGameSpeed(game);
   render::ShowReport(game);
   ShowUnlockedTools(game);
   // The view is the normal one again: a legend left from an access view would explain colours that are

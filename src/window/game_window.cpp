@@ -12,6 +12,7 @@
 #include "render/key_help.h"
 #include "render/message_bar.h"
 #include "render/passes.h"
+#include "render/preferences_panel.h"
 #include "render/report.h"
 #include "render/scrolling.h"
 #include "render/tool_box.h"
@@ -25,7 +26,6 @@
 #include "simulation/events.h"
 #include "simulation/monthly_tick.h"
 #include "simulation/pause.h"
-#include "simulation/preferences.h"
 #include "simulation/status_report.h"
 #include "simulation/view_modes.h"
 #include "window/game_options.h"
@@ -76,14 +76,14 @@ void ConnectHandlers(context::Game& game) {
     c.seer[static_cast<std::size_t>(i)]->onClick = [&game, i] { simulation::ChooseViewMode(game, i); };
   c.building->onClick = [&game] { render::ChooseBuildMode(game); };
   c.inform->onClick = [&game] { render::ChooseInfoMode(game); };
-  c.Command5->onClick = [&game] { simulation::OpenPreferences(game); };
+  c.Command5->onClick = [&game] { render::OpenPreferences(game); };
   c.Combo1->onChange = [&game] { window::ChooseMusic(game); };
-  c.scrollspeedminus->onClick = [&game] { simulation::SwitchSoundEffects(game); };
-  c.gamespeedminus->onClick = [&game] { simulation::SlowDownGame(game); };
-  c.gamespeedplus->onClick = [&game] { simulation::SpeedUpGame(game); };
-  c.zoomminus->onClick = [&game] { simulation::SwitchFarmAnimation(game); };
-  c.spriteonoff->onClick = [&game] { simulation::SwitchSprites(game); };
-  c.Command7->onClick = [&game] { simulation::ClosePreferences(game); };
+  c.scrollspeedminus->onClick = [&game] { render::SwitchSoundEffects(game); };
+  c.gamespeedminus->onClick = [&game] { render::SlowDownGame(game); };
+  c.gamespeedplus->onClick = [&game] { render::SpeedUpGame(game); };
+  c.zoomminus->onClick = [&game] { render::SwitchFarmAnimation(game); };
+  c.spriteonoff->onClick = [&game] { render::SwitchSprites(game); };
+  c.Command7->onClick = [&game] { render::ClosePreferences(game); };
   c.gmmenu->onClick = [&game] { setup::OpenGameMenu(game); };
   c.Label3->onClick = [&game] { render::ShowGoals(game); };
   c.Statusreport->onClick = [&game] { simulation::OpenStatusReport(game); };

@@ -5,6 +5,7 @@
 
 #include "core/key_bindings.h"
 #include "render/key_help.h"
+#include "render/preferences_panel.h"
 #include "render/screenshot.h"
 #include "render/scrolling.h"
 #include "render/tool_box.h"
@@ -12,7 +13,6 @@
 #include "setup/load_dialog.h"
 #include "setup/save_dialog.h"
 #include "simulation/pause.h"
-#include "simulation/preferences.h"
 #include "simulation/status_report.h"
 #include "window/game_options.h"
 
@@ -43,7 +43,7 @@ struct Closer {
 };
 constexpr Closer kClosers[] = {
     {[](const Game& g) { return g.controls.gamemenu; }, setup::CloseGameMenu},
-    {[](const Game& g) { return g.controls.showpref; }, simulation::ClosePreferences},
+    {[](const Game& g) { return g.controls.showpref; }, render::ClosePreferences},
     {[](const Game& g) { return g.controls.statusframe; }, simulation::CloseStatusReport},
     {[](const Game& g) { return g.controls.bilgi; }, setup::CloseInformationBox},
     {[](const Game& g) { return g.controls.framesave; }, setup::CancelSave},
@@ -117,8 +117,8 @@ constexpr std::array<Key, core::kKeyActionCount> kActions{{
     {[](Game& g) { render::SaveScreenshot(g); }, nullptr, true},
     // The demonstration cannot be paused; TogglePause refuses it itself.
     {simulation::TogglePause, nullptr, false},
-    {simulation::SpeedUpByKey, nullptr, false},
-    {simulation::SlowDownByKey, nullptr, false},
+    {render::SpeedUpByKey, nullptr, false},
+    {render::SlowDownByKey, nullptr, false},
     {ToggleOptions, nullptr, true},
 }};
 

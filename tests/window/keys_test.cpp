@@ -11,12 +11,12 @@
 
 #include "render/goals_box.h"
 #include "render/message_bar.h"
+#include "render/preferences_panel.h"
 #include "render/tool_box.h"
 #include "setup/game_menu.h"
 #include "setup/load_dialog.h"
 #include "setup/save_dialog.h"
 #include "shell/toolkit/drop_down.h"
-#include "simulation/preferences.h"
 #include "simulation/status_report.h"
 #include "support/game_window_fixture.h"
 #include "support/temp_files.h"
@@ -226,7 +226,7 @@ TEST(EscapeKey, ClosesThePanelsFromTheTopDownThenOpensTheGameMenu) {
   context::Game& g = w->game;
   g.state.viewMode = 1;  // a view mode whose legend the status report hides while it is open
   Press(*w, "F1");       // the help draws over whatever opens after it
-  simulation::OpenPreferences(g);
+  render::OpenPreferences(g);
   simulation::OpenStatusReport(g);
   render::ShowGoals(g);
   setup::OpenGameMenu(g);
@@ -255,7 +255,7 @@ TEST(EscapeKey, ClosesThePanelsFromTheTopDownThenOpensTheGameMenu) {
 TEST(EscapeKey, ClosesAnOpenDropDownListBeforeThePanelItIsOn) {
   auto w = test_support::MakeGameWindow();
   context::Game& g = w->game;
-  simulation::OpenPreferences(g);
+  render::OpenPreferences(g);
   ClickOn(*w, *g.controls.Combo1);
   ASSERT_EQ(shell::OpenDropDown(w->ui), g.controls.Combo1);
   const std::pair<int, int> view{w->ui.map.left, w->ui.map.top};

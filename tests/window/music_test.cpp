@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "render/preferences_panel.h"
 #include "shell/music_command.h"
 #include "shell/toolkit/drop_down.h"
-#include "simulation/preferences.h"
 #include "support/game_window_fixture.h"
 #include "window/opening.h"
 
@@ -147,7 +147,7 @@ TEST(MusicSchedule, ChoosingTheShownTrackAgainRestartsItAtTheNextTick) {
 // As a player does it: the preferences' list opened and "Track 3" clicked, then the same again.
 TEST(MusicSchedule, ClickingTheShownTrackInTheListAgainRestartsIt) {
   auto w = test_support::MakeGameWindow();
-  simulation::OpenPreferences(w->game);
+  render::OpenPreferences(w->game);
   const shell::Widget& list = *w->game.controls.Combo1;
   auto pick = [&w, &list](int entry) {
     shell::MouseDown(w->ui, shell::WindowX(list) + 5, shell::WindowY(list) + 5);

@@ -1,9 +1,9 @@
 #pragma once
 // The preferences panel `showpref`: sound effects, game speed, farm animation and walkers, changed while
-// the game runs. The music list has its own handler (music.h).
+// the game runs. The music list has its own handler (window/music.h).
 #include "context/game.h"
 
-namespace simulation {
+namespace render {
 
 // "PREFERENCES" in the side panel: shows the panel at (200, 200) with the captions of the current settings.
 // A game speed other than 16, 25 and 34 becomes 25 here.
@@ -30,4 +30,4 @@ void SwitchFarmAnimation(context::Game& game);
 // once; turning it on starts them again.
 void SwitchSprites(context::Game& game);
 
-}  // namespace simulation
+}  // namespace render

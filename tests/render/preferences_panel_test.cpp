@@ -1,4 +1,4 @@
-#include "simulation/preferences.h"
+#include "render/preferences_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +126,7 @@ TEST(PreferencesPanel, OpeningShowsTheCaptionOfEverySetting) {
     w->session.soundEffectsOn = k.value;
     w->game.state.farmAnimationOn = k.value;
     w->game.state.spritesOn = k.value;
-    simulation::OpenPreferences(w->game);
+    render::OpenPreferences(w->game);
     EXPECT_EQ(c.scrollspeedminus->caption, k.caption);
     EXPECT_EQ(c.zoomminus->caption, k.caption);
     EXPECT_EQ(c.spriteonoff->caption, k.caption);
@@ -137,7 +137,7 @@ TEST(PreferencesPanel, OpeningShowsTheCaptionOfEverySetting) {
   w->session.soundEffectsOn = 0;
   w->game.state.farmAnimationOn = 1;
   w->game.state.spritesOn = 0;
-  simulation::OpenPreferences(w->game);
+  render::OpenPreferences(w->game);
   EXPECT_EQ(c.scrollspeedminus->caption, "Off");
   EXPECT_EQ(c.zoomminus->caption, "On");
   EXPECT_EQ(c.spriteonoff->caption, "Off");
@@ -156,7 +156,7 @@ TEST(PreferencesPanel, OpeningShowsTheGameSpeedAndFixesAnyOtherToNormal) {
     auto w = test_support::MakeGameWindow();
     w->game.controls.gamespeed->caption = kUnwritten;
     w->game.state.gameSpeed = k.speed;
-    simulation::OpenPreferences(w->game);
+    render::OpenPreferences(w->game);
     EXPECT_EQ(w->game.state.gameSpeed, k.after);
     EXPECT_EQ(w->game.controls.gamespeed->caption, k.caption);
   }

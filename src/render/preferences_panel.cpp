@@ -1,12 +1,15 @@
-#include "simulation/preferences.h"
+#include "render/preferences_panel.h"
 
 #include <cstdint>
 #include <string>
 
 #include "context/report.h"
+#include "context/sound_effects.h"
 #include "core/catalogue.h"
+#include "render/passes.h"
+#include "render/report.h"
 
-namespace simulation {
+namespace render {
 
 namespace {
 
@@ -43,7 +46,7 @@ void ShowGameSpeed(context::Game& game) {
 }
 
 void OpenPreferences(context::Game& game) {
-  context::ReportSound(game, "sound1.wav");
+  context::PlaySoundEffect(game, "sound1.wav");
   context::Controls& c = game.controls;
   c.showpref->x = 200;
   c.showpref->y = 200;
@@ -117,7 +120,7 @@ void SwitchFarmAnimation(context::Game& game) {
       picture = core::farmPictures[0];
       s.redrawFlag(x, y) = 1;
     }
-  context::ReportRedraw(game, context::TallPass::kPlain, 31);
+  RedrawFlaggedTiles(game, context::TallPass::kPlain, 31);
 }
 
 void SwitchSprites(context::Game& game) {
@@ -126,16 +129,17 @@ void SwitchSprites(context::Game& game) {
   if (s.spritesOn == 1) {
     s.spritesOn = 0;
     c.spriteonoff->caption = "Off";
-    context::ReportTimer(game, context::GameTimer::walkersSetOut, false);
-    context::ReportTimer(game, context::GameTimer::walkersMoving, false);
+    c.Timer7->SetEnabled(false);
+    c.Timer6->SetEnabled(false);
     // The map surface changes here; the window presents it with the next frame.
     context::ReportWalkersRemoved(game);
+    ShowReport(game);
   } else if (s.spritesOn == 0) {
     s.spritesOn = 1;
     c.spriteonoff->caption = "On";
-    context::ReportTimer(game, context::GameTimer::walkersMoving, true);
-    context::ReportTimer(game, context::GameTimer::walkersSetOut, true);
+    c.Timer6->SetEnabled(true);
+    c.Timer7->SetEnabled(true);
   }
 }
 
-}  // namespace simulation
+}  // namespace render
