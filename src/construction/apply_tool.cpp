@@ -62,7 +62,7 @@ void MapClick(context::Game& game) {
   core::GameState& s = game.state;
   const Target at = TargetTile(s);
   if (s.currentTool == 10) {
-    if (at.onBoard) ShowTileInfo(game, at.x, at.y);
+    if (at.onBoard) context::ReportTileDescribed(game, DescribeTile(s, at.x, at.y));
     return;
   }
   if (s.viewMode != 0) {

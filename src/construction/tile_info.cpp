@@ -45,42 +45,36 @@ std::string_view Verdict(int areas) {
 
 }  // namespace
 
-void ShowTileInfo(context::Game& game, int x, int y) {
-  core::GameState& s = game.state;
-  context::Controls& c = game.controls;
+context::TileDescription DescribeTile(core::GameState& s, int x, int y) {
   const double code = s.tileCode(x, y);
   const core::Kind kind = core::KindOf(code);
   const bool residence = kind == core::Kind::residence;
 
-  c.poplbl->caption = "Max. housing:-";
+  context::TileDescription d;
+  d.housing = "Max. housing:-";
   const core::ResidenceLevel level = residence ? LevelAt(s, x, y) : core::ResidenceLevel::tent;
-  if (residence) {
-    c.namlbl->caption = std::string(core::LevelName(level));
-  } else {
-    c.namlbl->caption = std::string(core::InfoOf(kind).name);
-  }
-  c.mailbl->caption = std::string(core::MaintenanceLabel(kind));
-  c.buildsize->caption = std::string(core::EffectAreaLabel(kind));
+  d.name = residence ? std::string(core::LevelName(level)) : std::string(core::InfoOf(kind).name);
+  d.maintenance = std::string(core::MaintenanceLabel(kind));
+  d.effectArea = std::string(core::EffectAreaLabel(kind));
 
   // Access lines in the service order k = 1 market, 2 school, 3 tavern, 4 church, 5 doctor.
-  const std::array<shell::Widget*, core::serviceCount> lines{c.marlbl, c.schlbl, c.tavlbl, c.chulbl,
-                                                             c.doclbl};
   constexpr std::array<std::string_view, core::serviceCount> titles{
       "Market access:", "School access:", "Tavern access:", "Church access:", "Doctor access:"};
   if (residence) {
     // A tent shows its own tile; a house or apartment the sum over its four tiles.
     const double housing =
         level == core::ResidenceLevel::tent ? double{s.tileHousing(x, y)} : HousingOfBuilding(s, x, y);
-    c.poplbl->caption = "Max. housing:" + core::FormatNumber(core::Int(housing));
+    d.housing = "Max. housing:" + core::FormatNumber(core::Int(housing));
     for (int k = 1; k <= core::serviceCount; ++k)
-      lines[k - 1]->caption = std::string(titles[k - 1]) + (s.serviceAccess[k](x, y) == 1 ? "Yes" : "No");
+      d.access[k - 1] = std::string(titles[k - 1]) + (s.serviceAccess[k](x, y) == 1 ? "Yes" : "No");
     int areas = 0;
     for (int k = 1; k <= core::serviceCount; ++k) areas += core::EffectArea(s, k)(x, y) == 1 ? 1 : 0;
-    c.totlbl->caption = std::string(Verdict(areas));
+    d.verdict = std::string(Verdict(areas));
   } else {
-    for (int k = 1; k <= core::serviceCount; ++k) lines[k - 1]->caption = std::string(titles[k - 1]) + "-";
-    c.totlbl->caption = "Total:-";
+    for (int k = 1; k <= core::serviceCount; ++k) d.access[k - 1] = std::string(titles[k - 1]) + "-";
+    d.verdict = "Total:-";
   }
+  return d;
 }
 
 }  // namespace construction

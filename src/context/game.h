@@ -1,8 +1,8 @@
 #pragma once
 // Everything a game window's handlers act on: the state record, the process-wide values, the window's
 // widgets and timers, the map surface `picScroll`, the pictures, the platform services and the random
-// source, the window's named controls and its options panel, the arrow keys held, the local time and the
-// rules' report not yet shown. Procedures of every subsystem take a Game&.
+// source, the window's named controls and its options panel, the arrow keys held, the mission's result, the
+// local time and the rules' report not yet shown. Procedures of every subsystem take a Game&.
 #include <ctime>
 #include <functional>
 #include <string>
@@ -57,6 +57,9 @@ struct Game {
   bool paused = false;
   HeldArrows arrowsHeld{};
   Away away{};
+  // The result this window's mission has come to ("MISSION COMPLETED" or "MISSION FAILED"), empty while
+  // it goes on; nothing is judged after it.
+  std::string result{};
   OptionsPanel optionsPanel{};                        // the player's options, over the map
   std::function<std::tm()> localTime = LocalTimeNow;  // names screenshots; tests set a time of their own
   // What the rules did that the window has not shown yet (render::ShowReport empties it).

@@ -50,6 +50,42 @@ void ReportMapShaken(Game& game, int dx) {
   game.report.push_back({.kind = EventKind::mapShaken, .value = static_cast<double>(dx)});
 }
 
+void ReportGameTimeHeld(Game& game, bool held) {
+  game.report.push_back({.kind = EventKind::gameTimeHeld, .running = held});
+}
+
+void ReportMusicHeld(Game& game, bool held) {
+  game.report.push_back({.kind = EventKind::musicHeld, .running = held});
+}
+
+void ReportViewChanged(Game& game, int view) {
+  game.report.push_back({.kind = EventKind::viewChanged, .value = static_cast<double>(view)});
+}
+
+void ReportTaxRate(Game& game) {
+  game.report.push_back({.kind = EventKind::taxRate, .value = game.state.taxRate});
+}
+
+void ReportHistoryWritten(Game& game) {
+  game.report.push_back({.kind = EventKind::historyWritten});
+}
+
+void ReportTileDescribed(Game& game, TileDescription tile) {
+  game.report.push_back({.kind = EventKind::tileDescribed, .tile = std::move(tile)});
+}
+
+void ReportResult(Game& game, std::string text) {
+  game.report.push_back({.kind = EventKind::result, .text = std::move(text)});
+}
+
+void ReportGoalBar(Game& game, bool shown) {
+  game.report.push_back({.kind = shown ? EventKind::goalBarShown : EventKind::goalBarHidden});
+}
+
+void ReportGoalProgress(Game& game, std::string caption) {
+  game.report.push_back({.kind = EventKind::goalProgress, .text = std::move(caption)});
+}
+
 void ReportPopulation(Game& game) {
   game.report.push_back({.kind = EventKind::population, .value = game.state.population});
 }

@@ -2,6 +2,7 @@
 // What the rules did that the player must see or hear. The rules (construction, simulation, missions) act
 // on the game state and append what happened here, in the order it happened; the window layer shows it
 // once the handler that ran them is done (render::ShowReport), in that same order.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,16 @@ enum class EventKind {
   timer,           // the game window's `timer` started (`running`) or stopped
   toolUnlocked,    // the label of tool `value` shown in the tool box
   mapShaken,       // the map moved sideways by `value` pixels
+  gameTimeHeld,    // the game's time stands still (`running`) or goes on
+  musicHeld,       // the music and its schedule wait (`running`) or go on
+  viewChanged,     // the map shows view `value` (0 normal, 1..5 an access view)
+  taxRate,         // the tax rate is now `value`
+  historyWritten,  // the history table changed: an open status report shows it again
+  tileDescribed,   // the information tool looked at a tile: `tile` says what it found
+  result,          // the mission's result `text`, shown until the window closes
+  goalBarShown,    // the puzzle goal bar shown in its place
+  goalBarHidden,
+  goalProgress,  // the goal bar's caption is now `text`
 };
 
 // The game window's timers the rules start and stop, by what they keep going.
@@ -39,6 +50,13 @@ struct WalkerSpot {
   double startX, startY, direction, offsetX, offsetY;
 };
 
+// What the information tool says of a tile, line by line as its panel shows them.
+struct TileDescription {
+  std::string name, effectArea, maintenance, housing;
+  std::array<std::string, 5> access{};  // market, school, tavern, church, doctor
+  std::string verdict;
+};
+
 // Which tall pass ends a redraw: the plain one, or the one after construction and the earthquake.
 enum class TallPass { kPlain, kAfterConstruction };
 
@@ -52,6 +70,7 @@ struct Event {
   int year = 0;                        // date: the year
   GameTimer timer = GameTimer::monthTick;
   bool running = false;
+  TileDescription tile{};  // tileDescribed
 };
 
 using Report = std::vector<Event>;
@@ -74,6 +93,24 @@ void ReportTimer(Game& game, GameTimer timer, bool running);
 void ReportToolUnlocked(Game& game, int tool);
 // The earthquake moves the map on the screen by `dx` pixels.
 void ReportMapShaken(Game& game, int dx);
+
+// The game's time held (the player's pause, or the window away) or let go; the music likewise.
+void ReportGameTimeHeld(Game& game, bool held);
+void ReportMusicHeld(Game& game, bool held);
+
+// The map now shows view `view` (0 normal, 1..5 the access view of service k).
+void ReportViewChanged(Game& game, int view);
+// The tax rate is now `state.taxRate`.
+void ReportTaxRate(Game& game);
+// The history table has a new column or new values.
+void ReportHistoryWritten(Game& game);
+// What the information tool found on a tile.
+void ReportTileDescribed(Game& game, TileDescription tile);
+// The mission ends with `text` ("MISSION COMPLETED" or "MISSION FAILED").
+void ReportResult(Game& game, std::string text);
+// The puzzle goal bar shown or hidden, and its caption.
+void ReportGoalBar(Game& game, bool shown);
+void ReportGoalProgress(Game& game, std::string caption);
 
 // The top bar's population, as it is now.
 void ReportPopulation(Game& game);

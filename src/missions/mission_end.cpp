@@ -8,33 +8,23 @@
 
 namespace missions {
 
-namespace {
-
-constexpr int kResultLeft = 200;
-constexpr int kResultTop = 200;
-
-}  // namespace
-
 bool ResultShown(const context::Game& game) {
-  return game.controls.mscompfrm->visible;
+  return !game.result.empty();
 }
 
 void ShowMissionResult(context::Game& game, std::string_view text) {
-  context::Controls& c = game.controls;
   context::ReportTimer(game, context::GameTimer::monthTick, false);
   context::ReportTimer(game, context::GameTimer::puzzleGoals, false);
-  c.mscompCaption->caption = std::string(text);
-  c.mscompfrm->x = kResultLeft;
-  c.mscompfrm->y = kResultTop;
-  c.mscompfrm->visible = true;
+  game.result = std::string(text);
+  context::ReportResult(game, game.result);
   context::ReportTimer(game, context::GameTimer::missionReturn, true);
 }
 
 void ReturnAfterResult(context::Game& game) {
   context::ReportTimer(game, context::GameTimer::missionReturn, false);
-  // The panel is the record of the result: a win refreshes the population, and a campaign win (the mode
-  // has already moved on to the next mission) opens the front end on its briefing.
-  if (game.controls.mscompCaption->caption == kMissionCompleted) {
+  // A win refreshes the population, and a campaign win (the mode has already moved on to the next
+  // mission) opens the front end on its briefing.
+  if (game.result == kMissionCompleted) {
     context::ReportPopulation(game);
     if (!PuzzleOfMode(game.session.gameMode)) game.session.returnToCampaign = 1;
   }

@@ -12,8 +12,8 @@ inline constexpr std::string_view kMissionFailed = "MISSION FAILED";
 // Whether this game has shown its result; nothing is judged after that.
 bool ResultShown(const context::Game& game);
 
-// Shows the result panel at (200, 200) with `text`, pauses the simulation tick and the puzzle goal check
-// so that nothing is judged twice, and starts the one-second delay before the return.
+// Ends the mission with `text`, which the result panel shows; pauses the simulation tick and the puzzle goal
+// check so that nothing is judged twice, and starts the one-second delay before the return.
 void ShowMissionResult(context::Game& game, std::string_view text);
 
 // missionReturnTimer: after a win refreshes the "Population:" label, and after a campaign win asks the

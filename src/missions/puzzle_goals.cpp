@@ -39,8 +39,6 @@ static_assert(kPuzzleGoals.size() == kPuzzles.size());
 constexpr int kLastNonPuzzleMode = kFirstPuzzleMode - 1;
 constexpr int kGoldYear = 1716;  // one year after every puzzle's start
 constexpr int kTentPicture = 4;
-constexpr int kGoalBarLeft = 100;
-constexpr int kGoalBarTop = 560;
 
 enum class Outcome { running, solved, failed };
 
@@ -61,10 +59,10 @@ Outcome Judge(context::Game& game, const Puzzle& puzzle, const PuzzleGoal& goal)
     case Measure::residences: {
       s.tmpCount = CountTentTiles(s);
       const double residences = s.tmpCount / 4;
-      game.controls.goalCaption->caption = std::string(puzzle.goalCaption)
-                                               .append(" (current:")
-                                               .append(core::FormatNumber(residences))
-                                               .append(")");
+      context::ReportGoalProgress(game, std::string(puzzle.goalCaption)
+                                            .append(" (current:")
+                                            .append(core::FormatNumber(residences))
+                                            .append(")"));
       return residences >= goal.target ? Outcome::solved : Outcome::running;
     }
     case Measure::goldInAYear:
@@ -86,18 +84,13 @@ void MarkSolved(context::Game& game, std::size_t index) {
 }  // namespace
 
 void CheckPuzzleGoals(context::Game& game) {
-  context::Controls& c = game.controls;
   if (game.session.gameMode <= kLastNonPuzzleMode) {
-    c.Frame21->visible = false;
+    context::ReportGoalBar(game, false);
     context::ReportTimer(game, context::GameTimer::puzzleGoals, false);
     return;
   }
   if (ResultShown(game)) return;
-  if (game.state.viewMode == 0) {
-    c.Frame21->x = kGoalBarLeft;
-    c.Frame21->y = kGoalBarTop;
-    c.Frame21->visible = true;
-  }
+  if (game.state.viewMode == 0) context::ReportGoalBar(game, true);
   const auto puzzle = PuzzleOfMode(game.session.gameMode);
   if (!puzzle) return;
   const auto index = static_cast<std::size_t>(game.session.gameMode - kFirstPuzzleMode);

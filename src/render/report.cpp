@@ -1,8 +1,12 @@
 #include "render/report.h"
 
 #include "render/message_bar.h"
+#include "render/mission_panels.h"
 #include "render/passes.h"
+#include "render/status_report_panel.h"
+#include "render/tile_info_panel.h"
 #include "render/top_bar.h"
+#include "render/view_mode_box.h"
 #include "render/walker_removal.h"
 
 namespace render {
@@ -69,6 +73,36 @@ void ShowReport(context::Game& game) {
         break;
       case context::EventKind::mapShaken:
         game.ui.map.left += static_cast<int>(e.value);
+        break;
+      case context::EventKind::gameTimeHeld:
+        shell::HoldGameTime(game.timers, e.running);
+        break;
+      case context::EventKind::musicHeld:
+        // The music schedule waits with the tune, so the next one does not start over a held one.
+        game.controls.Timer100->SetHeld(e.running);
+        game.platform.MusicCommand(e.running ? "pause canyon" : "resume canyon");
+        break;
+      case context::EventKind::viewChanged:
+        ShowViewCaption(game, static_cast<int>(e.value));
+        break;
+      case context::EventKind::taxRate:
+        ShowTaxRate(game, e.value);
+        break;
+      case context::EventKind::historyWritten:
+        if (game.controls.statusframe->visible) FillStatusColumns(game);
+        break;
+      case context::EventKind::tileDescribed:
+        ShowTileDescription(game, e.tile);
+        break;
+      case context::EventKind::result:
+        ShowResultPanel(game, e.text);
+        break;
+      case context::EventKind::goalBarShown:
+      case context::EventKind::goalBarHidden:
+        ShowGoalBar(game, e.kind == context::EventKind::goalBarShown);
+        break;
+      case context::EventKind::goalProgress:
+        ShowGoalProgress(game, e.text);
         break;
     }
   }

@@ -10,7 +10,6 @@
 #include "simulation/coverage.h"
 #include "simulation/events.h"
 #include "simulation/history.h"
-#include "simulation/status_report.h"
 
 namespace simulation {
 
@@ -183,7 +182,7 @@ void MonthlyTick(context::Game& game) {
   const bool newYear = s.monthTick >= s.ticksPerMonth && EndMonth(game);
   BookTickEconomy(s);
   WriteHistoryColumn(game);
-  if (game.controls.statusframe->visible) FillStatusColumns(game);
+  context::ReportHistoryWritten(game);
   ComputeRatings(s);
   s.monthTick += 1;
   ReportQuakeCasualties(game);

@@ -12,11 +12,9 @@ bool CanPause(const context::Game& game) {
          !missions::ResultShown(game);
 }
 
-// The game's time stands still while the player has paused it or the window is away. Held rather than
-// stopped, so that the code that owns each game-time timer can still start or stop it meanwhile without
-// starting it early.
+// The game's time stands still while the player has paused it or the window is away.
 void HoldOrReleaseGameTime(context::Game& game) {
-  shell::HoldGameTime(game.timers, game.paused || (game.away.held && game.away.gameTime));
+  context::ReportGameTimeHeld(game, game.paused || (game.away.held && game.away.gameTime));
 }
 
 }  // namespace
@@ -45,9 +43,7 @@ void WindowFocusChanged(context::Game& game, bool focused) {
   if (!focused && !game.session.options.pauseWhenAway) return;
   away = {!focused, !focused && CanPause(game)};
   HoldOrReleaseGameTime(game);
-  // The music schedule waits with the tune, so the next one does not start over a held one.
-  game.controls.Timer100->SetHeld(away.held);
-  game.platform.MusicCommand(away.held ? "pause canyon" : "resume canyon");
+  context::ReportMusicHeld(game, away.held);
 }
 
 }  // namespace simulation

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "context/report.h"
 #include "core/catalogue.h"
@@ -11,9 +10,6 @@
 namespace simulation {
 
 namespace {
-
-inline constexpr std::array<std::string_view, core::serviceCount + 1> kCaptions{
-    "Normal view", "Market access", "School access", "Tavern access", "Church access", "Doctor access"};
 
 // Flat pictures the access views paint.
 inline constexpr int kBlueResidence = 16, kRedResidence = 17, kGrey = 58;
@@ -119,30 +115,14 @@ void ApplyViewMode(context::Game& game) {
   } else {
     ApplyAccessView(game, k);
   }
-  game.controls.currentview->caption = kCaptions[static_cast<std::size_t>(k)];
+  context::ReportViewChanged(game, k);
   context::ReportRedraw(game, context::TallPass::kPlain, 31);
 }
 
-void ShowViewLegend(context::Game& game) {
-  shell::Widget& legend = *game.controls.Frame13;
-  legend.x = 100;
-  legend.y = 520;
-  legend.visible = true;
-}
-
 void ChooseViewMode(context::Game& game, int i) {
-  context::Controls& c = game.controls;
   context::ReportSound(game, "sound1.wav");
   game.state.viewMode = i;
   ApplyViewMode(game);
-  if (i != 0) {
-    // The status report covers the legend's place; closing the report brings the legend back.
-    if (!c.statusframe->visible) ShowViewLegend(game);
-    c.Frame21->visible = false;
-  } else {
-    if (game.session.gameMode >= 20) c.Frame21->visible = true;
-    c.Frame13->visible = false;
-  }
 }
 
 }  // namespace simulation

@@ -7,13 +7,10 @@
 namespace simulation {
 
 // Repaints the map for the current `viewMode` (0 normal view, 1..5 the access view of service k) and
-// writes its caption into `currentview`. Also run after a game has been loaded.
+// reports the view. Also run after a game has been loaded.
 void ApplyViewMode(context::Game& game);
 
-// Shows the legend `Frame13` at (100, 520), as an access view does unless the status report covers it.
-void ShowViewLegend(context::Game& game);
-
-// The player's click on the view letter `seer`(i), i = 0..5: the view, the legend and the puzzle goal bar.
+// The player's choice of view i = 0..5: a click, then the map repainted for it.
 void ChooseViewMode(context::Game& game, int i);
 
 }  // namespace simulation

@@ -15,8 +15,10 @@
 #include "render/preferences_panel.h"
 #include "render/report.h"
 #include "render/scrolling.h"
+#include "render/status_report_panel.h"
 #include "render/tool_box.h"
 #include "render/top_bar.h"
+#include "render/view_mode_box.h"
 #include "render/walkers.h"
 #include "render/window_layout.h"
 #include "setup/demonstration_playback.h"
@@ -27,7 +29,6 @@
 #include "simulation/monthly_tick.h"
 #include "simulation/pause.h"
 #include "simulation/status_report.h"
-#include "simulation/view_modes.h"
 #include "window/game_options.h"
 #include "window/keys.h"
 #include "window/map_press.h"
@@ -73,7 +74,7 @@ void ConnectHandlers(context::Game& game) {
   for (int i = 0; i < static_cast<int>(c.command1.size()); ++i)
     c.command1[static_cast<std::size_t>(i)]->onClick = [&game, i] { render::ChooseTool(game, i); };
   for (int i = 0; i < static_cast<int>(c.seer.size()); ++i)
-    c.seer[static_cast<std::size_t>(i)]->onClick = [&game, i] { simulation::ChooseViewMode(game, i); };
+    c.seer[static_cast<std::size_t>(i)]->onClick = [&game, i] { render::ChooseViewMode(game, i); };
   c.building->onClick = [&game] { render::ChooseBuildMode(game); };
   c.inform->onClick = [&game] { render::ChooseInfoMode(game); };
   c.Command5->onClick = [&game] { render::OpenPreferences(game); };
@@ -86,8 +87,8 @@ void ConnectHandlers(context::Game& game) {
   c.Command7->onClick = [&game] { render::ClosePreferences(game); };
   c.gmmenu->onClick = [&game] { setup::OpenGameMenu(game); };
   c.Label3->onClick = [&game] { render::ShowGoals(game); };
-  c.Statusreport->onClick = [&game] { simulation::OpenStatusReport(game); };
-  c.statusclose->onClick = [&game] { simulation::CloseStatusReport(game); };
+  c.Statusreport->onClick = [&game] { render::OpenStatusReport(game); };
+  c.statusclose->onClick = [&game] { render::CloseStatusReport(game); };
   c.taxrateminus->onClick = [&game] { simulation::LowerTaxRate(game); };
   c.taxrateplus->onClick = [&game] { simulation::RaiseTaxRate(game); };
   c.gmClose->onClick = [&game] { setup::CloseGameMenu(game); };
@@ -117,7 +118,7 @@ void ConnectHandlers(context::Game& game) {
 }
 
 // Every handler of the window shows what its rules reported as soon as it is done, whoever connected it:
-// the timers' ticks, clicks, list changes, the map's pointer, the wheel and the keys.
+// the timers' ticks, clicks, list changes, the map's pointer, the wheel, the keys and the focus.
 template <typename... Args>
 void ShowReportAfter(context::Game& game, std::function<void(Args...)>& handler) {
   if (!handler) return;
@@ -140,6 +141,7 @@ void ShowReportsAfterHandlers(context::Game& game) {
   ShowReportAfter(game, game.ui.onWheel);
   ShowReportAfter(game, game.ui.onKeyDown);
   ShowReportAfter(game, game.ui.onKeyUp);
+  ShowReportAfter(game, game.ui.onFocus);
 }
 
 }  // namespace

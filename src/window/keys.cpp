@@ -8,12 +8,12 @@
 #include "render/preferences_panel.h"
 #include "render/screenshot.h"
 #include "render/scrolling.h"
+#include "render/status_report_panel.h"
 #include "render/tool_box.h"
 #include "setup/game_menu.h"
 #include "setup/load_dialog.h"
 #include "setup/save_dialog.h"
 #include "simulation/pause.h"
-#include "simulation/status_report.h"
 #include "window/game_options.h"
 
 namespace window {
@@ -44,7 +44,7 @@ struct Closer {
 constexpr Closer kClosers[] = {
     {[](const Game& g) { return g.controls.gamemenu; }, setup::CloseGameMenu},
     {[](const Game& g) { return g.controls.showpref; }, render::ClosePreferences},
-    {[](const Game& g) { return g.controls.statusframe; }, simulation::CloseStatusReport},
+    {[](const Game& g) { return g.controls.statusframe; }, render::CloseStatusReport},
     {[](const Game& g) { return g.controls.bilgi; }, setup::CloseInformationBox},
     {[](const Game& g) { return g.controls.framesave; }, setup::CancelSave},
     {[](const Game& g) { return g.controls.frameload; }, setup::CancelLoad},

@@ -46,7 +46,10 @@ void OpenGameWindow(context::Game& game) {
   // Setting up runs rules outside any handler; whatever they reported shows with the window.
   render::ShowReport(game);
   // A game that opens while the window is away starts as it would have gone on.
-  if (!game.ui.focused) simulation::WindowFocusChanged(game, false);
+  if (!game.ui.focused) {
+    simulation::WindowFocusChanged(game, false);
+    render::ShowReport(game);
+  }
 }
 
 }  // namespace window

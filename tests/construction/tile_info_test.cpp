@@ -28,10 +28,15 @@ struct Panel {
   }
 };
 
+// What the information tool reported last: the rule's description of the tile, as the panel will show it.
 Panel Read(const Town& t) {
-  const context::Controls& c = t.game.controls;
-  return {c.namlbl->caption, c.buildsize->caption, c.poplbl->caption, c.mailbl->caption, c.marlbl->caption,
-          c.chulbl->caption, c.schlbl->caption,    c.doclbl->caption, c.tavlbl->caption, c.totlbl->caption};
+  for (auto e = t.reported.rbegin(); e != t.reported.rend(); ++e) {
+    if (e->kind != context::EventKind::tileDescribed) continue;
+    const context::TileDescription& d = e->tile;
+    return {d.name,      d.effectArea, d.housing,   d.maintenance, d.access[0],
+            d.access[3], d.access[1],  d.access[4], d.access[2],   d.verdict};
+  }
+  return {};
 }
 
 // A residence written straight into the grids: codes 11..14, one picture set, one id, housing per tile.
@@ -117,10 +122,11 @@ TEST(TileInfo, HousingOfTentsHousesAndApartments) {
     Residence(*t, 12, 10, kHouse, 100, 6);
     Residence(*t, 8, 8, kHouse, 100, 4);
     t->Click(10, c.clicked);
-    EXPECT_EQ(t->game.controls.namlbl->caption, c.name);
-    EXPECT_EQ(t->game.controls.poplbl->caption, c.housing);
-    EXPECT_EQ(t->game.controls.mailbl->caption, "Maintenance:0");
-    EXPECT_EQ(t->game.controls.buildsize->caption, "Effect area:-");
+    const Panel p = Read(*t);
+    EXPECT_EQ(p.name, c.name);
+    EXPECT_EQ(p.housing, c.housing);
+    EXPECT_EQ(p.maintenance, "Maintenance:0");
+    EXPECT_EQ(p.effect, "Effect area:-");
   }
 }
 
@@ -154,7 +160,7 @@ TEST(TileInfo, TheVerdictCountsTheAreasOverTheTile) {
     for (int k = 1; k <= n; ++k) core::EffectArea(t->s, k)(10, 11) = 1;
     core::EffectArea(t->s, 5)(10, 10) = 1;  // the neighbouring tile's areas do not count
     t->Click(10, 10, 11);
-    EXPECT_EQ(t->game.controls.totlbl->caption, verdicts[n]);
+    EXPECT_EQ(Read(*t).total, verdicts[n]);
   }
 }
 
@@ -185,9 +191,9 @@ TEST(TileInfo, AResidenceInAnAccessViewIsNamedByItsHousing) {
     t->s.tileHousing(11, 11) = c.weakest;
     t->s.viewMode = 1;
     t->Click(10, 10, 10);
-    EXPECT_EQ(t->game.controls.namlbl->caption, c.name);
+    EXPECT_EQ(Read(*t).name, c.name);
     // A tent shows its own tile, a house or apartment the whole building.
-    EXPECT_EQ(t->game.controls.poplbl->caption, c.weakest <= 4 ? "Max. housing:12" : c.housing);
+    EXPECT_EQ(Read(*t).housing, c.weakest <= 4 ? "Max. housing:12" : c.housing);
   }
 }
 
@@ -210,8 +216,12 @@ TEST(TileInfo, ChangesNothingElse) {
     const auto before = Bytes(t->s);
     const auto pixels = t->game.picScroll.pixels;
     construction::MapClick(t->game);
-    EXPECT_EQ(t->game.controls.namlbl->caption, "TENT");
+    ASSERT_EQ(t->game.report.size(), 1u);
+    EXPECT_EQ(t->game.report[0].kind, context::EventKind::tileDescribed);
+    EXPECT_EQ(t->game.report[0].tile.name, "TENT");
     EXPECT_TRUE(SameState(before, t->s));
+    t->Show();
+    EXPECT_EQ(t->game.controls.namlbl->caption, "TENT");
     EXPECT_EQ(t->game.picScroll.pixels, pixels);
     EXPECT_EQ(t->game.controls.haber->caption, "earlier");
     EXPECT_FALSE(t->game.controls.Timer4->Enabled());

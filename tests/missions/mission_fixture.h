@@ -20,9 +20,9 @@ struct Mission : tick_test::Settlement {
     game.dataFolder = folder.string();
   }
 
-  bool ResultShown() const { return shell::IsShown(*game.controls.mscompfrm); }
-  // The result panel's caption, or "" while it is hidden.
-  std::string Result() const { return ResultShown() ? game.controls.mscompCaption->caption : ""; }
+  bool ResultShown() const { return !game.result.empty(); }
+  // The result the mission has come to, or "" while it goes on.
+  std::string Result() const { return game.result; }
   bool Exists(const std::string& name) const { return std::filesystem::exists(folder / name); }
   std::string Progress() const { return test_support::Slurp(folder / "config.dat"); }
   void SetProgressFile(const std::string& text) const { test_support::Spit(folder / "config.dat", text); }

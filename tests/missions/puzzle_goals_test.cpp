@@ -2,15 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "missions/mission_fixture.h"
+#include "support/report.h"
 #include "support/test_game.h"
 #include "window/opening.h"
 
 namespace {
 
 using mission_test::MakeMission;
+
+// The kinds of the events among `kinds`, in the order reported.
+std::vector<context::EventKind> Kinds(const context::Report& r,
+                                      std::initializer_list<context::EventKind> kinds) {
+  std::vector<context::EventKind> out;
+  for (const context::Event& e : r)
+    if (std::find(kinds.begin(), kinds.end(), e.kind) != kinds.end()) out.push_back(e.kind);
+  return out;
+}
 using mission_test::Mission;
 
 // Puzzle mission N is game mode N + 19; every puzzle starts in 1715.
@@ -75,7 +88,7 @@ TEST(PuzzleGoals, ResidencePuzzlesCountTheTentsAndShowTheCount) {
     missions::CheckPuzzleGoals(t->game);
     t->Show();
     EXPECT_EQ(t->s.tmpCount, c.tentTiles);
-    EXPECT_EQ(t->game.controls.goalCaption->caption, c.caption);
+    EXPECT_EQ(test_support::LastReported(t->reported, context::EventKind::goalProgress), c.caption);
     EXPECT_EQ(t->Result(), c.solved ? "MISSION COMPLETED" : "");
   }
 }
@@ -90,7 +103,8 @@ TEST(PuzzleGoals, HousesAndTilesOffTheMapDoNotCount) {
   t->s.tilePicture(35, 35) = 4;
   missions::CheckPuzzleGoals(t->game);
   t->Show();
-  EXPECT_EQ(t->game.controls.goalCaption->caption, "Goal: Place 22 residences on the map (current:21)");
+  EXPECT_EQ(test_support::LastReported(t->reported, context::EventKind::goalProgress),
+            "Goal: Place 22 residences on the map (current:21)");
   EXPECT_FALSE(t->ResultShown());
 
   // The twenty-second tent solves it.
@@ -242,34 +256,32 @@ TEST(PuzzleGoalBar, ShownOnlyInTheNormalView) {
   const auto dir = test_support::Folder();
   for (int view : {0, 1, 3, 5}) {
     auto t = Puzzle(1, dir);
-    context::Controls& c = t->game.controls;
-    c.Frame21->x = 7;
-    c.Frame21->y = 9;
     t->s.viewMode = view;
     missions::CheckPuzzleGoals(t->game);
+    const auto bar =
+        Kinds(t->game.report, {context::EventKind::goalBarShown, context::EventKind::goalBarHidden});
+    EXPECT_EQ(bar,
+              view == 0 ? std::vector{context::EventKind::goalBarShown} : std::vector<context::EventKind>{})
+        << "view " << view;
     t->Show();
-    EXPECT_EQ(shell::IsShown(*c.Frame21), view == 0) << "view " << view;
-    if (view == 0) {
-      EXPECT_EQ(c.Frame21->x, 100);
-      EXPECT_EQ(c.Frame21->y, 560);
-    }
-    EXPECT_TRUE(c.puzzleGoalTimer->Enabled());
+    EXPECT_TRUE(t->game.controls.puzzleGoalTimer->Enabled());
   }
 }
 
 TEST(PuzzleGoalBar, OutsideThePuzzlesTheCheckHidesTheBarAndStops) {
   const auto dir = test_support::Folder();
   for (int mode : {1, 10, 11, 15, 16, 19}) {
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
     auto t = MakeMission(mode, 1716, dir);
-    context::Controls& c = t->game.controls;
-    c.Frame21->visible = true;
-    c.puzzleGoalTimer->SetEnabled(true);
     t->s.population = 5000;
     t->s.gold = 5000;
     missions::CheckPuzzleGoals(t->game);
-    t->Show();
-    EXPECT_FALSE(c.Frame21->visible) << "mode " << mode;
-    EXPECT_FALSE(c.puzzleGoalTimer->Enabled());
+    const context::Report& r = t->game.report;
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].kind, context::EventKind::goalBarHidden);
+    EXPECT_EQ(r[1].kind, context::EventKind::timer);
+    EXPECT_EQ(r[1].timer, context::GameTimer::puzzleGoals);
+    EXPECT_FALSE(r[1].running);
     EXPECT_FALSE(t->ResultShown());
   }
 }

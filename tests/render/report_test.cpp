@@ -204,4 +204,111 @@ TEST_F(Report, ATimerStartsOrStopsWhenTheReportIsShown) {
   EXPECT_FALSE(c.Timer2->Enabled());
 }
 
+// --- Held time: the game's timers and the music wait only once the report is shown ------------------------
+
+TEST_F(Report, HeldGameTimeHoldsTheGameTimersAndLeavesTheInterfaceOnes) {
+  context::ReportGameTimeHeld(game, true);
+  EXPECT_FALSE(c.Timer2->Held());
+  render::ShowReport(game);
+  EXPECT_TRUE(c.Timer2->Held());
+  EXPECT_FALSE(c.Timer5->Held());
+  context::ReportGameTimeHeld(game, false);
+  render::ShowReport(game);
+  EXPECT_FALSE(c.Timer2->Held());
+}
+
+TEST_F(Report, HeldMusicPausesTheTuneAndItsSchedule) {
+  context::ReportMusicHeld(game, true);
+  context::ReportMusicHeld(game, false);
+  context::ReportMusicHeld(game, true);
+  render::ShowReport(game);
+  EXPECT_EQ(w->platform.musicCommands,
+            (std::vector<std::string>{"pause canyon", "resume canyon", "pause canyon"}));
+  EXPECT_TRUE(c.Timer100->Held());
+}
+
+// --- Panels the rules change: view caption, tax rate, status columns, tile information, mission panels ----
+
+TEST_F(Report, TheViewCaptionNamesTheReportedView) {
+  const char* captions[] = {"Normal view",   "Market access", "School access",
+                            "Tavern access", "Church access", "Doctor access"};
+  for (int view = 5; view >= 0; --view) {
+    game.state.viewMode = 3;  // the caption follows the event, not the state
+    context::ReportViewChanged(game, view);
+    render::ShowReport(game);
+    EXPECT_EQ(c.currentview->caption, captions[view]);
+  }
+}
+
+TEST_F(Report, TheTaxRateShowsTheReportedValue) {
+  game.state.taxRate = 20;
+  context::ReportTaxRate(game);
+  game.state.taxRate = 25;
+  render::ShowReport(game);
+  EXPECT_EQ(c.showtaxrate->caption, "20");
+}
+
+// A new history column shows in the status report only while it is open; a closed one is filled when it
+// opens.
+TEST_F(Report, HistoryShowsOnlyInAnOpenStatusReport) {
+  core::GameState& s = game.state;
+  s.historyColumn = 1;
+  s.currentMonth = 1;
+  w->session.currentYear = 1715;
+  s.history(1, 1) = 77;
+  context::ReportHistoryWritten(game);
+  render::ShowReport(game);
+  EXPECT_EQ(c.stlbl[0][0]->caption, "0");
+  c.statusframe->visible = true;
+  context::ReportHistoryWritten(game);
+  render::ShowReport(game);
+  EXPECT_EQ(c.stlbl[0][0]->caption, "77");
+  EXPECT_EQ(c.monlbl[0]->caption, "1/1715");
+}
+
+TEST_F(Report, ATileDescriptionFillsTheInformationPanel) {
+  context::TileDescription d{
+      "HOUSE",
+      "Effect area:-",
+      "Maintenance:-",
+      "Max. housing:42",
+      {"Market access:Yes", "School access:No", "Tavern access:Yes", "Church access:No", "Doctor access:Yes"},
+      "Total:Good"};
+  context::ReportTileDescribed(game, d);
+  render::ShowReport(game);
+  const std::vector<std::string> shown{
+      c.namlbl->caption, c.buildsize->caption, c.mailbl->caption, c.poplbl->caption, c.marlbl->caption,
+      c.schlbl->caption, c.tavlbl->caption,    c.chulbl->caption, c.doclbl->caption, c.totlbl->caption};
+  EXPECT_EQ(shown, (std::vector<std::string>{"HOUSE", "Effect area:-", "Maintenance:-", "Max. housing:42",
+                                             "Market access:Yes", "School access:No", "Tavern access:Yes",
+                                             "Church access:No", "Doctor access:Yes", "Total:Good"}));
+}
+
+TEST_F(Report, TheResultPanelOpensAtItsPlaceWithTheResult) {
+  c.mscompfrm->x = 3;
+  c.mscompfrm->y = 4;
+  context::ReportResult(game, "MISSION FAILED");
+  EXPECT_FALSE(c.mscompfrm->visible);
+  render::ShowReport(game);
+  EXPECT_TRUE(c.mscompfrm->visible);
+  EXPECT_EQ(c.mscompfrm->x, 200);
+  EXPECT_EQ(c.mscompfrm->y, 200);
+  EXPECT_EQ(c.mscompCaption->caption, "MISSION FAILED");
+}
+
+TEST_F(Report, TheGoalBarShowsAtItsPlaceOrHidesAndTakesItsCaption) {
+  c.Frame21->x = 7;
+  c.Frame21->y = 9;
+  context::ReportGoalBar(game, true);
+  context::ReportGoalProgress(game, "Goal: Place 22 residences on the map (current:3)");
+  render::ShowReport(game);
+  EXPECT_TRUE(c.Frame21->visible);
+  EXPECT_EQ(c.Frame21->x, 100);
+  EXPECT_EQ(c.Frame21->y, 560);
+  EXPECT_EQ(c.goalCaption->caption, "Goal: Place 22 residences on the map (current:3)");
+  context::ReportGoalBar(game, false);
+  render::ShowReport(game);
+  EXPECT_FALSE(c.Frame21->visible);
+}
+
 }  // namespace

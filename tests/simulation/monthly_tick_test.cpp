@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "simulation/tick_fixture.h"
@@ -44,16 +45,16 @@ TEST(Growth, ACapacityThatFallsCutsThePopulationAtOnce) {
   t->s.housingCapacity = 64;
   t->Ticks(1);
   EXPECT_EQ(t->s.population, 64);
-  EXPECT_FALSE(t->game.controls.Timer4->Enabled()) << "no notice of its own";
+  EXPECT_EQ(t->Notice(), "") << "no notice of its own";
 }
 
 TEST(Growth, ThePopulationLabelShowsTheCountTheTickStartedWith) {
   auto t = MakeSettlement();
   t->s.housingCapacity = 48;
   t->Ticks(1);
-  EXPECT_EQ(t->game.controls.pop1->caption, "Population:0");
+  EXPECT_EQ(t->Reported(context::EventKind::population), std::vector<double>{0});
   t->Ticks(1);
-  EXPECT_EQ(t->game.controls.pop1->caption, "Population:9");
+  EXPECT_EQ(t->Reported(context::EventKind::population), (std::vector<double>{0, 9}));
 }
 
 // ---- Month length and calendar
@@ -67,7 +68,7 @@ TEST(MonthLength, TheFirstMonthHas30TicksWhateverTheSpeed) {
   EXPECT_EQ(t->s.currentMonth, 2);
   EXPECT_EQ(t->s.ticksPerMonth, 16);
   EXPECT_EQ(t->s.monthTick, 1);
-  EXPECT_EQ(t->game.controls.tarih->caption, "Date: 2 / 1715");
+  EXPECT_EQ(t->Reported(context::EventKind::date), std::vector<double>{2});
   t->Ticks(15);
   EXPECT_EQ(t->s.currentMonth, 2);
   t->Ticks(1);
@@ -97,7 +98,10 @@ TEST(Calendar, DecemberTurnsIntoJanuaryOfTheNextYear) {
   t->Ticks(1);
   EXPECT_EQ(t->s.currentMonth, 1);
   EXPECT_EQ(t->session.currentYear, 1716);
-  EXPECT_EQ(t->game.controls.tarih->caption, "Date: 1 / 1716");
+  const auto date = std::ranges::find(t->reported, context::EventKind::date, &context::Event::kind);
+  ASSERT_NE(date, t->reported.end());
+  EXPECT_EQ(date->value, 1);
+  EXPECT_EQ(date->year, 1716);
 }
 
 TEST(Calendar, TimerTwoRunsTheTickEverySecond) {
@@ -214,7 +218,6 @@ TEST(Unlocks, EachThresholdShowsItsLabelAndText) {
     t->s.schoolUnlocked = c.label != 2;
     t->s.doctorUnlocked = c.label != 5;
     t->s.tavernUnlocked = c.label != 3;
-    t->game.controls.command1[static_cast<std::size_t>(c.label)]->visible = false;
     t->s.population = c.population - 1;
     t->s.housingCapacity = c.population - 1;
     t->Ticks(1);
@@ -223,7 +226,8 @@ TEST(Unlocks, EachThresholdShowsItsLabelAndText) {
     t->Ticks(1);
     EXPECT_TRUE(t->InformationShown());
     EXPECT_EQ(t->Information(), c.text);
-    EXPECT_TRUE(t->game.controls.command1[static_cast<std::size_t>(c.label)]->visible);
+    // The tool of label i is tool i + 1.
+    EXPECT_EQ(t->Reported(context::EventKind::toolUnlocked), std::vector<double>{c.label + 1.0});
     EXPECT_EQ(t->s.buildingUnlocked[c.label == 4 ? 1 : c.label == 2 ? 2 : c.label == 5 ? 3 : 4], 1);
     // Once is enough: the box closed by its OK does not come back.
     t->reported.clear();
@@ -252,14 +256,13 @@ TEST(Unlocks, TwoThresholdsCrossedBetweenTicksBothUnlockAtTheNextTick) {
 
 TEST(Unlocks, TheDemonstrationUnlocksNothing) {
   auto t = MakeSettlement(core::kDemonstrationMode);
-  t->game.controls.command1[4]->visible = false;
   t->s.population = 2000;
   t->s.housingCapacity = 2000;
   t->Ticks(2);
   EXPECT_EQ(t->s.churchUnlocked, 0);
   EXPECT_EQ(t->s.tavernUnlocked, 0);
   EXPECT_FALSE(t->InformationShown());
-  EXPECT_FALSE(t->game.controls.command1[4]->visible);
+  EXPECT_TRUE(t->Reported(context::EventKind::toolUnlocked).empty());
 }
 
 // ---- Farm crops
@@ -381,6 +384,16 @@ TEST(LastMission, TheCampaignEndsAsSoonAsTheTownReachesItsSize) {
   t->Ticks(1);
   EXPECT_EQ(t->s.population, 1250);
   EXPECT_EQ(t->session.gameMode, 11) << "in the middle of a month";
+}
+
+// ---- The status report follows the history
+
+TEST(History, EveryTickReportsTheHistoryAfterWritingItsColumn) {
+  auto t = MakeSettlement();
+  t->s.housingCapacity = 48;
+  t->Ticks(2);
+  EXPECT_EQ(t->Reported(context::EventKind::historyWritten).size(), 2u);
+  EXPECT_EQ(t->s.history(1, 1), 16) << "the column the report shows is written before it is reported";
 }
 
 }  // namespace

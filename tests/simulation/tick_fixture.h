@@ -2,6 +2,7 @@
 // A game window whose record starts as a new game does, on an empty board, for the rules of the monthly
 // tick and the town's events. Each test sets only the few values its rule reads.
 #include <memory>
+#include <vector>
 
 #include "core/catalogue.h"
 #include "setup/new_game.h"
@@ -51,6 +52,13 @@ struct Settlement : test_support::GameWindow {
     return test_support::LastReported(reported, context::EventKind::information);
   }
   bool InformationShown() const { return !Information().empty(); }
+  // The values of the events of one kind (population, date's month, tax rate ...), in the order reported.
+  std::vector<double> Reported(context::EventKind kind) const {
+    std::vector<double> values;
+    for (const context::Event& e : reported)
+      if (e.kind == kind) values.push_back(e.value);
+    return values;
+  }
 };
 
 inline std::unique_ptr<Settlement> MakeSettlement(int gameMode = core::kOpenPlayMode) {

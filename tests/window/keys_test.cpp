@@ -12,12 +12,12 @@
 #include "render/goals_box.h"
 #include "render/message_bar.h"
 #include "render/preferences_panel.h"
+#include "render/status_report_panel.h"
 #include "render/tool_box.h"
 #include "setup/game_menu.h"
 #include "setup/load_dialog.h"
 #include "setup/save_dialog.h"
 #include "shell/toolkit/drop_down.h"
-#include "simulation/status_report.h"
 #include "support/game_window_fixture.h"
 #include "support/temp_files.h"
 #include "support/test_game.h"
@@ -227,7 +227,7 @@ TEST(EscapeKey, ClosesThePanelsFromTheTopDownThenOpensTheGameMenu) {
   g.state.viewMode = 1;  // a view mode whose legend the status report hides while it is open
   Press(*w, "F1");       // the help draws over whatever opens after it
   render::OpenPreferences(g);
-  simulation::OpenStatusReport(g);
+  render::OpenStatusReport(g);
   render::ShowGoals(g);
   setup::OpenGameMenu(g);
   setup::OpenSaveDialog(g);  // hides the menu; the name box has the focus
@@ -348,7 +348,7 @@ TEST(KeyHelp, FitsOverTheMapAndDrawsOverTheOtherPanels) {
   EXPECT_GE(help.y, 37);
   EXPECT_LE(help.x + help.w, c.sidePanel->x);
   EXPECT_LE(help.y + help.h, 600);
-  simulation::OpenStatusReport(w->game);
+  render::OpenStatusReport(w->game);
   Press(*w, "F1");
   const shell::Widget* top = shell::WidgetAt(w->ui, help.x + 60, help.y + 200);
   ASSERT_NE(top, nullptr);

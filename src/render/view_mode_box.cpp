@@ -1,0 +1,41 @@
+#include "render/view_mode_box.h"
+
+#include <array>
+#include <string_view>
+
+#include "simulation/view_modes.h"
+
+namespace render {
+
+namespace {
+
+inline constexpr std::array<std::string_view, 6> kCaptions{"Normal view",   "Market access", "School access",
+                                                           "Tavern access", "Church access", "Doctor access"};
+
+}  // namespace
+
+void ShowViewCaption(context::Game& game, int view) {
+  game.controls.currentview->caption = kCaptions[static_cast<std::size_t>(view)];
+}
+
+void ShowViewLegend(context::Game& game) {
+  shell::Widget& legend = *game.controls.Frame13;
+  legend.x = 100;
+  legend.y = 520;
+  legend.visible = true;
+}
+
+void ChooseViewMode(context::Game& game, int i) {
+  context::Controls& c = game.controls;
+  simulation::ChooseViewMode(game, i);
+  if (i != 0) {
+    // The status report covers the legend's place; closing the report brings the legend back.
+    if (!c.statusframe->visible) ShowViewLegend(game);
+    c.Frame21->visible = false;
+  } else {
+    if (game.session.gameMode >= 20) c.Frame21->visible = true;
+    c.Frame13->visible = false;
+  }
+}
+
+}  // namespace render
