@@ -29,10 +29,10 @@ void SaveThroughTheDialog(benchmark::State& st) {
   auto town = TownWithDataFolder();
   context::Controls& c = town->game.controls;
   for (auto _ : st) {
-    Click(town->ui, *c.gmmenu);
-    Click(town->ui, *c.gmSave);
+    Click(town->ui, *c.side.gmmenu);
+    Click(town->ui, *c.menu.gmSave);
     shell::TextTyped(town->ui, "bench");
-    Click(town->ui, *c.savebutton);
+    Click(town->ui, *c.save.savebutton);
     if (town->ui.messageBox.visible) st.SkipWithError(town->ui.messageBox.text.c_str());
   }
 }
@@ -41,15 +41,15 @@ BENCHMARK(SaveThroughTheDialog)->Unit(benchmark::kMillisecond);
 void LoadThroughTheDialog(benchmark::State& st) {
   auto town = TownWithDataFolder();
   context::Controls& c = town->game.controls;
-  Click(town->ui, *c.gmmenu);
-  Click(town->ui, *c.gmSave);
+  Click(town->ui, *c.side.gmmenu);
+  Click(town->ui, *c.menu.gmSave);
   shell::TextTyped(town->ui, "bench");
-  Click(town->ui, *c.savebutton);
+  Click(town->ui, *c.save.savebutton);
   for (auto _ : st) {
-    Click(town->ui, *c.gmmenu);
-    Click(town->ui, *c.gmLoad);
-    shell::SelectItem(*c.loadlist, 0);
-    Click(town->ui, *c.loadbutton);
+    Click(town->ui, *c.side.gmmenu);
+    Click(town->ui, *c.menu.gmLoad);
+    shell::SelectItem(*c.load.loadlist, 0);
+    Click(town->ui, *c.load.loadbutton);
     // What the delayed-load timer runs half a second later.
     setup::DelayedLoad(town->game);
     if (town->ui.messageBox.visible) st.SkipWithError(town->ui.messageBox.text.c_str());

@@ -1,7 +1,7 @@
 #pragma once
-// The named controls and timers of the game window. The widgets and timers themselves live in the
-// window's Ui and TimerSet (whose storage never moves), so handlers reach them through these pointers
-// without looking names up on every tick.
+// The named controls and timers of the game window, a record per panel. The widgets and timers themselves
+// live in the window's Ui and TimerSet (whose storage never moves), so handlers reach them through these
+// pointers without looking names up on every tick; a panel's procedures need only its own record.
 #include <array>
 
 #include "shell/toolkit/timers.h"
@@ -9,18 +9,22 @@
 
 namespace context {
 
-struct Controls {
-  // Top bar.
+// The bar along the top: population, gold, food and date.
+struct TopBar {
   shell::Widget* topbar = nullptr;
   shell::Widget* pop1 = nullptr;
   shell::Widget* para1 = nullptr;
   shell::Widget* FoodS = nullptr;
   shell::Widget* tarih = nullptr;
+};
 
-  // Message bar.
+// The message bar under it.
+struct MessageBar {
   shell::Widget* haber = nullptr;
+};
 
-  // Side panel.
+// The side panel: the view letters with their caption, STATUS, the preferences, the game menu and GOALS.
+struct SidePanel {
   shell::Widget* sidePanel = nullptr;
   shell::Widget* sideFrame = nullptr;
   shell::Widget* logo = nullptr;
@@ -32,8 +36,10 @@ struct Controls {
   shell::Widget* Command5 = nullptr;
   shell::Widget* gmmenu = nullptr;
   shell::Widget* Label3 = nullptr;
+};
 
-  // BUILD MODE box.
+// The BUILD MODE box: build and info mode, the tool in hand with its price, and the tool labels.
+struct BuildBox {
   shell::Widget* Frame1 = nullptr;
   shell::Widget* inform = nullptr;
   shell::Widget* building = nullptr;
@@ -42,8 +48,10 @@ struct Controls {
   shell::Widget* namlbl = nullptr;
   shell::Widget* buildprice = nullptr;
   std::array<shell::Widget*, 9> command1{};  // label i chooses tool i + 1
+};
 
-  // Tile information panel.
+// The tile information panel.
+struct TileInfoPanel {
   shell::Widget* tileinfo = nullptr;
   shell::Widget* buildsize = nullptr;
   shell::Widget* poplbl = nullptr;
@@ -54,19 +62,28 @@ struct Controls {
   shell::Widget* doclbl = nullptr;
   shell::Widget* tavlbl = nullptr;
   shell::Widget* totlbl = nullptr;
+};
 
-  // Dialog panels, hidden until opened.
+// The dialogs and panels over the map, hidden until opened.
+
+struct GameMenu {
   shell::Widget* gamemenu = nullptr;
   shell::Widget* gmSave = nullptr;
   shell::Widget* gmLoad = nullptr;
   shell::Widget* gmQuit = nullptr;
   shell::Widget* gmClose = nullptr;
+};
+
+struct InformationBox {
   shell::Widget* bilgi = nullptr;
   shell::Widget* bilgilabel = nullptr;
   shell::Widget* bilgiOk = nullptr;
+};
+
+// The preferences: the music list, the sound-effects switch, the game speed with its two buttons, the
+// farm-animation and sprites switches, and the close button.
+struct PreferencesPanel {
   shell::Widget* showpref = nullptr;
-  // Inside the preferences panel: the music list, the sound-effects switch, the game speed with its two
-  // buttons, the farm-animation and sprites switches, and the close button.
   shell::Widget* Combo1 = nullptr;
   shell::Widget* scrollspeedminus = nullptr;
   shell::Widget* gamespeedminus = nullptr;
@@ -75,35 +92,75 @@ struct Controls {
   shell::Widget* zoomminus = nullptr;
   shell::Widget* spriteonoff = nullptr;
   shell::Widget* Command7 = nullptr;
+};
+
+// The status report: month labels mon1lbl .. mon4lbl, value labels stlbl1(i) .. stlbl4(i) for rows
+// i = 0..13, the tax rate with its two buttons, and the close button.
+struct StatusReportPanel {
   shell::Widget* statusframe = nullptr;
-  // Inside the status report: month labels mon1lbl .. mon4lbl, value labels stlbl1(i) .. stlbl4(i) for
-  // rows i = 0..13, the tax rate with its two buttons, and the close button.
   std::array<shell::Widget*, 4> monlbl{};
   std::array<std::array<shell::Widget*, 14>, 4> stlbl{};
   shell::Widget* showtaxrate = nullptr;
   shell::Widget* taxrateminus = nullptr;
   shell::Widget* taxrateplus = nullptr;
   shell::Widget* statusclose = nullptr;
+};
+
+// The mission's result.
+struct ResultPanel {
   shell::Widget* mscompfrm = nullptr;
   shell::Widget* mscompCaption = nullptr;
+};
+
+struct SaveDialog {
   shell::Widget* framesave = nullptr;
   shell::Widget* savename = nullptr;  // the name box, followed by ".SAV"
   shell::Widget* savelist = nullptr;  // the "*.sav" files of the data folder
   shell::Widget* savebutton = nullptr;
   shell::Widget* savecancel = nullptr;
+};
+
+// The load dialog, and the "Loading game.." notice shown while a chosen game is loaded.
+struct LoadDialog {
   shell::Widget* frameload = nullptr;
   shell::Widget* loadlist = nullptr;
   shell::Widget* loadbutton = nullptr;
   shell::Widget* loadcancel = nullptr;
   shell::Widget* Frametoload = nullptr;
+};
+
+// The bars along the bottom of the map: the legend of the access views, the puzzle goal bar and the
+// demonstration's banner.
+struct BottomBars {
   shell::Widget* Frame13 = nullptr;
   shell::Widget* Frame21 = nullptr;
   shell::Widget* goalCaption = nullptr;
   shell::Widget* Frame20 = nullptr;
   shell::Widget* bannerEnd = nullptr;    // "CLICK HERE TO END"
   shell::Widget* bannerTitle = nullptr;  // "THE DEMONSTRATION"
-  shell::Widget* keyhelp = nullptr;      // the list of keys F1 shows, over every other panel
+};
+
+// The list of keys F1 shows, over every other panel.
+struct KeyHelp {
+  shell::Widget* keyhelp = nullptr;
   shell::Widget* keyhelpClose = nullptr;
+};
+
+struct Controls {
+  TopBar top;
+  MessageBar message;
+  SidePanel side;
+  BuildBox build;
+  TileInfoPanel tile;
+  GameMenu menu;
+  InformationBox info;
+  PreferencesPanel prefs;
+  StatusReportPanel status;
+  ResultPanel result;
+  SaveDialog save;
+  LoadDialog load;
+  BottomBars bars;
+  KeyHelp keys;
 
   // Timers.
   shell::Timer* Timer1 = nullptr;            // top bar, 200 ms

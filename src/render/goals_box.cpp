@@ -25,10 +25,10 @@ std::optional<std::string> GoalsText(int gameMode) {
 void ShowGoals(context::Game& game) {
   context::PlaySoundEffect(game, "sound1.wav");
   context::Controls& c = game.controls;
-  if (std::optional<std::string> text = GoalsText(game.session.gameMode)) c.bilgilabel->caption = *text;
-  c.bilgi->x = 200;
-  c.bilgi->y = 200;
-  c.bilgi->visible = true;
+  if (std::optional<std::string> text = GoalsText(game.session.gameMode)) c.info.bilgilabel->caption = *text;
+  c.info.bilgi->x = 200;
+  c.info.bilgi->y = 200;
+  c.info.bilgi->visible = true;
 }
 
 }  // namespace render

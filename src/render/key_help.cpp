@@ -91,8 +91,8 @@ shell::Widget* RowLabel(shell::Ui& ui, shell::Widget* table, std::string name, i
 
 }  // namespace
 
-void LayOutKeyHelp(shell::Ui& ui, context::Controls& c, const core::KeyBindings& keys) {
-  shell::Widget* frame = c.keyhelp =
+void LayOutKeyHelp(shell::Ui& ui, context::KeyHelp& panel, const core::KeyBindings& keys) {
+  shell::Widget* frame = panel.keyhelp =
       Dialog(ui, "keyhelp", "KEYS AND MOUSE", (kMapAreaW - kPanelW) / 2,
              kMapAreaTop + (600 - kMapAreaTop - kPanelH) / 2, kPanelW, kPanelH);
   shell::Widget* t = DialogTable(ui, frame, "keyhelptable", kTableW, kTableH);
@@ -106,11 +106,11 @@ void LayOutKeyHelp(shell::Ui& ui, context::Controls& c, const core::KeyBindings&
     RowLabel(ui, t, "keyname" + n, kKeyLeft, top, kKeyWidth, key);
     RowLabel(ui, t, "keyaction" + n, kActionLeft, top, kActionWidth, action);
   }
-  c.keyhelpClose = Button(ui, frame, "keyhelpclose", kPanelW - 24, 2, 20, 21, "X");
+  panel.keyhelpClose = Button(ui, frame, "keyhelpclose", kPanelW - 24, 2, 20, 21, "X");
 }
 
 void ToggleKeyHelp(context::Game& game) {
-  shell::Widget& panel = *game.controls.keyhelp;
+  shell::Widget& panel = *game.controls.keys.keyhelp;
   if (panel.visible) {
     CloseKeyHelp(game);
     return;
@@ -120,7 +120,7 @@ void ToggleKeyHelp(context::Game& game) {
 }
 
 void CloseKeyHelp(context::Game& game) {
-  game.controls.keyhelp->visible = false;
+  game.controls.keys.keyhelp->visible = false;
 }
 
 }  // namespace render

@@ -8,8 +8,8 @@
 namespace render {
 
 // Adds the hidden panel, over the map and clear of the side panel, listing the keys in force, and fills
-// its pointers in `c`. It is added after every other panel, so it draws over them.
-void LayOutKeyHelp(shell::Ui& ui, context::Controls& c, const core::KeyBindings& keys);
+// its pointers in `panel`. It is added after every other panel, so it draws over them.
+void LayOutKeyHelp(shell::Ui& ui, context::KeyHelp& panel, const core::KeyBindings& keys);
 
 // F1: shows the panel with the click sound (when effects are on), or hides it when it is shown.
 void ToggleKeyHelp(context::Game& game);

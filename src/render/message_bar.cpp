@@ -7,14 +7,14 @@ constexpr int kMessageTicks = 15;
 }
 
 void PostNotice(context::Game& game, const std::string& text) {
-  game.controls.haber->caption = text;
+  game.controls.message.haber->caption = text;
   game.controls.Timer4->SetEnabled(true);
 }
 
 void ShowPausedNotice(context::Game& game) {
   context::Controls& c = game.controls;
-  c.haber->caption = std::string(kPausedNotice);
-  c.haber->visible = true;
+  c.message.haber->caption = std::string(kPausedNotice);
+  c.message.haber->visible = true;
   c.Timer4->SetEnabled(false);
   game.state.messageTicks = 0;
 }
@@ -22,20 +22,20 @@ void ShowPausedNotice(context::Game& game) {
 void HidePausedNotice(context::Game& game) {
   // While paused the bar's tick runs only for a notice posted over "PAUSED".
   if (game.controls.Timer4->Enabled()) return;
-  game.controls.haber->visible = false;
+  game.controls.message.haber->visible = false;
 }
 
 void ShowInformation(context::Game& game, const std::string& text) {
   context::Controls& c = game.controls;
-  c.bilgi->x = 200;
-  c.bilgi->y = 200;
-  c.bilgilabel->caption = text;
-  c.bilgi->visible = true;
+  c.info.bilgi->x = 200;
+  c.info.bilgi->y = 200;
+  c.info.bilgilabel->caption = text;
+  c.info.bilgi->visible = true;
 }
 
 void MessageTick(context::Game& game) {
   core::GameState& s = game.state;
-  shell::Widget& haber = *game.controls.haber;
+  shell::Widget& haber = *game.controls.message.haber;
   s.messageTicks += 1;
   if (!haber.visible) haber.visible = true;
   // At or past the end: a count read from a saved game may already be beyond it.

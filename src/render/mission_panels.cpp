@@ -13,14 +13,14 @@ constexpr int kGoalBarTop = 560;
 
 void ShowResultPanel(context::Game& game, const std::string& text) {
   context::Controls& c = game.controls;
-  c.mscompCaption->caption = text;
-  c.mscompfrm->x = kResultLeft;
-  c.mscompfrm->y = kResultTop;
-  c.mscompfrm->visible = true;
+  c.result.mscompCaption->caption = text;
+  c.result.mscompfrm->x = kResultLeft;
+  c.result.mscompfrm->y = kResultTop;
+  c.result.mscompfrm->visible = true;
 }
 
 void ShowGoalBar(context::Game& game, bool shown) {
-  shell::Widget& bar = *game.controls.Frame21;
+  shell::Widget& bar = *game.controls.bars.Frame21;
   if (shown) {
     bar.x = kGoalBarLeft;
     bar.y = kGoalBarTop;
@@ -29,7 +29,7 @@ void ShowGoalBar(context::Game& game, bool shown) {
 }
 
 void ShowGoalProgress(context::Game& game, const std::string& caption) {
-  game.controls.goalCaption->caption = caption;
+  game.controls.bars.goalCaption->caption = caption;
 }
 
 }  // namespace render

@@ -37,38 +37,38 @@ constexpr std::array<HoverRegion, 21> kRegions{{
 }};
 
 shell::Widget* LabelOf(context::Controls& c, int code) {
-  if (code >= 1 && code <= 6) return c.seer[static_cast<std::size_t>(code - 1)];
+  if (code >= 1 && code <= 6) return c.side.seer[static_cast<std::size_t>(code - 1)];
   switch (code) {
     case 7:
-      return c.Statusreport;
+      return c.side.Statusreport;
     case 8:
-      return c.Command5;
+      return c.side.Command5;
     case 9:
-      return c.inform;
+      return c.build.inform;
     case 10:
-      return c.building;
+      return c.build.building;
     case 11:
-      return c.gmmenu;
+      return c.side.gmmenu;
     case 21:
-      return c.Label3;
+      return c.side.Label3;
     case 12:
-      return c.command1[7];  // Road
+      return c.build.command1[7];  // Road
     case 13:
-      return c.command1[0];  // Residence
+      return c.build.command1[0];  // Residence
     case 14:
-      return c.command1[8];  // Farm
+      return c.build.command1[8];  // Farm
     case 15:
-      return c.command1[1];  // Market
+      return c.build.command1[1];  // Market
     case 16:
-      return c.command1[4];  // Church
+      return c.build.command1[4];  // Church
     case 17:
-      return c.command1[2];  // School
+      return c.build.command1[2];  // School
     case 18:
-      return c.command1[5];  // Doctor
+      return c.build.command1[5];  // Doctor
     case 19:
-      return c.command1[3];  // Tavern
+      return c.build.command1[3];  // Tavern
     case 20:
-      return c.command1[6];  // Demolish
+      return c.build.command1[6];  // Demolish
     default:
       return nullptr;
   }

@@ -26,8 +26,8 @@ shell::Widget* RowButton(shell::Ui& ui, shell::Widget* table, std::string name, 
 
 }  // namespace
 
-void LayOutPreferences(shell::Ui& ui, context::Controls& c) {
-  shell::Widget* frame = c.showpref;
+void LayOutPreferences(shell::Ui& ui, context::PreferencesPanel& prefs) {
+  shell::Widget* frame = prefs.showpref;
   shell::Widget* t = DialogTable(ui, frame, "preftable", 217, 169);
 
   RowLabel(ui, t, "musiclbl", 8, " Music");
@@ -35,24 +35,24 @@ void LayOutPreferences(shell::Ui& ui, context::Controls& c) {
       Make(shell::WidgetKind::DropDown, "Combo1", 112, 8, 97, 21, "", kSmallPoints, shell::Align::Left);
   list.background = shell::kWhite;
   list.items = {"Auto play", "Off", "Track 1", "Track 2", "Track 3", "Track 4", "Track 5"};
-  c.Combo1 = &ui.Add(std::move(list), t);
+  prefs.Combo1 = &ui.Add(std::move(list), t);
 
   RowLabel(ui, t, "soundlbl", 40, " Sound effects");
-  c.scrollspeedminus = RowButton(ui, t, "scrollspeedminus", 136, 40, 57, "On");
+  prefs.scrollspeedminus = RowButton(ui, t, "scrollspeedminus", 136, 40, 57, "On");
 
   RowLabel(ui, t, "speedlbl", 72, " Game speed");
-  c.gamespeedminus = RowButton(ui, t, "gamespeedminus", 104, 72, 24, "<");
-  c.gamespeed = Label(ui, t, "gamespeed", 128, 72, 65, kRowHeight, "Normal", kSmallPoints);
-  c.gamespeed->background = kRowColour;
-  c.gamespeedplus = RowButton(ui, t, "gamespeedplus", 192, 72, 24, ">");
+  prefs.gamespeedminus = RowButton(ui, t, "gamespeedminus", 104, 72, 24, "<");
+  prefs.gamespeed = Label(ui, t, "gamespeed", 128, 72, 65, kRowHeight, "Normal", kSmallPoints);
+  prefs.gamespeed->background = kRowColour;
+  prefs.gamespeedplus = RowButton(ui, t, "gamespeedplus", 192, 72, 24, ">");
 
   RowLabel(ui, t, "farmlbl", 104, " Farm animation");
-  c.zoomminus = RowButton(ui, t, "zoomminus", 136, 104, 57, "On");
+  prefs.zoomminus = RowButton(ui, t, "zoomminus", 136, 104, 57, "On");
 
   RowLabel(ui, t, "spritelbl", 136, " Sprites");
-  c.spriteonoff = RowButton(ui, t, "spriteonoff", 136, 136, 57, "On");
+  prefs.spriteonoff = RowButton(ui, t, "spriteonoff", 136, 136, 57, "On");
 
-  c.Command7 = Button(ui, frame, "Command7", frame->w - 24, 2, 20, 21, "X");
+  prefs.Command7 = Button(ui, frame, "Command7", frame->w - 24, 2, 20, 21, "X");
 }
 
 }  // namespace render

@@ -6,8 +6,8 @@
 
 namespace render {
 
-// Adds the panel's widgets to `c.showpref`, which must exist, and fills their pointers in `c`. The music
-// list starts with no entry selected.
-void LayOutPreferences(shell::Ui& ui, context::Controls& c);
+// Adds the panel's widgets to `prefs.showpref`, which must exist, and fills their pointers in `prefs`. The
+// music list starts with no entry selected.
+void LayOutPreferences(shell::Ui& ui, context::PreferencesPanel& prefs);
 
 }  // namespace render

@@ -42,25 +42,25 @@ void ShowSwitch(shell::Widget& button, double value) {
 }  // namespace
 
 void ShowGameSpeed(context::Game& game) {
-  if (const char* caption = SpeedName(game.state.gameSpeed)) game.controls.gamespeed->caption = caption;
+  if (const char* caption = SpeedName(game.state.gameSpeed)) game.controls.prefs.gamespeed->caption = caption;
 }
 
 void OpenPreferences(context::Game& game) {
   context::PlaySoundEffect(game, "sound1.wav");
   context::Controls& c = game.controls;
-  c.showpref->x = 200;
-  c.showpref->y = 200;
-  c.showpref->visible = true;
+  c.prefs.showpref->x = 200;
+  c.prefs.showpref->y = 200;
+  c.prefs.showpref->visible = true;
   core::GameState& s = game.state;
   OfferedSpeed(s);
   ShowGameSpeed(game);
-  ShowSwitch(*c.scrollspeedminus, game.session.soundEffectsOn);
-  ShowSwitch(*c.zoomminus, s.farmAnimationOn);
-  ShowSwitch(*c.spriteonoff, s.spritesOn);
+  ShowSwitch(*c.prefs.scrollspeedminus, game.session.soundEffectsOn);
+  ShowSwitch(*c.prefs.zoomminus, s.farmAnimationOn);
+  ShowSwitch(*c.prefs.spriteonoff, s.spritesOn);
 }
 
 void ClosePreferences(context::Game& game) {
-  game.controls.showpref->visible = false;
+  game.controls.prefs.showpref->visible = false;
 }
 
 void SwitchSoundEffects(context::Game& game) {
@@ -72,7 +72,7 @@ void SwitchSoundEffects(context::Game& game) {
   } else {
     return;
   }
-  game.controls.scrollspeedminus->caption = OnOff(on == 1);
+  game.controls.prefs.scrollspeedminus->caption = OnOff(on == 1);
 }
 
 void SlowDownGame(context::Game& game) {
@@ -107,12 +107,12 @@ void SwitchFarmAnimation(context::Game& game) {
   core::GameState& s = game.state;
   if (s.farmAnimationOn == 0) {
     s.farmAnimationOn = 1;
-    game.controls.zoomminus->caption = "On";
+    game.controls.prefs.zoomminus->caption = "On";
     return;
   }
   if (s.farmAnimationOn != 1) return;
   s.farmAnimationOn = 0;
-  game.controls.zoomminus->caption = "Off";
+  game.controls.prefs.zoomminus->caption = "Off";
   for (int x = 0; x <= 30; ++x)
     for (int y = 0; y <= 30; ++y) {
       std::int16_t& picture = s.tilePicture(x, y);
@@ -128,7 +128,7 @@ void SwitchSprites(context::Game& game) {
   context::Controls& c = game.controls;
   if (s.spritesOn == 1) {
     s.spritesOn = 0;
-    c.spriteonoff->caption = "Off";
+    c.prefs.spriteonoff->caption = "Off";
     c.Timer7->SetEnabled(false);
     c.Timer6->SetEnabled(false);
     // The map surface changes here; the window presents it with the next frame.
@@ -136,7 +136,7 @@ void SwitchSprites(context::Game& game) {
     ShowReport(game);
   } else if (s.spritesOn == 0) {
     s.spritesOn = 1;
-    c.spriteonoff->caption = "On";
+    c.prefs.spriteonoff->caption = "On";
     c.Timer6->SetEnabled(true);
     c.Timer7->SetEnabled(true);
   }

@@ -69,7 +69,7 @@ void ShowReport(context::Game& game) {
         TimerOf(game.controls, e.timer).SetEnabled(e.running);
         break;
       case context::EventKind::toolUnlocked:
-        game.controls.command1[static_cast<std::size_t>(e.value) - 1]->visible = true;
+        game.controls.build.command1[static_cast<std::size_t>(e.value) - 1]->visible = true;
         break;
       case context::EventKind::mapShaken:
         game.ui.map.left += static_cast<int>(e.value);
@@ -89,7 +89,7 @@ void ShowReport(context::Game& game) {
         ShowTaxRate(game, e.value);
         break;
       case context::EventKind::historyWritten:
-        if (game.controls.statusframe->visible) FillStatusColumns(game);
+        if (game.controls.status.statusframe->visible) FillStatusColumns(game);
         break;
       case context::EventKind::tileDescribed:
         ShowTileDescription(game, e.tile);

@@ -22,22 +22,22 @@ Widget* FileList(shell::Ui& ui, Widget* parent, std::string name, int x, int y, 
 }  // namespace
 
 void LayOutSaveLoadDialogs(shell::Ui& ui, context::Controls& c) {
-  Widget* s = c.framesave;
+  Widget* s = c.save.framesave;
   Label(ui, s, "savelbl1", 16, 30, 209, 20, "Enter a new game name:", kEntryPoints, Align::Left);
   Widget name = Make(WidgetKind::TextBox, "savename", 16, 54, 161, 24, {}, kEntryPoints, Align::Left);
   name.border = true;
-  c.savename = &ui.Add(std::move(name), s);
+  c.save.savename = &ui.Add(std::move(name), s);
   Label(ui, s, "saveext", 180, 56, 45, 20, ".SAV", kEntryPoints, Align::Left);
   Label(ui, s, "savelbl2", 16, 88, 209, 20, "Or select an old one:", kEntryPoints, Align::Left);
-  c.savelist = FileList(ui, s, "savelist", 16, 112, 209, 196);
-  c.savebutton = Button(ui, s, "savebutton", 16, 318, 97, 33, "Save");
-  c.savecancel = Button(ui, s, "savecancel", 128, 318, 97, 33, "Cancel");
+  c.save.savelist = FileList(ui, s, "savelist", 16, 112, 209, 196);
+  c.save.savebutton = Button(ui, s, "savebutton", 16, 318, 97, 33, "Save");
+  c.save.savecancel = Button(ui, s, "savecancel", 128, 318, 97, 33, "Cancel");
 
-  Widget* l = c.frameload;
+  Widget* l = c.load.frameload;
   Label(ui, l, "loadlbl", 16, 30, 209, 20, "Select a game from the list", kEntryPoints, Align::Left);
-  c.loadlist = FileList(ui, l, "loadlist", 16, 56, 209, 226);
-  c.loadbutton = Button(ui, l, "loadbutton", 16, 294, 97, 33, " Load ");
-  c.loadcancel = Button(ui, l, "loadcancel", 128, 294, 97, 33, "Cancel");
+  c.load.loadlist = FileList(ui, l, "loadlist", 16, 56, 209, 226);
+  c.load.loadbutton = Button(ui, l, "loadbutton", 16, 294, 97, 33, " Load ");
+  c.load.loadcancel = Button(ui, l, "loadcancel", 128, 294, 97, 33, "Cancel");
 }
 
 }  // namespace render

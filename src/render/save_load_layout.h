@@ -6,7 +6,7 @@
 
 namespace render {
 
-// Adds the dialogs' widgets to `c.framesave` and `c.frameload`, which must exist, and fills their
+// Adds the dialogs' widgets to `c.save.framesave` and `c.load.frameload`, which must exist, and fills their
 // pointers in `c`.
 void LayOutSaveLoadDialogs(shell::Ui& ui, context::Controls& c);
 

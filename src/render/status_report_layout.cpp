@@ -51,13 +51,13 @@ shell::Widget* RowLabel(shell::Ui& ui, shell::Widget* table, std::string name, i
 
 }  // namespace
 
-void LayOutStatusReport(shell::Ui& ui, context::Controls& c) {
-  shell::Widget* frame = c.statusframe;
+void LayOutStatusReport(shell::Ui& ui, context::StatusReportPanel& status) {
+  shell::Widget* frame = status.statusframe;
   shell::Widget* t = DialogTable(ui, frame, "statustable", 441, 409);
 
   for (std::size_t col = 0; col < 4; ++col) {
     const std::string n = std::to_string(col + 1);
-    c.monlbl[col] =
+    status.monlbl[col] =
         Label(ui, t, "mon" + n + "lbl", kColumnLeft[col], 8, kColumnWidth, kRowHeight, "", kSmallPoints);
   }
   for (int row = 1; row <= 14; ++row) {
@@ -65,17 +65,17 @@ void LayOutStatusReport(shell::Ui& ui, context::Controls& c) {
     RowLabel(ui, t, r.name, 16, row, 129, r.caption, shell::Align::Left);
     for (std::size_t col = 0; col < 4; ++col) {
       const std::string name = "stlbl" + std::to_string(col + 1) + "(" + std::to_string(row - 1) + ")";
-      c.stlbl[col][static_cast<std::size_t>(row - 1)] =
+      status.stlbl[col][static_cast<std::size_t>(row - 1)] =
           RowLabel(ui, t, name, kColumnLeft[col], row, kColumnWidth, "0", shell::Align::Centre);
     }
   }
 
   Label(ui, t, "taxLabel", 128, 376, 105, 20, " Tax rate (%)", kSmallPoints, shell::Align::Left);
-  c.taxrateminus = Button(ui, t, "taxrateminus", 232, 376, 20, 20, "<", kSmallPoints);
-  c.showtaxrate = Label(ui, t, "showtaxrate", 252, 376, 21, 20, "15", kSmallPoints);
-  c.taxrateplus = Button(ui, t, "taxrateplus", 272, 376, 20, 20, ">", kSmallPoints);
+  status.taxrateminus = Button(ui, t, "taxrateminus", 232, 376, 20, 20, "<", kSmallPoints);
+  status.showtaxrate = Label(ui, t, "showtaxrate", 252, 376, 21, 20, "15", kSmallPoints);
+  status.taxrateplus = Button(ui, t, "taxrateplus", 272, 376, 20, 20, ">", kSmallPoints);
 
-  c.statusclose = Button(ui, frame, "statusclose", 464, 0, 25, 27, "X");
+  status.statusclose = Button(ui, frame, "statusclose", 464, 0, 25, 27, "X");
 }
 
 }  // namespace render

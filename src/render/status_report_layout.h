@@ -6,7 +6,7 @@
 
 namespace render {
 
-// Adds the report's widgets to `c.statusframe`, which must exist, and fills their pointers in `c`.
-void LayOutStatusReport(shell::Ui& ui, context::Controls& c);
+// Adds the report's widgets to `status.statusframe`, which must exist, and fills their pointers in `status`.
+void LayOutStatusReport(shell::Ui& ui, context::StatusReportPanel& status);
 
 }  // namespace render

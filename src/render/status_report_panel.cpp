@@ -33,30 +33,30 @@ void FillStatusColumns(context::Game& game) {
   for (int col = 1; col <= filled; ++col) {
     const int back = filled - col;  // months before the current one
     const auto i = static_cast<std::size_t>(col - 1);
-    c.monlbl[i]->caption = MonthLabel(month - back, year);
+    c.status.monlbl[i]->caption = MonthLabel(month - back, year);
     for (int row = 1; row <= 14; ++row)
-      c.stlbl[i][static_cast<std::size_t>(row - 1)]->caption =
+      c.status.stlbl[i][static_cast<std::size_t>(row - 1)]->caption =
           core::FormatNumber(s.history(current - back, row));
   }
 }
 
 void ShowTaxRate(context::Game& game, double rate) {
-  game.controls.showtaxrate->caption = core::FormatNumber(rate);
+  game.controls.status.showtaxrate->caption = core::FormatNumber(rate);
 }
 
 void OpenStatusReport(context::Game& game) {
   simulation::BringStatusUpToDate(game);
   ShowTaxRate(game, game.state.taxRate);
   FillStatusColumns(game);
-  shell::Widget& report = *game.controls.statusframe;
+  shell::Widget& report = *game.controls.status.statusframe;
   report.x = 75;
   report.y = 85;
   report.visible = true;
-  game.controls.Frame13->visible = false;
+  game.controls.bars.Frame13->visible = false;
 }
 
 void CloseStatusReport(context::Game& game) {
-  game.controls.statusframe->visible = false;
+  game.controls.status.statusframe->visible = false;
   if (game.state.viewMode != 0) ShowViewLegend(game);
 }
 

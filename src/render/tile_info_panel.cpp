@@ -4,14 +4,15 @@ namespace render {
 
 void ShowTileDescription(context::Game& game, const context::TileDescription& tile) {
   context::Controls& c = game.controls;
-  c.poplbl->caption = tile.housing;
-  c.namlbl->caption = tile.name;
-  c.mailbl->caption = tile.maintenance;
-  c.buildsize->caption = tile.effectArea;
+  c.tile.poplbl->caption = tile.housing;
+  c.build.namlbl->caption = tile.name;
+  c.tile.mailbl->caption = tile.maintenance;
+  c.tile.buildsize->caption = tile.effectArea;
   // The access lines in the service order: market, school, tavern, church, doctor.
-  const std::array<shell::Widget*, 5> lines{c.marlbl, c.schlbl, c.tavlbl, c.chulbl, c.doclbl};
+  const std::array<shell::Widget*, 5> lines{c.tile.marlbl, c.tile.schlbl, c.tile.tavlbl, c.tile.chulbl,
+                                            c.tile.doclbl};
   for (std::size_t k = 0; k < lines.size(); ++k) lines[k]->caption = tile.access[k];
-  c.totlbl->caption = tile.verdict;
+  c.tile.totlbl->caption = tile.verdict;
 }
 
 }  // namespace render

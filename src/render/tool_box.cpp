@@ -16,38 +16,38 @@ void ChooseTool(context::Game& game, int index) {
   context::PlaySoundEffect(game, "sound2.wav");
   context::Controls& c = game.controls;
   game.state.currentTool = index + 1;
-  c.buildcurrent->caption = std::string(core::ToolCurrentText(*tool));
-  c.buildprice->caption = std::string(core::ToolPriceText(*tool));
+  c.build.buildcurrent->caption = std::string(core::ToolCurrentText(*tool));
+  c.build.buildprice->caption = std::string(core::ToolPriceText(*tool));
   game.state.toolFootprint = core::ToolFootprint(*tool);
 }
 
 void ChooseBuildMode(context::Game& game) {
   context::Controls& c = game.controls;
   context::PlaySoundEffect(game, "sound1.wav");
-  c.tileinfo->visible = false;
-  c.Frame1->visible = true;
-  c.Label4->caption = "BUILD MODE";
-  c.namlbl->caption.clear();
+  c.tile.tileinfo->visible = false;
+  c.build.Frame1->visible = true;
+  c.build.Label4->caption = "BUILD MODE";
+  c.build.namlbl->caption.clear();
   PostNotice(game, "BUILD MODE SELECTED");
   game.state.currentTool = static_cast<int>(core::Tool::road);
-  c.buildcurrent->caption = std::string(core::ToolCurrentText(core::Tool::road));
-  c.buildsize->caption = "Effect area:  ";
-  c.buildprice->caption = std::string(core::ToolPriceText(core::Tool::road));
+  c.build.buildcurrent->caption = std::string(core::ToolCurrentText(core::Tool::road));
+  c.tile.buildsize->caption = "Effect area:  ";
+  c.build.buildprice->caption = std::string(core::ToolPriceText(core::Tool::road));
   game.state.toolFootprint = core::ToolFootprint(core::Tool::road);
 }
 
 void ChooseInfoMode(context::Game& game) {
   context::Controls& c = game.controls;
   context::PlaySoundEffect(game, "sound1.wav");
-  c.tileinfo->x = kTileInfoX;
-  c.tileinfo->y = kTileInfoY;
-  c.tileinfo->visible = true;
+  c.tile.tileinfo->x = kTileInfoX;
+  c.tile.tileinfo->y = kTileInfoY;
+  c.tile.tileinfo->visible = true;
   game.state.currentTool = static_cast<int>(core::Tool::info);
   game.state.toolFootprint = core::ToolFootprint(core::Tool::info);
   PostNotice(game, "INFO MODE SELECTED");
-  c.Label4->caption = "INFO MODE";
-  c.buildcurrent->caption.clear();
-  c.buildprice->caption.clear();
+  c.build.Label4->caption = "INFO MODE";
+  c.build.buildcurrent->caption.clear();
+  c.build.buildprice->caption.clear();
   // The mouse-move handler leaves the outline alone while the information tool is chosen.
   HideOutline(game.ui);
 }
@@ -55,13 +55,13 @@ void ChooseInfoMode(context::Game& game) {
 void ChooseToolByKey(context::Game& game, core::Tool tool) {
   context::Controls& c = game.controls;
   if (tool == core::Tool::info) {
-    if (shell::IsClickable(*c.inform)) ChooseInfoMode(game);
+    if (shell::IsClickable(*c.build.inform)) ChooseInfoMode(game);
     return;
   }
   const int index = static_cast<int>(tool) - 1;
-  if (!shell::IsClickable(*c.command1[static_cast<std::size_t>(index)])) return;
+  if (!shell::IsClickable(*c.build.command1[static_cast<std::size_t>(index)])) return;
   if (game.state.currentTool == static_cast<int>(core::Tool::info)) {
-    if (!shell::IsClickable(*c.building)) return;
+    if (!shell::IsClickable(*c.build.building)) return;
     ChooseBuildMode(game);
   }
   ChooseTool(game, index);
@@ -69,7 +69,7 @@ void ChooseToolByKey(context::Game& game, core::Tool tool) {
 
 void HideLockedTools(context::Game& game) {
   for (core::Tool t : {core::Tool::school, core::Tool::tavern, core::Tool::church, core::Tool::doctor})
-    game.controls.command1[static_cast<std::size_t>(t) - 1]->visible = false;
+    game.controls.build.command1[static_cast<std::size_t>(t) - 1]->visible = false;
 }
 
 }  // namespace render

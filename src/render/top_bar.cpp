@@ -16,15 +16,15 @@ void ShowPopulation(context::Game& game) {
 }
 
 void ShowPopulation(context::Game& game, double population) {
-  SetCaption(game.controls.pop1, "Population:" + core::FormatNumber(population));
+  SetCaption(game.controls.top.pop1, "Population:" + core::FormatNumber(population));
 }
 
 void ShowGold(context::Game& game) {
-  SetCaption(game.controls.para1, "Gold:" + core::FormatNumber(core::Int(game.state.gold)));
+  SetCaption(game.controls.top.para1, "Gold:" + core::FormatNumber(core::Int(game.state.gold)));
 }
 
 void ShowFood(context::Game& game) {
-  SetCaption(game.controls.FoodS, "Food:" + core::FormatNumber(core::Int(game.state.foodStored)));
+  SetCaption(game.controls.top.FoodS, "Food:" + core::FormatNumber(core::Int(game.state.foodStored)));
 }
 
 void ShowDate(context::Game& game) {
@@ -32,7 +32,7 @@ void ShowDate(context::Game& game) {
 }
 
 void ShowDate(context::Game& game, double month, int year) {
-  SetCaption(game.controls.tarih, "Date: " + core::FormatNumber(month) + " / " + std::to_string(year));
+  SetCaption(game.controls.top.tarih, "Date: " + core::FormatNumber(month) + " / " + std::to_string(year));
 }
 
 void TopBarTick(context::Game& game) {

@@ -15,11 +15,11 @@ inline constexpr std::array<std::string_view, 6> kCaptions{"Normal view",   "Mar
 }  // namespace
 
 void ShowViewCaption(context::Game& game, int view) {
-  game.controls.currentview->caption = kCaptions[static_cast<std::size_t>(view)];
+  game.controls.side.currentview->caption = kCaptions[static_cast<std::size_t>(view)];
 }
 
 void ShowViewLegend(context::Game& game) {
-  shell::Widget& legend = *game.controls.Frame13;
+  shell::Widget& legend = *game.controls.bars.Frame13;
   legend.x = 100;
   legend.y = 520;
   legend.visible = true;
@@ -30,11 +30,11 @@ void ChooseViewMode(context::Game& game, int i) {
   simulation::ChooseViewMode(game, i);
   if (i != 0) {
     // The status report covers the legend's place; closing the report brings the legend back.
-    if (!c.statusframe->visible) ShowViewLegend(game);
-    c.Frame21->visible = false;
+    if (!c.status.statusframe->visible) ShowViewLegend(game);
+    c.bars.Frame21->visible = false;
   } else {
-    if (game.session.gameMode >= 20) c.Frame21->visible = true;
-    c.Frame13->visible = false;
+    if (game.session.gameMode >= 20) c.bars.Frame21->visible = true;
+    c.bars.Frame13->visible = false;
   }
 }
 

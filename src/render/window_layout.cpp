@@ -43,33 +43,33 @@ Widget* Bar(shell::Ui& ui, const std::string& name, int x, int y, int w, int h) 
   return &ui.Add(std::move(bar), nullptr);
 }
 
-void LayOutTopBar(shell::Ui& ui, context::Controls& c) {
-  c.topbar = Picture(ui, nullptr, "topbar", 0, 0, 623, 37, "topbar");
-  c.pop1 = Label(ui, c.topbar, "pop1", 8, 6, 145, 25, "Population:");
-  c.pop1->tooltip = "The population of your settlement";
-  c.para1 = Label(ui, c.topbar, "para1", 168, 6, 137, 25, "Gold:");
-  c.para1->tooltip = "The amount of gold in the treasury";
-  c.FoodS = Label(ui, c.topbar, "FoodS", 320, 6, 137, 25, "Food:");
-  c.FoodS->tooltip = "The amount of food stored";
-  c.tarih = Label(ui, c.topbar, "tarih", 472, 6, 145, 25, "Date:");
+void LayOutTopBar(shell::Ui& ui, context::TopBar& top) {
+  top.topbar = Picture(ui, nullptr, "topbar", 0, 0, 623, 37, "topbar");
+  top.pop1 = Label(ui, top.topbar, "pop1", 8, 6, 145, 25, "Population:");
+  top.pop1->tooltip = "The population of your settlement";
+  top.para1 = Label(ui, top.topbar, "para1", 168, 6, 137, 25, "Gold:");
+  top.para1->tooltip = "The amount of gold in the treasury";
+  top.FoodS = Label(ui, top.topbar, "FoodS", 320, 6, 137, 25, "Food:");
+  top.FoodS->tooltip = "The amount of food stored";
+  top.tarih = Label(ui, top.topbar, "tarih", 472, 6, 145, 25, "Date:");
 }
 
-void LayOutMessageBar(shell::Ui& ui, context::Controls& c) {
-  c.haber = Button(ui, nullptr, "haber", 168, 48, 329, 33, "");
-  c.haber->background = shell::kPanelBlue;
-  c.haber->visible = false;
+void LayOutMessageBar(shell::Ui& ui, context::MessageBar& message) {
+  message.haber = Button(ui, nullptr, "haber", 168, 48, 329, 33, "");
+  message.haber->background = shell::kPanelBlue;
+  message.haber->visible = false;
 }
 
 // The BUILD MODE box; positions from its own top-left corner.
-void LayOutBuildMode(shell::Ui& ui, context::Controls& c) {
-  Widget* f = c.Frame1 = Picture(ui, c.sidePanel, "Frame1", 16, 264, 145, 258, "buildmode");
-  c.inform = Label(ui, f, "inform", 8, 4, 57, 19, "INFO");
-  c.building = Label(ui, f, "building", 80, 4, 57, 19, "BUILD");
-  c.Label4 = Label(ui, f, "Label4", 8, 32, 129, 25, "BUILD MODE", kBoxTitlePoints);
-  c.buildcurrent =
+void LayOutBuildMode(shell::Ui& ui, shell::Widget* sidePanel, context::BuildBox& build) {
+  Widget* f = build.Frame1 = Picture(ui, sidePanel, "Frame1", 16, 264, 145, 258, "buildmode");
+  build.inform = Label(ui, f, "inform", 8, 4, 57, 19, "INFO");
+  build.building = Label(ui, f, "building", 80, 4, 57, 19, "BUILD");
+  build.Label4 = Label(ui, f, "Label4", 8, 32, 129, 25, "BUILD MODE", kBoxTitlePoints);
+  build.buildcurrent =
       Label(ui, f, "buildcurrent", 16, 56, 113, 17, "Current:Road    ", kSmallPoints, Align::Left);
-  c.namlbl = Label(ui, f, "namlbl", 8, 64, 129, 25, "");
-  c.buildprice = Label(ui, f, "buildprice", 16, 72, 113, 17, "Price:5", kSmallPoints, Align::Left);
+  build.namlbl = Label(ui, f, "namlbl", 8, 64, 129, 25, "");
+  build.buildprice = Label(ui, f, "buildprice", 16, 72, 113, 17, "Price:5", kSmallPoints, Align::Left);
 
   struct ToolLabel {
     int index, x, y, w;
@@ -83,88 +83,89 @@ void LayOutBuildMode(shell::Ui& ui, context::Controls& c) {
   };
   for (const ToolLabel& t : kTools) {
     float points = t.index == 0 ? kSmallPoints : kEntryPoints;  // "Residence" needs the smaller face
-    c.command1[static_cast<std::size_t>(t.index)] =
+    build.command1[static_cast<std::size_t>(t.index)] =
         Label(ui, f, "command1(" + std::to_string(t.index) + ")", t.x, t.y, t.w, 21, t.caption, points);
   }
 }
 
-void LayOutSidePanel(shell::Ui& ui, context::Controls& c) {
-  Widget side = Make(WidgetKind::Panel, "sidepanel", 624, -16, 177, 618);
-  side.background = shell::kPanelBlue;
-  Widget* s = c.sidePanel = &ui.Add(std::move(side), nullptr);
+// The side panel, with the BUILD MODE box inside it.
+void LayOutSidePanel(shell::Ui& ui, context::SidePanel& side, context::BuildBox& build) {
+  Widget panel = Make(WidgetKind::Panel, "sidepanel", 624, -16, 177, 618);
+  panel.background = shell::kPanelBlue;
+  Widget* s = side.sidePanel = &ui.Add(std::move(panel), nullptr);
 
   Widget frame = Make(WidgetKind::Panel, "sideframe", 632 - s->x, 8 - s->y, 161, 585);
   frame.border = true;
   frame.enabled = false;
-  c.sideFrame = &ui.Add(std::move(frame), s);
+  side.sideFrame = &ui.Add(std::move(frame), s);
 
-  c.logo = Picture(ui, s, "logo", 640 - s->x, 16 - s->y, 145, 55, "logo");
-  c.logo->tooltip = "The maker of this game";
+  side.logo = Picture(ui, s, "logo", 640 - s->x, 16 - s->y, 145, 55, "logo");
+  side.logo->tooltip = "The maker of this game";
 
-  Widget* v = c.viewModeBox = Picture(ui, s, "viewmode", 640 - s->x, 80 - s->y, 145, 80, "viewmode");
-  c.viewModeTitle = Label(ui, v, "viewtitle", 8, 4, 129, 25, "VIEW MODE", kBoxTitlePoints);
-  c.currentview = Label(ui, v, "currentview", 8, 30, 129, 21, "Normal view", kSmallPoints);
+  Widget* v = side.viewModeBox = Picture(ui, s, "viewmode", 640 - s->x, 80 - s->y, 145, 80, "viewmode");
+  side.viewModeTitle = Label(ui, v, "viewtitle", 8, 4, 129, 25, "VIEW MODE", kBoxTitlePoints);
+  side.currentview = Label(ui, v, "currentview", 8, 30, 129, 21, "Normal view", kSmallPoints);
   constexpr const char* kLetters[] = {"N", "M", "S", "T", "C", "D"};
   for (int i = 0; i < 6; ++i)
-    c.seer[static_cast<std::size_t>(i)] =
+    side.seer[static_cast<std::size_t>(i)] =
         Label(ui, v, "seer(" + std::to_string(i) + ")", 24 * i, 136 - 80, 25, 25, kLetters[i]);
 
-  c.Statusreport = Entry(ui, s, "Statusreport", 640, 168, "STATUS");
-  c.Command5 = Entry(ui, s, "Command5", 640, 208, "PREFERENCES");
-  LayOutBuildMode(ui, c);
-  c.gmmenu = Entry(ui, s, "gmmenu", 640, 512, "GAME MENU");
-  c.Label3 = Entry(ui, s, "Label3", 640, 552, "GOALS");
+  side.Statusreport = Entry(ui, s, "Statusreport", 640, 168, "STATUS");
+  side.Command5 = Entry(ui, s, "Command5", 640, 208, "PREFERENCES");
+  LayOutBuildMode(ui, s, build);
+  side.gmmenu = Entry(ui, s, "gmmenu", 640, 512, "GAME MENU");
+  side.Label3 = Entry(ui, s, "Label3", 640, 552, "GOALS");
 }
 
-void LayOutTileInfo(shell::Ui& ui, context::Controls& c) {
-  Widget* t = c.tileinfo =
+void LayOutTileInfo(shell::Ui& ui, context::TileInfoPanel& tile) {
+  Widget* t = tile.tileinfo =
       Picture(ui, nullptr, "tileinfo", kTileInfoParkedX, kTileInfoParkedY, 141, 157, "tileinfo");
   t->background = shell::kPanelBlue;  // covers the tool labels even where its picture is see-through
   // One line every 16 pixels, 17 high, from the effect area down to the verdict.
   auto line = [&ui, t](const char* name, int y, const char* text) {
     return Label(ui, t, name, 16, y, 121, 17, text, kInfoPoints, Align::Left);
   };
-  c.buildsize = line("buildsize", 4, "Effect area:");
-  c.poplbl = line("poplbl", 20, "Max. housing:");
-  c.mailbl = line("mailbl", 36, "Maintenance:");
-  c.marlbl = line("marlbl", 52, "Market access:");
-  c.chulbl = line("chulbl", 68, "Church access:");
-  c.schlbl = line("schlbl", 84, "School access:");
-  c.doclbl = line("doclbl", 100, "Doctor access:");
-  c.tavlbl = line("tavlbl", 116, "Tavern access:");
-  c.totlbl = line("totlbl", 132, "Total:");
+  tile.buildsize = line("buildsize", 4, "Effect area:");
+  tile.poplbl = line("poplbl", 20, "Max. housing:");
+  tile.mailbl = line("mailbl", 36, "Maintenance:");
+  tile.marlbl = line("marlbl", 52, "Market access:");
+  tile.chulbl = line("chulbl", 68, "Church access:");
+  tile.schlbl = line("schlbl", 84, "School access:");
+  tile.doclbl = line("doclbl", 100, "Doctor access:");
+  tile.tavlbl = line("tavlbl", 116, "Tavern access:");
+  tile.totlbl = line("totlbl", 132, "Total:");
 }
 
 void LayOutDialogs(context::Game& game) {
   shell::Ui& ui = game.ui;
   context::Controls& c = game.controls;
   // OPTIONS goes below the three entries of old, which keep their places.
-  Widget* g = c.gamemenu = Dialog(ui, "gamemenu", "GAME MENU", 250, 210, 217, 229);
-  c.gmSave = Button(ui, g, "gmsave", 30, 40, 157, 33, "SAVE GAME");
-  c.gmLoad = Button(ui, g, "gmload", 30, 84, 157, 33, "LOAD GAME");
-  c.gmQuit = Button(ui, g, "gmquit", 30, 128, 157, 33, "QUIT GAME");
+  Widget* g = c.menu.gamemenu = Dialog(ui, "gamemenu", "GAME MENU", 250, 210, 217, 229);
+  c.menu.gmSave = Button(ui, g, "gmsave", 30, 40, 157, 33, "SAVE GAME");
+  c.menu.gmLoad = Button(ui, g, "gmload", 30, 84, 157, 33, "LOAD GAME");
+  c.menu.gmQuit = Button(ui, g, "gmquit", 30, 128, 157, 33, "QUIT GAME");
   game.optionsPanel.gameMenuEntry = Button(ui, g, "gmoptions", 30, 172, 157, 33, "OPTIONS");
-  c.gmClose = Button(ui, g, "gmclose", 190, 2, 23, 21, "X");
+  c.menu.gmClose = Button(ui, g, "gmclose", 190, 2, 23, 21, "X");
 
-  c.showpref = Dialog(ui, "showpref", "PREFERENCES", 200, 200, 265, 241);
-  LayOutPreferences(ui, c);
-  c.statusframe = Dialog(ui, "statusframe", "STATUS REPORT", 75, 85, 489, 473);
-  LayOutStatusReport(ui, c);
+  c.prefs.showpref = Dialog(ui, "showpref", "PREFERENCES", 200, 200, 265, 241);
+  LayOutPreferences(ui, c.prefs);
+  c.status.statusframe = Dialog(ui, "statusframe", "STATUS REPORT", 75, 85, 489, 473);
+  LayOutStatusReport(ui, c.status);
 
-  Widget* b = c.bilgi = Dialog(ui, "bilgi", "GAME MENU", 200, 200, 297, 153);
-  c.bilgilabel = Label(ui, b, "bilgilabel", 16, 28, 265, 80, "", kSmallPoints, Align::Left);
-  c.bilgiOk = Button(ui, b, "bilgiok", 108, 114, 81, 27, "OK");
+  Widget* b = c.info.bilgi = Dialog(ui, "bilgi", "GAME MENU", 200, 200, 297, 153);
+  c.info.bilgilabel = Label(ui, b, "bilgilabel", 16, 28, 265, 80, "", kSmallPoints, Align::Left);
+  c.info.bilgiOk = Button(ui, b, "bilgiok", 108, 114, 81, 27, "OK");
 
-  Widget* m = c.mscompfrm = Dialog(ui, "mscompfrm", "", 200, 200, 257, 121);
-  c.mscompCaption = Label(ui, m, "mscomplbl", 8, 44, 241, 33, "MISSION COMPLETED", kDialogTitlePoints);
+  Widget* m = c.result.mscompfrm = Dialog(ui, "mscompfrm", "", 200, 200, 257, 121);
+  c.result.mscompCaption = Label(ui, m, "mscomplbl", 8, 44, 241, 33, "MISSION COMPLETED", kDialogTitlePoints);
 
-  c.framesave = Dialog(ui, "framesave", "SAVE GAME", (700 - 241) / 2, (700 - 369) / 2, 241, 369);
-  c.frameload = Dialog(ui, "frameload", "LOAD GAME", (700 - 241) / 2, (700 - 345) / 2, 241, 345);
+  c.save.framesave = Dialog(ui, "framesave", "SAVE GAME", (700 - 241) / 2, (700 - 369) / 2, 241, 369);
+  c.load.frameload = Dialog(ui, "frameload", "LOAD GAME", (700 - 241) / 2, (700 - 345) / 2, 241, 345);
   LayOutSaveLoadDialogs(ui, c);
-  Widget* l = c.Frametoload = Dialog(ui, "Frametoload", "", (800 - 249) / 2, (600 - 73) / 2, 249, 73);
+  Widget* l = c.load.Frametoload = Dialog(ui, "Frametoload", "", (800 - 249) / 2, (600 - 73) / 2, 249, 73);
   Label(ui, l, "loadinglbl", 8, 26, 233, 33, "Loading game..", kDialogTitlePoints);
 
-  Widget* legend = c.Frame13 = Bar(ui, "Frame13", 100, 520, 433, 65);
+  Widget* legend = c.bars.Frame13 = Bar(ui, "Frame13", 100, 520, 433, 65);
   // One line each, in the colour it explains, small enough that the longest fits the bar's width.
   struct LegendLine {
     const char* name;
@@ -183,14 +184,14 @@ void LayOutDialogs(context::Game& game) {
     Label(ui, legend, line.name, 6, line.y, 421, 16, line.caption, kSmallPoints, Align::Left)->textColour =
         line.colour;
   }
-  Widget* goal = c.Frame21 = Bar(ui, "Frame21", 100, 560, 409, 25);
-  c.goalCaption = Label(ui, goal, "goallbl", 0, 2, 409, 21, "");
-  Widget* banner = c.Frame20 = Bar(ui, "Frame20", 623, 0, 178, 37);
-  c.bannerEnd = Label(ui, banner, "demoend", 0, 1, 178, 17, "CLICK HERE TO END", kSmallPoints);
-  c.bannerTitle = Label(ui, banner, "demotitle", 0, 18, 178, 18, "THE DEMONSTRATION", kSmallPoints);
+  Widget* goal = c.bars.Frame21 = Bar(ui, "Frame21", 100, 560, 409, 25);
+  c.bars.goalCaption = Label(ui, goal, "goallbl", 0, 2, 409, 21, "");
+  Widget* banner = c.bars.Frame20 = Bar(ui, "Frame20", 623, 0, 178, 37);
+  c.bars.bannerEnd = Label(ui, banner, "demoend", 0, 1, 178, 17, "CLICK HERE TO END", kSmallPoints);
+  c.bars.bannerTitle = Label(ui, banner, "demotitle", 0, 18, 178, 18, "THE DEMONSTRATION", kSmallPoints);
   // Over the map, clear of the side panel.
   LayOutOptionsPanel(ui, game.optionsPanel, (624 - kOptionsPanelW) / 2, 37 + (563 - kOptionsPanelH) / 2);
-  LayOutKeyHelp(ui, c, game.session.options.keys);
+  LayOutKeyHelp(ui, c.keys, game.session.options.keys);
 }
 
 }  // namespace
@@ -198,10 +199,10 @@ void LayOutDialogs(context::Game& game) {
 void LayOutGameWindow(context::Game& game) {
   shell::Ui& ui = game.ui;
   context::Controls& c = game.controls;
-  LayOutTopBar(ui, c);
-  LayOutMessageBar(ui, c);
-  LayOutSidePanel(ui, c);
-  LayOutTileInfo(ui, c);
+  LayOutTopBar(ui, c.top);
+  LayOutMessageBar(ui, c.message);
+  LayOutSidePanel(ui, c.side, c.build);
+  LayOutTileInfo(ui, c.tile);
   LayOutDialogs(game);
 }
 

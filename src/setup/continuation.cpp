@@ -28,10 +28,10 @@ constexpr MissionCut kCuts[] = {
 void GiveUpOnContinuation(context::Game& game, const std::string& file, const std::string& reason) {
   context::Controls& c = game.controls;
   for (shell::Timer& t : game.timers.timers) t.SetEnabled(false);
-  c.topbar->visible = false;
-  c.sidePanel->visible = false;
-  c.tileinfo->visible = false;
-  c.Command5->visible = false;
+  c.top.topbar->visible = false;
+  c.side.sidePanel->visible = false;
+  c.tile.tileinfo->visible = false;
+  c.side.Command5->visible = false;
   render::HideOutline(game.ui);
   shell::ShowMessageBox(
       game.ui, std::string("Could not continue the city from ").append(file).append(": ").append(reason),

@@ -12,7 +12,7 @@ void DemonstrationTick(context::Game& game) {
   core::GameState& s = game.state;
   s.demoStep = static_cast<std::int16_t>(s.demoStep + 1);
   // An event or unlock notice would stand over the town for the rest of the show.
-  game.controls.bilgi->visible = false;
+  game.controls.info.bilgi->visible = false;
   game.session.soundEffectsOn = 0;
   if (s.gameSpeed != 25) s.gameSpeed = 25;
 

@@ -7,7 +7,7 @@ namespace setup {
 
 void OpenGameMenu(context::Game& game) {
   PlaySoundEffect(game, "sound1.wav");
-  shell::Widget& menu = *game.controls.gamemenu;
+  shell::Widget& menu = *game.controls.menu.gamemenu;
   menu.x = 250;
   menu.y = 210;
   menu.visible = true;
@@ -15,7 +15,7 @@ void OpenGameMenu(context::Game& game) {
 
 void CloseGameMenu(context::Game& game) {
   PlaySoundEffect(game, "sound1.wav");
-  game.controls.gamemenu->visible = false;
+  game.controls.menu.gamemenu->visible = false;
 }
 
 void QuitGame(context::Game& game) {
@@ -24,7 +24,7 @@ void QuitGame(context::Game& game) {
 }
 
 void CloseInformationBox(context::Game& game) {
-  game.controls.bilgi->visible = false;
+  game.controls.info.bilgi->visible = false;
 }
 
 void EndDemonstrationByBanner(context::Game& game) {

@@ -26,11 +26,11 @@ void PlaceCentred(shell::Widget& w, int areaWidth, int areaHeight) {
 
 // The panels a load hides while the map is empty.
 void HideGamePanels(context::Controls& c) {
-  c.topbar->visible = false;
-  c.frameload->visible = false;
-  c.sidePanel->visible = false;
-  c.tileinfo->visible = false;
-  c.Command5->visible = false;
+  c.top.topbar->visible = false;
+  c.load.frameload->visible = false;
+  c.side.sidePanel->visible = false;
+  c.tile.tileinfo->visible = false;
+  c.side.Command5->visible = false;
 }
 
 // The whole map painted again from the pictures the running game holds.
@@ -49,12 +49,12 @@ void RedrawWholeMap(context::Game& game) {
 void ShowGameAgain(context::Game& game) {
   context::Controls& c = game.controls;
   const core::GameState& s = game.state;
-  c.Frametoload->visible = false;
+  c.load.Frametoload->visible = false;
   if (game.session.loadPending != 1) {
-    c.topbar->visible = true;
-    c.sidePanel->visible = game.session.gameMode != core::kDemonstrationMode;
-    c.Command5->visible = true;
-    c.tileinfo->visible = s.currentTool == static_cast<int>(core::Tool::info);
+    c.top.topbar->visible = true;
+    c.side.sidePanel->visible = game.session.gameMode != core::kDemonstrationMode;
+    c.side.Command5->visible = true;
+    c.tile.tileinfo->visible = s.currentTool == static_cast<int>(core::Tool::info);
     RedrawWholeMap(game);
     c.Timer5->SetEnabled(true);
     c.Timer7->SetEnabled(s.spritesOn == 1);
@@ -62,7 +62,7 @@ void ShowGameAgain(context::Game& game) {
     // The goal check shows its bar again at its next tick.
     if (missions::PuzzleOfMode(game.session.gameMode)) c.puzzleGoalTimer->SetEnabled(true);
   }
-  c.frameload->visible = true;
+  c.load.frameload->visible = true;
 }
 
 }  // namespace
@@ -70,10 +70,10 @@ void ShowGameAgain(context::Game& game) {
 void OpenLoadDialog(context::Game& game) {
   context::Controls& c = game.controls;
   context::PlaySoundEffect(game, "sound1.wav");
-  c.gamemenu->visible = false;
-  RefreshSavedGameList(game, *c.loadlist);
-  PlaceCentred(*c.frameload, 700, 700);
-  c.frameload->visible = true;
+  c.menu.gamemenu->visible = false;
+  RefreshSavedGameList(game, *c.load.loadlist);
+  PlaceCentred(*c.load.frameload, 700, 700);
+  c.load.frameload->visible = true;
 }
 
 void ShowLoadDialogOnOpen(context::Game& game) {
@@ -85,9 +85,9 @@ void ShowLoadDialogOnOpen(context::Game& game) {
   c.Timer6->SetEnabled(false);
   RedrawWholeMap(game);
   shell::Clear(game.picScroll);
-  RefreshSavedGameList(game, *c.loadlist);
-  PlaceCentred(*c.frameload, render::kWindowWidth, render::kWindowHeight);
-  c.frameload->visible = true;
+  RefreshSavedGameList(game, *c.load.loadlist);
+  PlaceCentred(*c.load.frameload, render::kWindowWidth, render::kWindowHeight);
+  c.load.frameload->visible = true;
   c.Timer2->SetEnabled(false);
   c.Timer7->SetEnabled(false);
   c.Timer6->SetEnabled(false);
@@ -97,12 +97,12 @@ void LoadSelectedGame(context::Game& game) {
   context::Controls& c = game.controls;
   core::GameState& s = game.state;
   context::PlaySoundEffect(game, "sound1.wav");
-  if (c.loadlist->selected < 0) {
+  if (c.load.loadlist->selected < 0) {
     shell::ShowMessageBox(game.ui, "Please select a game for loading", "Error loading saved game");
     return;
   }
-  if (shell::IsShown(*c.Frame21)) {
-    c.Frame21->visible = false;
+  if (shell::IsShown(*c.bars.Frame21)) {
+    c.bars.Frame21->visible = false;
     c.puzzleGoalTimer->SetEnabled(false);
   }
   shell::Clear(game.picScroll);
@@ -110,13 +110,13 @@ void LoadSelectedGame(context::Game& game) {
     s.musicTicks = 0;
     s.musicTrack = 0;
     // The list of a window opened for loading is still empty: "Auto play" starts the music.
-    shell::SelectItem(*c.Combo1, 0);
+    shell::SelectItem(*c.prefs.Combo1, 0);
   }
   c.delayedLoadTimer->SetEnabled(true);
 
   HideGamePanels(c);
-  PlaceCentred(*c.Frametoload, render::kWindowWidth, render::kWindowHeight);
-  c.Frametoload->visible = true;
+  PlaceCentred(*c.load.Frametoload, render::kWindowWidth, render::kWindowHeight);
+  c.load.Frametoload->visible = true;
   render::HideOutline(game.ui);
   c.Timer5->SetEnabled(false);
   game.ui.map.left = render::kMapLeft;
@@ -132,7 +132,7 @@ void DelayedLoad(context::Game& game) {
   render::HideOutline(game.ui);
 
   // Read into copies: a file that does not read leaves the running game exactly as it was.
-  const std::string file = shell::SelectedItem(*c.loadlist);
+  const std::string file = shell::SelectedItem(*c.load.loadlist);
   auto state = std::make_unique<core::GameState>(game.state);
   core::Session session = game.session;
   const persistence::FileResult read =
@@ -157,14 +157,14 @@ void DelayedLoad(context::Game& game) {
   }
   if (auto puzzle = missions::PuzzleOfMode(game.session.gameMode)) {
     c.puzzleGoalTimer->SetEnabled(true);
-    c.goalCaption->caption = std::string(puzzle->goalCaption);
+    c.bars.goalCaption->caption = std::string(puzzle->goalCaption);
   }
 }
 
 void CancelLoad(context::Game& game) {
   context::Controls& c = game.controls;
   context::PlaySoundEffect(game, "sound1.wav");
-  c.frameload->visible = false;
+  c.load.frameload->visible = false;
   if (game.session.loadPending == 1) {
     c.cancelledLoadReturnTimer->SetEnabled(true);
   } else {

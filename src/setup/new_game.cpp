@@ -161,13 +161,13 @@ void SetUpNewGame(context::Game& game) {
 
   if (auto puzzle = missions::PuzzleOfMode(se.gameMode)) {
     s.gold = puzzle->funds;
-    c.goalCaption->caption = std::string(puzzle->goalCaption);
+    c.bars.goalCaption->caption = std::string(puzzle->goalCaption);
     c.puzzleGoalTimer->SetEnabled(true);
   }
 
   render::ShowGold(game);
   render::ShowDate(game);
-  c.tileinfo->visible = true;
+  c.tile.tileinfo->visible = true;
   render::HideOutline(game.ui);
   render::HideLockedTools(game);
 
@@ -183,14 +183,14 @@ void SetUpNewGame(context::Game& game) {
 
   if (se.gameMode == core::kDemonstrationMode) {
     s.gold = 1000;
-    c.sidePanel->visible = false;
+    c.side.sidePanel->visible = false;
     s.demoStep = 0;
     c.demoTimer->SetEnabled(true);
     s.currentTool = static_cast<int>(core::Tool::info);
     render::HideOutline(game.ui);
-    c.Frame20->x = 623;
-    c.Frame20->y = 0;
-    c.Frame20->visible = true;
+    c.bars.Frame20->x = 623;
+    c.bars.Frame20->y = 0;
+    c.bars.Frame20->visible = true;
   }
 }
 

@@ -34,7 +34,7 @@ void ShowUnlockedTools(context::Game& game) {
                                      core::Tool::tavern};
   for (int i = 1; i <= 4; ++i)
     if (game.state.buildingUnlocked[i] == 1)
-      game.controls.command1[static_cast<std::size_t>(kUnlocks[i - 1]) - 1]->visible = true;
+      game.controls.build.command1[static_cast<std::size_t>(kUnlocks[i - 1]) - 1]->visible = true;
 }
 
 }  // namespace
@@ -73,29 +73,29 @@ void RebuildAfterLoad(context::Game& game) {
   render::PostNotice(game, "Game loaded");
   c.Timer5->SetEnabled(true);
   c.delayedLoadTimer->SetEnabled(false);
-  c.sidePanel->visible = true;
-  c.tileinfo->visible = true;
-  c.Command5->visible = true;
-  c.Frametoload->visible = false;
-  c.topbar->visible = true;
+  c.side.sidePanel->visible = true;
+  c.tile.tileinfo->visible = true;
+  c.side.Command5->visible = true;
+  c.load.Frametoload->visible = false;
+  c.top.topbar->visible = true;
 
   core::ClearWalkers(s);
 
-  c.tileinfo->x = render::kTileInfoX;
-  c.tileinfo->y = render::kTileInfoY;
-  c.tileinfo->visible = true;
+  c.tile.tileinfo->x = render::kTileInfoX;
+  c.tile.tileinfo->y = render::kTileInfoY;
+  c.tile.tileinfo->visible = true;
 
   s.currentTool = static_cast<int>(core::Tool::info);
-  c.Label4->caption = "INFO MODE";
-  c.buildcurrent->caption.clear();
-  c.buildprice->caption.clear();
+  c.build.Label4->caption = "INFO MODE";
+  c.build.buildcurrent->caption.clear();
+  c.build.buildprice->caption.clear();
 
   render::ShowGameSpeed(game);
   render::ShowReport(game);
   ShowUnlockedTools(game);
   // The view is the normal one again: a legend left from an access view would explain colours that are
   // no longer shown.
-  c.Frame13->visible = false;
+  c.bars.Frame13->visible = false;
 }
 
 }  // namespace setup

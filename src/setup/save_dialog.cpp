@@ -17,7 +17,7 @@ constexpr char kSaveErrorTitle[] = "Save Error";
 }  // namespace
 
 void ShowGameMenuAgain(context::Game& game) {
-  shell::Widget& menu = *game.controls.gamemenu;
+  shell::Widget& menu = *game.controls.menu.gamemenu;
   menu.x = 250;
   menu.y = 210;
   menu.visible = true;
@@ -33,14 +33,14 @@ void RefreshSavedGameList(context::Game& game, shell::Widget& list) {
 void OpenSaveDialog(context::Game& game) {
   context::Controls& c = game.controls;
   context::PlaySoundEffect(game, "sound1.wav");
-  c.gamemenu->visible = false;
-  RefreshSavedGameList(game, *c.savelist);
+  c.menu.gamemenu->visible = false;
+  RefreshSavedGameList(game, *c.save.savelist);
   // A name left from the last save would silently win over the entry the player picks now.
-  c.savename->caption.clear();
-  c.framesave->x = (700 - c.framesave->w) / 2;
-  c.framesave->y = (700 - c.framesave->h) / 2;
-  c.framesave->visible = true;
-  game.ui.focus = c.savename;
+  c.save.savename->caption.clear();
+  c.save.framesave->x = (700 - c.save.framesave->w) / 2;
+  c.save.framesave->y = (700 - c.save.framesave->h) / 2;
+  c.save.framesave->visible = true;
+  game.ui.focus = c.save.savename;
 }
 
 void SaveGame(context::Game& game) {
@@ -48,15 +48,15 @@ void SaveGame(context::Game& game) {
   context::PlaySoundEffect(game, "sound1.wav");
 
   std::string file;
-  const std::string& typed = c.savename->caption;
+  const std::string& typed = c.save.savename->caption;
   if (!typed.empty()) {
     if (std::string problem = SaveNameProblem(typed); !problem.empty()) {
       shell::ShowMessageBox(game.ui, problem, kSaveErrorTitle);
       return;
     }
     file = typed + ".sav";
-  } else if (c.savelist->selected >= 0) {
-    file = shell::SelectedItem(*c.savelist);
+  } else if (c.save.savelist->selected >= 0) {
+    file = shell::SelectedItem(*c.save.savelist);
   } else {
     shell::ShowMessageBox(game.ui, "Choose from the list or enter a new one!", kSaveErrorTitle);
     return;
@@ -70,13 +70,13 @@ void SaveGame(context::Game& game) {
                           kSaveErrorTitle);
     return;
   }
-  c.framesave->visible = false;
+  c.save.framesave->visible = false;
   render::PostNotice(game, "Game saved");
 }
 
 void CancelSave(context::Game& game) {
   context::PlaySoundEffect(game, "sound1.wav");
-  game.controls.framesave->visible = false;
+  game.controls.save.framesave->visible = false;
   ShowGameMenuAgain(game);
 }
 

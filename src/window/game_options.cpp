@@ -16,7 +16,7 @@ void ToggleOptions(context::Game& game) {
 
 void OpenOptionsFromMenu(context::Game& game) {
   context::PlaySoundEffect(game, "sound1.wav");
-  game.controls.gamemenu->visible = false;
+  game.controls.menu.gamemenu->visible = false;
   options::OpenOptions(game.optionsPanel, game.session);
 }
 

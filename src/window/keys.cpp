@@ -42,14 +42,14 @@ struct Closer {
   void (*close)(Game&);
 };
 constexpr Closer kClosers[] = {
-    {[](const Game& g) { return g.controls.gamemenu; }, setup::CloseGameMenu},
-    {[](const Game& g) { return g.controls.showpref; }, render::ClosePreferences},
-    {[](const Game& g) { return g.controls.statusframe; }, render::CloseStatusReport},
-    {[](const Game& g) { return g.controls.bilgi; }, setup::CloseInformationBox},
-    {[](const Game& g) { return g.controls.framesave; }, setup::CancelSave},
-    {[](const Game& g) { return g.controls.frameload; }, setup::CancelLoad},
+    {[](const Game& g) { return g.controls.menu.gamemenu; }, setup::CloseGameMenu},
+    {[](const Game& g) { return g.controls.prefs.showpref; }, render::ClosePreferences},
+    {[](const Game& g) { return g.controls.status.statusframe; }, render::CloseStatusReport},
+    {[](const Game& g) { return g.controls.info.bilgi; }, setup::CloseInformationBox},
+    {[](const Game& g) { return g.controls.save.framesave; }, setup::CancelSave},
+    {[](const Game& g) { return g.controls.load.frameload; }, setup::CancelLoad},
     {[](const Game& g) { return g.optionsPanel.frame; }, CloseOptionsPanel},
-    {[](const Game& g) { return g.controls.keyhelp; }, render::CloseKeyHelp},
+    {[](const Game& g) { return g.controls.keys.keyhelp; }, render::CloseKeyHelp},
 };
 
 bool CloseTopPanel(Game& game) {
@@ -71,16 +71,16 @@ void Escape(Game& game) {
   if (CloseTopPanel(game)) return;
   context::Controls& c = game.controls;
   if (game.session.gameMode == core::kDemonstrationMode) {
-    if (shell::IsClickable(*c.bannerEnd)) setup::EndDemonstrationByBanner(game);
+    if (shell::IsClickable(*c.bars.bannerEnd)) setup::EndDemonstrationByBanner(game);
     return;
   }
-  if (shell::IsClickable(*c.gmmenu)) setup::OpenGameMenu(game);
+  if (shell::IsClickable(*c.side.gmmenu)) setup::OpenGameMenu(game);
 }
 
 // Return in the save dialog's name box saves as its Save button does.
 void Enter(Game& game) {
   const context::Controls& c = game.controls;
-  if (game.ui.focus == c.savename && shell::IsShown(*c.savename)) setup::SaveGame(game);
+  if (game.ui.focus == c.save.savename && shell::IsShown(*c.save.savename)) setup::SaveGame(game);
 }
 
 struct Key {

@@ -44,7 +44,7 @@ void StartTune(context::Game& game, int n) {
 void ChooseMusic(context::Game& game) {
   core::GameState& s = game.state;
   shell::Timer& timer = *game.controls.Timer100;
-  const std::string entry = shell::SelectedItem(*game.controls.Combo1);
+  const std::string entry = shell::SelectedItem(*game.controls.prefs.Combo1);
   if (entry == "Off") {
     game.platform.MusicCommand("close canyon");
     s.musicTicks = 0;

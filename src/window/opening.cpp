@@ -28,7 +28,7 @@ void OpenGameWindow(context::Game& game) {
   s.scrollOffsetY = 0;
 
   game.controls.puzzleGoalTimer->SetEnabled(false);
-  game.controls.Frame21->visible = false;
+  game.controls.bars.Frame21->visible = false;
 
   // A load brings its own music state: its list stays empty and nothing plays until the player chooses.
   if (game.session.loadPending != 1) {
@@ -36,7 +36,7 @@ void OpenGameWindow(context::Game& game) {
     s.musicTrack = 0;
     // Selecting the entry runs the music choice, which starts the music timer: the first tune follows
     // within a second.
-    shell::SelectItem(*game.controls.Combo1, 0);
+    shell::SelectItem(*game.controls.prefs.Combo1, 0);
   }
 
   setup::LoadMissionContinuation(game);

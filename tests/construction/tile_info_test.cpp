@@ -208,7 +208,7 @@ TEST(TileInfo, ChangesNothingElse) {
     Residence(*t, 10, 10, kTent, 2, 9);
     t->s.gold = 0;
     t->s.viewMode = view;
-    t->game.controls.haber->caption = "earlier";
+    t->game.controls.message.haber->caption = "earlier";
     t->game.controls.Timer4->SetEnabled(false);
     t->platform.effects.clear();
     t->s.currentTool = 10;
@@ -221,9 +221,9 @@ TEST(TileInfo, ChangesNothingElse) {
     EXPECT_EQ(t->game.report[0].tile.name, "TENT");
     EXPECT_TRUE(SameState(before, t->s));
     t->Show();
-    EXPECT_EQ(t->game.controls.namlbl->caption, "TENT");
+    EXPECT_EQ(t->game.controls.build.namlbl->caption, "TENT");
     EXPECT_EQ(t->game.picScroll.pixels, pixels);
-    EXPECT_EQ(t->game.controls.haber->caption, "earlier");
+    EXPECT_EQ(t->game.controls.message.haber->caption, "earlier");
     EXPECT_FALSE(t->game.controls.Timer4->Enabled());
     EXPECT_TRUE(t->platform.effects.empty());
   }
@@ -239,7 +239,7 @@ TEST(TileInfo, APressInInfoModeDescribesExactlyThePressedTile) {
   t->s.toolFootprint = 1;
   auto [x, y] = construction_test::TileCentre(29, 29);
   window::MapMouseDown(t->game, x, y);
-  EXPECT_EQ(t->game.controls.namlbl->caption, "ROAD");
+  EXPECT_EQ(t->game.controls.build.namlbl->caption, "ROAD");
 }
 
 TEST(TileInfo, LinesSitInThePanel) {
@@ -256,7 +256,7 @@ TEST(TileInfo, LinesSitInThePanel) {
   for (const Line& l : lines) {
     SCOPED_TRACE(l.name);
     const shell::Widget& w = t->ui.Get(l.name);
-    EXPECT_EQ(w.parent, t->game.controls.tileinfo);
+    EXPECT_EQ(w.parent, t->game.controls.tile.tileinfo);
     EXPECT_EQ(w.x, 16);
     EXPECT_EQ(w.y, l.y);
     EXPECT_EQ(w.h, 17);

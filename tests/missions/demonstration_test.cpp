@@ -115,7 +115,7 @@ TEST(DemonstrationPlayback, ARefusedActionLeavesTheMapAndTheScriptGoesOn) {
   EXPECT_EQ(d->Code(19, 11), 0);
   EXPECT_EQ(d->Code(20, 12), 7);
   EXPECT_EQ(d->s.nextBuildingId, nextId);
-  EXPECT_EQ(d->c.haber->caption, "Area is not empty");
+  EXPECT_EQ(d->c.message.haber->caption, "Area is not empty");
   EXPECT_EQ(d->s.gold, gold);
   d->RunToStep(12);
   EXPECT_EQ(d->Code(19, 13), 11);
@@ -124,16 +124,16 @@ TEST(DemonstrationPlayback, ARefusedActionLeavesTheMapAndTheScriptGoesOn) {
 TEST(DemonstrationPlayback, NoSoundEffectsNormalSpeedAndNoInformationBox) {
   auto d = Start();
   d->s.gameSpeed = 16;
-  d->c.bilgi->visible = true;
+  d->c.info.bilgi->visible = true;
   d->RunToStep(1);
   EXPECT_EQ(d->t->session.soundEffectsOn, 0);
   EXPECT_EQ(d->s.gameSpeed, 25);
-  EXPECT_FALSE(d->c.bilgi->visible);
+  EXPECT_FALSE(d->c.info.bilgi->visible);
   // An event box that opens during the show is gone again at the next step.
   d->t->session.soundEffectsOn = 1;
-  d->c.bilgi->visible = true;
+  d->c.info.bilgi->visible = true;
   d->RunToStep(2);
-  EXPECT_FALSE(d->c.bilgi->visible);
+  EXPECT_FALSE(d->c.info.bilgi->visible);
   d->RunToStep(40);
   EXPECT_EQ(d->Code(16, 13), 21);
   EXPECT_EQ(d->t->platform.effects, std::vector<std::string>{});
@@ -142,12 +142,12 @@ TEST(DemonstrationPlayback, NoSoundEffectsNormalSpeedAndNoInformationBox) {
 TEST(DemonstrationPlayback, EndsWithTheNoticeAndTheReturnToTheFrontEnd) {
   auto d = Start();
   d->RunToStep(114);
-  EXPECT_NE(d->c.haber->caption, "End of demonstration");
+  EXPECT_NE(d->c.message.haber->caption, "End of demonstration");
   d->RunToStep(115);
-  EXPECT_EQ(d->c.haber->caption, "End of demonstration");
+  EXPECT_EQ(d->c.message.haber->caption, "End of demonstration");
   EXPECT_TRUE(d->c.Timer4->Enabled());
   d->RunToStep(116);
-  EXPECT_TRUE(shell::IsShown(*d->c.haber));
+  EXPECT_TRUE(shell::IsShown(*d->c.message.haber));
   d->RunToStep(134);
   EXPECT_FALSE(d->t->ui.closeRequested);
   EXPECT_TRUE(d->c.demoTimer->Enabled());

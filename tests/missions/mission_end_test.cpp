@@ -187,9 +187,9 @@ TEST(MissionReturn, AWinReturnsToTheNextBriefingAfterOneSecond) {
       std::ranges::find(t->reported, context::EventKind::population, &context::Event::kind);
   ASSERT_NE(population, t->reported.end());
   EXPECT_EQ(population->value, 1600);
-  EXPECT_EQ(t->game.controls.pop1->caption, "Population:1600");
-  EXPECT_EQ(t->game.controls.mscompfrm->x, 200);
-  EXPECT_EQ(t->game.controls.mscompfrm->y, 200);
+  EXPECT_EQ(t->game.controls.top.pop1->caption, "Population:1600");
+  EXPECT_EQ(t->game.controls.result.mscompfrm->x, 200);
+  EXPECT_EQ(t->game.controls.result.mscompfrm->y, 200);
   EXPECT_EQ(t->session.returnToCampaign, 0) << "not before the delay";
 
   t->s.population = 1700;  // the second that follows still changes the town
@@ -199,7 +199,7 @@ TEST(MissionReturn, AWinReturnsToTheNextBriefingAfterOneSecond) {
   t->Run(1);
   EXPECT_TRUE(t->ui.closeRequested);
   EXPECT_EQ(t->session.returnToCampaign, 1);
-  EXPECT_EQ(t->game.controls.pop1->caption, "Population:1700");
+  EXPECT_EQ(t->game.controls.top.pop1->caption, "Population:1700");
   EXPECT_FALSE(t->game.controls.missionReturnTimer->Enabled()) << "once only";
   EXPECT_EQ(t->platform.musicCommands.back(), "close canyon");
 }
@@ -209,16 +209,16 @@ TEST(MissionReturn, ALossReturnsToTheFrontEndAfterOneSecondAndNothingElse) {
   t->s.population = 999;
   missions::CheckMissionGoals(t->game);
   t->Show();
-  EXPECT_EQ(t->game.controls.mscompfrm->x, 200);
-  EXPECT_EQ(t->game.controls.mscompfrm->y, 200);
-  const std::string population = t->game.controls.pop1->caption;
+  EXPECT_EQ(t->game.controls.result.mscompfrm->x, 200);
+  EXPECT_EQ(t->game.controls.result.mscompfrm->y, 200);
+  const std::string population = t->game.controls.top.pop1->caption;
   t->s.population = 1700;
   t->Run(999);
   EXPECT_FALSE(t->ui.closeRequested);
   t->Run(1);
   EXPECT_TRUE(t->ui.closeRequested);
   EXPECT_EQ(t->session.returnToCampaign, 0);
-  EXPECT_EQ(t->game.controls.pop1->caption, population);
+  EXPECT_EQ(t->game.controls.top.pop1->caption, population);
   EXPECT_FALSE(t->Exists("config.dat"));
   EXPECT_FALSE(t->Exists("mission5.dat"));
 }

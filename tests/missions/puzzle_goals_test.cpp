@@ -207,7 +207,7 @@ TEST(PuzzleReturn, BackToThePuzzleListOneSecondAfterTheResult) {
     t->s.population = 40;
     t->Run(1000);  // the goal check's own timer
     ASSERT_EQ(t->Result(), c.result);
-    EXPECT_EQ(t->game.controls.pop1->caption, "Population:40");
+    EXPECT_EQ(t->game.controls.top.pop1->caption, "Population:40");
     EXPECT_FALSE(t->game.controls.puzzleGoalTimer->Enabled());
     t->Run(999);
     EXPECT_FALSE(t->ui.closeRequested);
@@ -296,10 +296,10 @@ TEST(PuzzleGoalBar, ANewPuzzleShowsItsGoalAfterOneSecond) {
   window::OpenGameWindow(t->game);
   context::Controls& c = t->game.controls;
   EXPECT_TRUE(c.puzzleGoalTimer->Enabled());
-  EXPECT_FALSE(shell::IsShown(*c.Frame21));
+  EXPECT_FALSE(shell::IsShown(*c.bars.Frame21));
   shell::AdvanceTo(t->timers, t->timers.now + 1000);
-  EXPECT_TRUE(shell::IsShown(*c.Frame21));
-  EXPECT_EQ(c.goalCaption->caption, "Goal: Place 22 residences on the map (current:0)");
+  EXPECT_TRUE(shell::IsShown(*c.bars.Frame21));
+  EXPECT_EQ(c.bars.goalCaption->caption, "Goal: Place 22 residences on the map (current:0)");
 }
 
 }  // namespace

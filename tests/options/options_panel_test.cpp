@@ -243,7 +243,7 @@ TEST(OptionsPanel, SitsOverTheMapInTheGameWindowAndInTheMiddleOfTheFrontEnd) {
   EXPECT_EQ(frame.caption, "OPTIONS");
   EXPECT_FALSE(frame.visible);
   EXPECT_GE(frame.y, 37);
-  EXPECT_LE(frame.x + frame.w, w->game.controls.sidePanel->x);
+  EXPECT_LE(frame.x + frame.w, w->game.controls.side.sidePanel->x);
   EXPECT_LE(frame.y + frame.h, 600);
   // Every control lies inside the panel; the drop-downs' lists too.
   for (const shell::Widget& wd : w->ui.widgets) {

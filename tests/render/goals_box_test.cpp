@@ -12,7 +12,7 @@ namespace render {
 namespace {
 
 void ClickGoals(test_support::GameWindow& w) {
-  shell::Widget& goals = *w.game.controls.Label3;
+  shell::Widget& goals = *w.game.controls.side.Label3;
   shell::MouseDown(w.ui, shell::WindowX(goals) + goals.w / 2, shell::WindowY(goals) + goals.h / 2);
 }
 
@@ -32,7 +32,7 @@ TEST(GoalsBox, TextByGameMode) {
     auto w = test_support::MakeGameWindow();
     w->session.gameMode = c.gameMode;
     ClickGoals(*w);
-    EXPECT_EQ(w->game.controls.bilgilabel->caption, c.text) << c.gameMode;
+    EXPECT_EQ(w->game.controls.info.bilgilabel->caption, c.text) << c.gameMode;
   }
   const Case puzzles[] = {
       {20, "Goal: 60 people"},
@@ -43,7 +43,7 @@ TEST(GoalsBox, TextByGameMode) {
     auto w = test_support::MakeGameWindow();
     w->session.gameMode = c.gameMode;
     ClickGoals(*w);
-    const std::string& text = w->game.controls.bilgilabel->caption;
+    const std::string& text = w->game.controls.info.bilgilabel->caption;
     EXPECT_NE(text.find(c.text), std::string::npos) << c.gameMode << ": " << text;
     EXPECT_NE(text.find("every second"), std::string::npos) << c.gameMode;
   }
@@ -54,10 +54,10 @@ TEST(GoalsBox, ShownAtItsPlaceWithTheClickSoundWhenEffectsAreOn) {
     auto w = test_support::MakeGameWindow();
     w->session.gameMode = 4;
     w->session.soundEffectsOn = effectsOn;
-    w->game.controls.bilgi->x = 10;
-    w->game.controls.bilgi->y = 20;
+    w->game.controls.info.bilgi->x = 10;
+    w->game.controls.info.bilgi->y = 20;
     ClickGoals(*w);
-    shell::Widget& box = *w->game.controls.bilgi;
+    shell::Widget& box = *w->game.controls.info.bilgi;
     EXPECT_TRUE(shell::IsShown(box)) << effectsOn;
     EXPECT_EQ(box.x, 200);
     EXPECT_EQ(box.y, 200);
@@ -70,10 +70,10 @@ TEST(GoalsBox, ShownAtItsPlaceWithTheClickSoundWhenEffectsAreOn) {
 TEST(GoalsBox, TheDemonstrationKeepsThePreviousText) {
   auto w = test_support::MakeGameWindow();
   w->session.gameMode = core::kDemonstrationMode;
-  w->game.controls.bilgilabel->caption = "an earlier notice";
+  w->game.controls.info.bilgilabel->caption = "an earlier notice";
   ClickGoals(*w);
-  EXPECT_EQ(w->game.controls.bilgilabel->caption, "an earlier notice");
-  EXPECT_TRUE(shell::IsShown(*w->game.controls.bilgi));
+  EXPECT_EQ(w->game.controls.info.bilgilabel->caption, "an earlier notice");
+  EXPECT_TRUE(shell::IsShown(*w->game.controls.info.bilgi));
   EXPECT_FALSE(GoalsText(core::kDemonstrationMode).has_value());
 }
 

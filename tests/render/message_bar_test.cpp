@@ -8,7 +8,7 @@ namespace {
 
 struct MessageBar : testing::Test {
   std::unique_ptr<test_support::GameWindow> w = test_support::MakeGameWindow();
-  shell::Widget& haber() { return *w->game.controls.haber; }
+  shell::Widget& haber() { return *w->game.controls.message.haber; }
   void At(std::int64_t ms) { shell::AdvanceTo(w->timers, ms); }
 };
 

@@ -10,9 +10,10 @@ namespace {
 
 // Every label the hover table can highlight.
 std::vector<shell::Widget*> HoverLabels(context::Controls& c) {
-  std::vector<shell::Widget*> all(c.seer.begin(), c.seer.end());
-  all.insert(all.end(), {c.Statusreport, c.Command5, c.inform, c.building, c.gmmenu, c.Label3});
-  all.insert(all.end(), c.command1.begin(), c.command1.end());
+  std::vector<shell::Widget*> all(c.side.seer.begin(), c.side.seer.end());
+  all.insert(all.end(), {c.side.Statusreport, c.side.Command5, c.build.inform, c.build.building,
+                         c.side.gmmenu, c.side.Label3});
+  all.insert(all.end(), c.build.command1.begin(), c.build.command1.end());
   return all;
 }
 
@@ -53,7 +54,7 @@ TEST(UpdatePanelHover, HighlightsTheEntryUnderThePointer) {
 
 TEST(UpdatePanelHover, LeavingThePanelTurnsTheLabelBlackAtTheNextTick) {
   auto w = test_support::MakeGameWindow();
-  shell::Widget* road = w->game.controls.command1[7];
+  shell::Widget* road = w->game.controls.build.command1[7];
   w->PointerAt(660, 360);
   w->Run(25);
   EXPECT_EQ(road->textColour, shell::kYellow);
@@ -73,13 +74,13 @@ TEST(UpdatePanelHover, MovingBetweenEntriesKeepsOneHighlight) {
   render::UpdatePanelHover(w->game);
   w->game.state.pointerY = 390;
   render::UpdatePanelHover(w->game);
-  EXPECT_EQ(c.command1[7]->textColour, shell::kBlack);
-  EXPECT_EQ(c.command1[8]->textColour, shell::kYellow);
+  EXPECT_EQ(c.build.command1[7]->textColour, shell::kBlack);
+  EXPECT_EQ(c.build.command1[8]->textColour, shell::kYellow);
 }
 
 TEST(UpdatePanelHover, FollowsThePointerOverAHiddenLabel) {
   auto w = test_support::MakeGameWindow();
-  shell::Widget* school = w->game.controls.command1[2];
+  shell::Widget* school = w->game.controls.build.command1[2];
   school->visible = false;
   w->game.state.pointerX = 740;
   w->game.state.pointerY = 420;

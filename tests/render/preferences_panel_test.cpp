@@ -28,7 +28,7 @@ std::unique_ptr<GameWindow> WithPanelOpen(double speed = 25) {
   w->game.state.gameSpeed = speed;
   w->game.state.spritesOn = 1;
   w->game.state.farmAnimationOn = 1;
-  ClickOn(*w, *w->game.controls.Command5);
+  ClickOn(*w, *w->game.controls.side.Command5);
   return w;
 }
 
@@ -65,50 +65,50 @@ TEST(PreferencesPanel, RowsAndControlsSitOnTheInnerArea) {
     const shell::Widget* widget;
     int x, y;
   };
-  for (const Control& k :
-       {Control{c.Combo1, 112, 8}, Control{c.scrollspeedminus, 136, 40}, Control{c.gamespeedminus, 104, 72},
-        Control{c.gamespeed, 128, 72}, Control{c.gamespeedplus, 192, 72}, Control{c.zoomminus, 136, 104},
-        Control{c.spriteonoff, 136, 136}}) {
+  for (const Control& k : {Control{c.prefs.Combo1, 112, 8}, Control{c.prefs.scrollspeedminus, 136, 40},
+                           Control{c.prefs.gamespeedminus, 104, 72}, Control{c.prefs.gamespeed, 128, 72},
+                           Control{c.prefs.gamespeedplus, 192, 72}, Control{c.prefs.zoomminus, 136, 104},
+                           Control{c.prefs.spriteonoff, 136, 136}}) {
     SCOPED_TRACE(k.widget->name);
     EXPECT_EQ(shell::WindowX(*k.widget), left + k.x);
     EXPECT_EQ(shell::WindowY(*k.widget), top + k.y);
     EXPECT_FALSE(shell::IsShown(*k.widget));  // the panel is hidden until opened
   }
-  EXPECT_EQ(c.Combo1->w, 97);
-  EXPECT_EQ(c.gamespeed->w, 65);
-  EXPECT_EQ(c.gamespeed->align, shell::Align::Centre);
-  EXPECT_EQ(c.gamespeedminus->caption, "<");
-  EXPECT_EQ(c.gamespeedplus->caption, ">");
-  EXPECT_EQ(c.Combo1->items, (std::vector<std::string>{"Auto play", "Off", "Track 1", "Track 2", "Track 3",
-                                                       "Track 4", "Track 5"}));
+  EXPECT_EQ(c.prefs.Combo1->w, 97);
+  EXPECT_EQ(c.prefs.gamespeed->w, 65);
+  EXPECT_EQ(c.prefs.gamespeed->align, shell::Align::Centre);
+  EXPECT_EQ(c.prefs.gamespeedminus->caption, "<");
+  EXPECT_EQ(c.prefs.gamespeedplus->caption, ">");
+  EXPECT_EQ(c.prefs.Combo1->items, (std::vector<std::string>{"Auto play", "Off", "Track 1", "Track 2",
+                                                             "Track 3", "Track 4", "Track 5"}));
   // "X" in the panel's top-right corner.
-  EXPECT_EQ(c.Command7->caption, "X");
-  EXPECT_EQ(c.Command7->w, 20);
-  EXPECT_EQ(c.Command7->h, 21);
-  EXPECT_GE(c.Command7->x + c.Command7->w, c.showpref->w - 6);
-  EXPECT_LE(c.Command7->y, 4);
+  EXPECT_EQ(c.prefs.Command7->caption, "X");
+  EXPECT_EQ(c.prefs.Command7->w, 20);
+  EXPECT_EQ(c.prefs.Command7->h, 21);
+  EXPECT_GE(c.prefs.Command7->x + c.prefs.Command7->w, c.prefs.showpref->w - 6);
+  EXPECT_LE(c.prefs.Command7->y, 4);
 }
 
 TEST(PreferencesPanel, OpensAt200200WithTheClickSoundAndClosesSilently) {
   auto w = test_support::MakeGameWindow();
   context::Controls& c = w->game.controls;
-  c.showpref->x = 10;
-  c.showpref->y = 20;
-  ClickOn(*w, *c.Command5);
-  EXPECT_TRUE(c.showpref->visible);
-  EXPECT_EQ(c.showpref->x, 200);
-  EXPECT_EQ(c.showpref->y, 200);
+  c.prefs.showpref->x = 10;
+  c.prefs.showpref->y = 20;
+  ClickOn(*w, *c.side.Command5);
+  EXPECT_TRUE(c.prefs.showpref->visible);
+  EXPECT_EQ(c.prefs.showpref->x, 200);
+  EXPECT_EQ(c.prefs.showpref->y, 200);
   EXPECT_EQ(w->platform.effects, std::vector<std::string>{"sound1.wav"});
-  ClickOn(*w, *c.Command7);
-  EXPECT_FALSE(c.showpref->visible);
+  ClickOn(*w, *c.prefs.Command7);
+  EXPECT_FALSE(c.prefs.showpref->visible);
   EXPECT_EQ(w->platform.effects, std::vector<std::string>{"sound1.wav"});
 }
 
 TEST(PreferencesPanel, OpeningWithSoundEffectsOffIsSilent) {
   auto w = test_support::MakeGameWindow();
   w->session.soundEffectsOn = 0;
-  ClickOn(*w, *w->game.controls.Command5);
-  EXPECT_TRUE(w->game.controls.showpref->visible);
+  ClickOn(*w, *w->game.controls.side.Command5);
+  EXPECT_TRUE(w->game.controls.prefs.showpref->visible);
   EXPECT_TRUE(w->platform.effects.empty());
 }
 
@@ -122,14 +122,15 @@ TEST(PreferencesPanel, OpeningShowsTheCaptionOfEverySetting) {
     auto w = test_support::MakeGameWindow();
     context::Controls& c = w->game.controls;
     // Start from the opposite captions, so each must be written.
-    for (shell::Widget* b : {c.scrollspeedminus, c.zoomminus, c.spriteonoff}) b->caption = kUnwritten;
+    for (shell::Widget* b : {c.prefs.scrollspeedminus, c.prefs.zoomminus, c.prefs.spriteonoff})
+      b->caption = kUnwritten;
     w->session.soundEffectsOn = k.value;
     w->game.state.farmAnimationOn = k.value;
     w->game.state.spritesOn = k.value;
     render::OpenPreferences(w->game);
-    EXPECT_EQ(c.scrollspeedminus->caption, k.caption);
-    EXPECT_EQ(c.zoomminus->caption, k.caption);
-    EXPECT_EQ(c.spriteonoff->caption, k.caption);
+    EXPECT_EQ(c.prefs.scrollspeedminus->caption, k.caption);
+    EXPECT_EQ(c.prefs.zoomminus->caption, k.caption);
+    EXPECT_EQ(c.prefs.spriteonoff->caption, k.caption);
   }
   // The three switches are read independently.
   auto w = test_support::MakeGameWindow();
@@ -138,9 +139,9 @@ TEST(PreferencesPanel, OpeningShowsTheCaptionOfEverySetting) {
   w->game.state.farmAnimationOn = 1;
   w->game.state.spritesOn = 0;
   render::OpenPreferences(w->game);
-  EXPECT_EQ(c.scrollspeedminus->caption, "Off");
-  EXPECT_EQ(c.zoomminus->caption, "On");
-  EXPECT_EQ(c.spriteonoff->caption, "Off");
+  EXPECT_EQ(c.prefs.scrollspeedminus->caption, "Off");
+  EXPECT_EQ(c.prefs.zoomminus->caption, "On");
+  EXPECT_EQ(c.prefs.spriteonoff->caption, "Off");
 }
 
 TEST(PreferencesPanel, OpeningShowsTheGameSpeedAndFixesAnyOtherToNormal) {
@@ -154,11 +155,11 @@ TEST(PreferencesPanel, OpeningShowsTheGameSpeedAndFixesAnyOtherToNormal) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.speed.value);
     auto w = test_support::MakeGameWindow();
-    w->game.controls.gamespeed->caption = kUnwritten;
+    w->game.controls.prefs.gamespeed->caption = kUnwritten;
     w->game.state.gameSpeed = k.speed;
     render::OpenPreferences(w->game);
     EXPECT_EQ(w->game.state.gameSpeed, k.after);
-    EXPECT_EQ(w->game.controls.gamespeed->caption, k.caption);
+    EXPECT_EQ(w->game.controls.prefs.gamespeed->caption, k.caption);
   }
 }
 
@@ -183,9 +184,9 @@ TEST(PreferencesGameSpeed, EachButtonStepsTowardsItsEndAndStopsThere) {
     auto w = WithPanelOpen(k.start);
     const context::Controls& c = w->game.controls;
     for (std::size_t i = 0; i < k.speeds.size(); ++i) {
-      ClickOn(*w, k.slower ? *c.gamespeedminus : *c.gamespeedplus);
+      ClickOn(*w, k.slower ? *c.prefs.gamespeedminus : *c.prefs.gamespeedplus);
       EXPECT_EQ(w->game.state.gameSpeed, k.speeds[i]);
-      EXPECT_EQ(c.gamespeed->caption, k.captions[i]);
+      EXPECT_EQ(c.prefs.gamespeed->caption, k.captions[i]);
     }
   }
 }
@@ -195,10 +196,10 @@ TEST(PreferencesGameSpeed, TheFirstMonthsLengthNeverShows) {
   auto w = test_support::MakeGameWindow();
   w->game.state.gameSpeed = 30;
   w->game.state.ticksPerMonth = 30;
-  ClickOn(*w, *w->game.controls.Command5);
-  EXPECT_EQ(w->game.controls.gamespeed->caption, "Normal");
+  ClickOn(*w, *w->game.controls.side.Command5);
+  EXPECT_EQ(w->game.controls.prefs.gamespeed->caption, "Normal");
   EXPECT_EQ(w->game.state.ticksPerMonth, 30);  // the running month keeps its length
-  ClickOn(*w, *w->game.controls.gamespeedplus);
+  ClickOn(*w, *w->game.controls.prefs.gamespeedplus);
   EXPECT_EQ(w->game.state.gameSpeed, 16);
   EXPECT_EQ(w->game.state.ticksPerMonth, 30);
 }
@@ -210,17 +211,17 @@ TEST(PreferencesSoundEffects, TheButtonSilencesAndRestoresTheWindowsEffects) {
   auto w = WithPanelOpen();
   const context::Controls& c = w->game.controls;
   w->platform.effects.clear();
-  ClickOn(*w, *c.scrollspeedminus);
+  ClickOn(*w, *c.prefs.scrollspeedminus);
   EXPECT_EQ(w->session.soundEffectsOn, 0);
-  EXPECT_EQ(c.scrollspeedminus->caption, "Off");
+  EXPECT_EQ(c.prefs.scrollspeedminus->caption, "Off");
   // The status report's entry clicks only while effects are on.
-  ClickOn(*w, *c.Statusreport);
+  ClickOn(*w, *c.side.Statusreport);
   EXPECT_TRUE(w->platform.effects.empty());
-  ClickOn(*w, *c.statusclose);
-  ClickOn(*w, *c.scrollspeedminus);
+  ClickOn(*w, *c.status.statusclose);
+  ClickOn(*w, *c.prefs.scrollspeedminus);
   EXPECT_EQ(w->session.soundEffectsOn, 1);
-  EXPECT_EQ(c.scrollspeedminus->caption, "On");
-  ClickOn(*w, *c.Statusreport);
+  EXPECT_EQ(c.prefs.scrollspeedminus->caption, "On");
+  ClickOn(*w, *c.side.Statusreport);
   EXPECT_EQ(w->platform.effects, std::vector<std::string>{"sound1.wav"});
 }
 
@@ -252,9 +253,9 @@ std::unique_ptr<GameWindow> WithFields() {
 TEST(PreferencesFarmAnimation, SwitchingOffShowsEveryFieldBareAtOnce) {
   auto w = WithFields();
   core::GameState& s = w->game.state;
-  ClickOn(*w, *w->game.controls.zoomminus);
+  ClickOn(*w, *w->game.controls.prefs.zoomminus);
   EXPECT_EQ(s.farmAnimationOn, 0);
-  EXPECT_EQ(w->game.controls.zoomminus->caption, "Off");
+  EXPECT_EQ(w->game.controls.prefs.zoomminus->caption, "Off");
   EXPECT_EQ(s.tilePicture(4, 5), 13);
   EXPECT_EQ(s.tilePicture(5, 5), 13);
   EXPECT_EQ(s.tilePicture(30, 30), 13);
@@ -269,13 +270,13 @@ TEST(PreferencesFarmAnimation, SwitchingOffShowsEveryFieldBareAtOnce) {
 
 TEST(PreferencesFarmAnimation, SwitchingOnChangesNothingOnTheMap) {
   auto w = WithFields();
-  ClickOn(*w, *w->game.controls.zoomminus);
+  ClickOn(*w, *w->game.controls.prefs.zoomminus);
   // A field painted as growing while the animation is off stays so until the next crop stage.
   w->game.state.tilePicture(8, 8) = 54;
   const std::vector<std::uint32_t> before = w->game.picScroll.pixels;
-  ClickOn(*w, *w->game.controls.zoomminus);
+  ClickOn(*w, *w->game.controls.prefs.zoomminus);
   EXPECT_EQ(w->game.state.farmAnimationOn, 1);
-  EXPECT_EQ(w->game.controls.zoomminus->caption, "On");
+  EXPECT_EQ(w->game.controls.prefs.zoomminus->caption, "On");
   EXPECT_EQ(w->game.state.tilePicture(8, 8), 54);
   EXPECT_TRUE(w->game.picScroll.pixels == before);
 }
@@ -304,9 +305,9 @@ TEST(PreferencesSprites, SwitchingOffStopsTheWalkersAndLeavesPlainRoadWhereOneSt
   for (int y = 0; y < 17; ++y)
     for (int x = 0; x < 12; ++x) w->game.picScroll.At(at.left + x, at.top + y) = kWalker;
 
-  ClickOn(*w, *c.spriteonoff);
+  ClickOn(*w, *c.prefs.spriteonoff);
   EXPECT_EQ(s.spritesOn, 0);
-  EXPECT_EQ(c.spriteonoff->caption, "Off");
+  EXPECT_EQ(c.prefs.spriteonoff->caption, "Off");
   EXPECT_FALSE(c.Timer6->Enabled());
   EXPECT_FALSE(c.Timer7->Enabled());
   for (int y = 0; y < 17; ++y)
@@ -321,11 +322,11 @@ TEST(PreferencesSprites, SwitchingOffStopsTheWalkersAndLeavesPlainRoadWhereOneSt
 TEST(PreferencesSprites, SwitchingOnStartsTheMoverAndTheSpawner) {
   auto w = WithPanelOpen();
   context::Controls& c = w->game.controls;
-  ClickOn(*w, *c.spriteonoff);
+  ClickOn(*w, *c.prefs.spriteonoff);
   ASSERT_FALSE(c.Timer6->Enabled());
-  ClickOn(*w, *c.spriteonoff);
+  ClickOn(*w, *c.prefs.spriteonoff);
   EXPECT_EQ(w->game.state.spritesOn, 1);
-  EXPECT_EQ(c.spriteonoff->caption, "On");
+  EXPECT_EQ(c.prefs.spriteonoff->caption, "On");
   EXPECT_TRUE(c.Timer6->Enabled());
   EXPECT_TRUE(c.Timer7->Enabled());
 }

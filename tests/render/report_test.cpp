@@ -24,9 +24,9 @@ struct Report : testing::Test {
 TEST_F(Report, NothingIsShownUntilTheWindowShowsTheReport) {
   context::ReportNotice(game, "Area is not empty");
   context::ReportInformation(game, "Theft!");
-  EXPECT_NE(c.haber->caption, "Area is not empty");
+  EXPECT_NE(c.message.haber->caption, "Area is not empty");
   EXPECT_FALSE(c.Timer4->Enabled());
-  EXPECT_FALSE(c.bilgi->visible);
+  EXPECT_FALSE(c.info.bilgi->visible);
   EXPECT_EQ(game.report.size(), 2u);
 }
 
@@ -34,7 +34,7 @@ TEST_F(Report, ANoticeGoesOnTheMessageBarAndTheLaterOfTwoStays) {
   context::ReportNotice(game, "Switch to normal view first");
   context::ReportNotice(game, "You don't have enough money");
   render::ShowReport(game);
-  EXPECT_EQ(c.haber->caption, "You don't have enough money");
+  EXPECT_EQ(c.message.haber->caption, "You don't have enough money");
   EXPECT_TRUE(c.Timer4->Enabled());
   EXPECT_TRUE(game.report.empty());
 }
@@ -42,10 +42,10 @@ TEST_F(Report, ANoticeGoesOnTheMessageBarAndTheLaterOfTwoStays) {
 TEST_F(Report, InformationOpensTheBoxAtItsPlace) {
   context::ReportInformation(game, "Theft! 250 golds are stolen from your treasury.");
   render::ShowReport(game);
-  EXPECT_TRUE(c.bilgi->visible);
-  EXPECT_EQ(c.bilgi->x, 200);
-  EXPECT_EQ(c.bilgi->y, 200);
-  EXPECT_EQ(c.bilgilabel->caption, "Theft! 250 golds are stolen from your treasury.");
+  EXPECT_TRUE(c.info.bilgi->visible);
+  EXPECT_EQ(c.info.bilgi->x, 200);
+  EXPECT_EQ(c.info.bilgi->y, 200);
+  EXPECT_EQ(c.info.bilgilabel->caption, "Theft! 250 golds are stolen from your treasury.");
 }
 
 // Order counts: "PAUSED" shown after a notice replaces it at once; a notice after "PAUSED" takes the bar.
@@ -80,7 +80,7 @@ TEST_F(Report, EventsShowInTheOrderReported) {
     auto fresh = test_support::MakeGameWindow();
     k.report(fresh->game);
     render::ShowReport(fresh->game);
-    const shell::Widget& bar = *fresh->game.controls.haber;
+    const shell::Widget& bar = *fresh->game.controls.message.haber;
     EXPECT_EQ(bar.visible ? bar.caption : "", k.caption);
   }
 }
@@ -171,8 +171,8 @@ TEST_F(Report, PopulationAndDateShowTheirValuesAsReported) {
   s.population = 150;
   s.currentMonth = 4;
   render::ShowReport(game);
-  EXPECT_EQ(c.pop1->caption, "Population:120");
-  EXPECT_EQ(c.tarih->caption, "Date: 3 / 1716");
+  EXPECT_EQ(c.top.pop1->caption, "Population:120");
+  EXPECT_EQ(c.top.tarih->caption, "Date: 3 / 1716");
 }
 
 // --- Sounds follow the player's switch as it was when the rule played them ------------------------------
@@ -236,7 +236,7 @@ TEST_F(Report, TheViewCaptionNamesTheReportedView) {
     game.state.viewMode = 3;  // the caption follows the event, not the state
     context::ReportViewChanged(game, view);
     render::ShowReport(game);
-    EXPECT_EQ(c.currentview->caption, captions[view]);
+    EXPECT_EQ(c.side.currentview->caption, captions[view]);
   }
 }
 
@@ -245,7 +245,7 @@ TEST_F(Report, TheTaxRateShowsTheReportedValue) {
   context::ReportTaxRate(game);
   game.state.taxRate = 25;
   render::ShowReport(game);
-  EXPECT_EQ(c.showtaxrate->caption, "20");
+  EXPECT_EQ(c.status.showtaxrate->caption, "20");
 }
 
 // A new history column shows in the status report only while it is open; a closed one is filled when it
@@ -258,12 +258,12 @@ TEST_F(Report, HistoryShowsOnlyInAnOpenStatusReport) {
   s.history(1, 1) = 77;
   context::ReportHistoryWritten(game);
   render::ShowReport(game);
-  EXPECT_EQ(c.stlbl[0][0]->caption, "0");
-  c.statusframe->visible = true;
+  EXPECT_EQ(c.status.stlbl[0][0]->caption, "0");
+  c.status.statusframe->visible = true;
   context::ReportHistoryWritten(game);
   render::ShowReport(game);
-  EXPECT_EQ(c.stlbl[0][0]->caption, "77");
-  EXPECT_EQ(c.monlbl[0]->caption, "1/1715");
+  EXPECT_EQ(c.status.stlbl[0][0]->caption, "77");
+  EXPECT_EQ(c.status.monlbl[0]->caption, "1/1715");
 }
 
 TEST_F(Report, ATileDescriptionFillsTheInformationPanel) {
@@ -277,38 +277,39 @@ TEST_F(Report, ATileDescriptionFillsTheInformationPanel) {
   context::ReportTileDescribed(game, d);
   render::ShowReport(game);
   const std::vector<std::string> shown{
-      c.namlbl->caption, c.buildsize->caption, c.mailbl->caption, c.poplbl->caption, c.marlbl->caption,
-      c.schlbl->caption, c.tavlbl->caption,    c.chulbl->caption, c.doclbl->caption, c.totlbl->caption};
+      c.build.namlbl->caption, c.tile.buildsize->caption, c.tile.mailbl->caption, c.tile.poplbl->caption,
+      c.tile.marlbl->caption,  c.tile.schlbl->caption,    c.tile.tavlbl->caption, c.tile.chulbl->caption,
+      c.tile.doclbl->caption,  c.tile.totlbl->caption};
   EXPECT_EQ(shown, (std::vector<std::string>{"HOUSE", "Effect area:-", "Maintenance:-", "Max. housing:42",
                                              "Market access:Yes", "School access:No", "Tavern access:Yes",
                                              "Church access:No", "Doctor access:Yes", "Total:Good"}));
 }
 
 TEST_F(Report, TheResultPanelOpensAtItsPlaceWithTheResult) {
-  c.mscompfrm->x = 3;
-  c.mscompfrm->y = 4;
+  c.result.mscompfrm->x = 3;
+  c.result.mscompfrm->y = 4;
   context::ReportResult(game, "MISSION FAILED");
-  EXPECT_FALSE(c.mscompfrm->visible);
+  EXPECT_FALSE(c.result.mscompfrm->visible);
   render::ShowReport(game);
-  EXPECT_TRUE(c.mscompfrm->visible);
-  EXPECT_EQ(c.mscompfrm->x, 200);
-  EXPECT_EQ(c.mscompfrm->y, 200);
-  EXPECT_EQ(c.mscompCaption->caption, "MISSION FAILED");
+  EXPECT_TRUE(c.result.mscompfrm->visible);
+  EXPECT_EQ(c.result.mscompfrm->x, 200);
+  EXPECT_EQ(c.result.mscompfrm->y, 200);
+  EXPECT_EQ(c.result.mscompCaption->caption, "MISSION FAILED");
 }
 
 TEST_F(Report, TheGoalBarShowsAtItsPlaceOrHidesAndTakesItsCaption) {
-  c.Frame21->x = 7;
-  c.Frame21->y = 9;
+  c.bars.Frame21->x = 7;
+  c.bars.Frame21->y = 9;
   context::ReportGoalBar(game, true);
   context::ReportGoalProgress(game, "Goal: Place 22 residences on the map (current:3)");
   render::ShowReport(game);
-  EXPECT_TRUE(c.Frame21->visible);
-  EXPECT_EQ(c.Frame21->x, 100);
-  EXPECT_EQ(c.Frame21->y, 560);
-  EXPECT_EQ(c.goalCaption->caption, "Goal: Place 22 residences on the map (current:3)");
+  EXPECT_TRUE(c.bars.Frame21->visible);
+  EXPECT_EQ(c.bars.Frame21->x, 100);
+  EXPECT_EQ(c.bars.Frame21->y, 560);
+  EXPECT_EQ(c.bars.goalCaption->caption, "Goal: Place 22 residences on the map (current:3)");
   context::ReportGoalBar(game, false);
   render::ShowReport(game);
-  EXPECT_FALSE(c.Frame21->visible);
+  EXPECT_FALSE(c.bars.Frame21->visible);
 }
 
 }  // namespace

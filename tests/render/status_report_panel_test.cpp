@@ -21,12 +21,12 @@ void ClickOn(GameWindow& w, const shell::Widget& target) {
 
 std::vector<std::string> MonthLabels(const context::Controls& c) {
   std::vector<std::string> out;
-  for (const shell::Widget* l : c.monlbl) out.push_back(l->caption);
+  for (const shell::Widget* l : c.status.monlbl) out.push_back(l->caption);
   return out;
 }
 
 const std::string& Value(const context::Controls& c, int column, int row) {
-  return c.stlbl[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(row - 1)]->caption;
+  return c.status.stlbl[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(row - 1)]->caption;
 }
 
 // Every history cell of columns 1..45 holds 100 x column + row, so a value label tells where it was read.
@@ -55,7 +55,7 @@ TEST(StatusReportPanel, RowsAndColumnsSitOnTheInnerPanel) {
       {"docrat", " Health rating:"},      {"tavrat", " Recreation rating:"},
   };
   for (int col = 0; col < 4; ++col) {
-    const shell::Widget& m = *c.monlbl[static_cast<std::size_t>(col)];
+    const shell::Widget& m = *c.status.monlbl[static_cast<std::size_t>(col)];
     EXPECT_EQ(m.name, "mon" + std::to_string(col + 1) + "lbl");
     EXPECT_EQ(shell::WindowX(m), left + columnLeft[col]);
     EXPECT_EQ(shell::WindowY(m), top + 8);
@@ -75,7 +75,8 @@ TEST(StatusReportPanel, RowsAndColumnsSitOnTheInnerPanel) {
     EXPECT_EQ(caption.h, 19);
     EXPECT_EQ(caption.background, rowColour);
     for (int col = 1; col <= 4; ++col) {
-      const shell::Widget& v = *c.stlbl[static_cast<std::size_t>(col - 1)][static_cast<std::size_t>(row - 1)];
+      const shell::Widget& v =
+          *c.status.stlbl[static_cast<std::size_t>(col - 1)][static_cast<std::size_t>(row - 1)];
       EXPECT_EQ(v.name, "stlbl" + std::to_string(col) + "(" + std::to_string(row - 1) + ")");
       EXPECT_EQ(shell::WindowX(v), left + columnLeft[col - 1]);
       EXPECT_EQ(shell::WindowY(v), top + 32 + 24 * (row - 1));
@@ -113,12 +114,12 @@ TEST(StatusReportPanel, TaxRateAndCloseButton) {
     EXPECT_EQ(wd.caption, k.caption);
   }
   const context::Controls& c = w->game.controls;
-  EXPECT_EQ(c.taxrateminus, &w->ui.Get("taxrateminus"));
-  EXPECT_EQ(c.showtaxrate, &w->ui.Get("showtaxrate"));
-  EXPECT_EQ(c.taxrateplus, &w->ui.Get("taxrateplus"));
-  EXPECT_EQ(c.statusclose, &w->ui.Get("statusclose"));
+  EXPECT_EQ(c.status.taxrateminus, &w->ui.Get("taxrateminus"));
+  EXPECT_EQ(c.status.showtaxrate, &w->ui.Get("showtaxrate"));
+  EXPECT_EQ(c.status.taxrateplus, &w->ui.Get("taxrateplus"));
+  EXPECT_EQ(c.status.statusclose, &w->ui.Get("statusclose"));
   // Hidden with the report until STATUS is clicked.
-  EXPECT_FALSE(shell::IsShown(*c.statusclose));
+  EXPECT_FALSE(shell::IsShown(*c.status.statusclose));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -131,7 +132,7 @@ TEST(StatusColumns, FirstMonthFillsOnlyTheFirstColumn) {
   s.currentMonth = 1;
   s.historyColumn = 1;
   s.population = 40;
-  ClickOn(*w, *w->game.controls.Statusreport);
+  ClickOn(*w, *w->game.controls.side.Statusreport);
   const context::Controls& c = w->game.controls;
   EXPECT_EQ(MonthLabels(c), (std::vector<std::string>{"1/1715", "", "", ""}));
   EXPECT_EQ(Value(c, 1, 1), "40");
@@ -237,7 +238,7 @@ TEST(StatusColumns, CostsAndConsumptionShowAsNegative) {
   s.taxesThisMonth = 3.75;
   s.maintenanceThisMonth = 12.5;
   s.monthlyConstruction = 30;
-  ClickOn(*w, *w->game.controls.Statusreport);
+  ClickOn(*w, *w->game.controls.side.Statusreport);
   const context::Controls& c = w->game.controls;
   EXPECT_EQ(Value(c, 4, 3), "3");
   EXPECT_EQ(Value(c, 4, 4), "-12");
@@ -248,7 +249,7 @@ TEST(StatusColumns, CostsAndConsumptionShowAsNegative) {
   // A month without construction shows 0 in that row, not "-0".
   s.monthlyConstruction = 0;
   render::CloseStatusReport(w->game);
-  ClickOn(*w, *c.Statusreport);
+  ClickOn(*w, *c.side.Statusreport);
   EXPECT_EQ(Value(c, 4, 5), "0");
 }
 
@@ -265,8 +266,8 @@ TEST(StatusReportOpen, PlaysTheClickOnlyWithSoundEffectsOn) {
     SCOPED_TRACE(k.soundEffectsOn);
     auto w = test_support::MakeGameWindow();
     w->session.soundEffectsOn = k.soundEffectsOn;
-    ClickOn(*w, *w->game.controls.Statusreport);
-    EXPECT_TRUE(shell::IsShown(*w->game.controls.statusframe));
+    ClickOn(*w, *w->game.controls.side.Statusreport);
+    EXPECT_TRUE(shell::IsShown(*w->game.controls.status.statusframe));
     EXPECT_EQ(w->platform.effects, k.effects);
   }
 }
@@ -277,15 +278,15 @@ TEST(StatusReportOpen, ShowsTheReportAtItsPlaceWithTheTaxRateAndHidesTheLegend) 
   core::GameState& s = w->game.state;
   s.taxRate = 25;
   s.viewMode = 3;
-  c.statusframe->x = 10;
-  c.statusframe->y = 20;
-  c.Frame13->visible = true;
-  ClickOn(*w, *c.Statusreport);
-  EXPECT_TRUE(shell::IsShown(*c.statusframe));
-  EXPECT_EQ(shell::WindowX(*c.statusframe), 75);
-  EXPECT_EQ(shell::WindowY(*c.statusframe), 85);
-  EXPECT_EQ(c.showtaxrate->caption, "25");
-  EXPECT_FALSE(c.Frame13->visible);
+  c.status.statusframe->x = 10;
+  c.status.statusframe->y = 20;
+  c.bars.Frame13->visible = true;
+  ClickOn(*w, *c.side.Statusreport);
+  EXPECT_TRUE(shell::IsShown(*c.status.statusframe));
+  EXPECT_EQ(shell::WindowX(*c.status.statusframe), 75);
+  EXPECT_EQ(shell::WindowY(*c.status.statusframe), 85);
+  EXPECT_EQ(c.status.showtaxrate->caption, "25");
+  EXPECT_FALSE(c.bars.Frame13->visible);
 }
 
 TEST(StatusReportOpen, WritesTheCurrentColumnBeforeTheRatingsAreRecomputed) {
@@ -296,7 +297,7 @@ TEST(StatusReportOpen, WritesTheCurrentColumnBeforeTheRatingsAreRecomputed) {
   s.population = 75;
   s.history(5, 1) = 60;
   s.marketRating = 77;  // left by the last tick; no residence on this map earns it now
-  ClickOn(*w, *w->game.controls.Statusreport);
+  ClickOn(*w, *w->game.controls.side.Statusreport);
   EXPECT_EQ(s.history(6, 1), 75);
   EXPECT_EQ(Value(w->game.controls, 4, 1), "75");
   EXPECT_EQ(Value(w->game.controls, 4, 2), "15");
@@ -315,18 +316,18 @@ TEST(StatusReportClose, BringsTheLegendBackOnlyInAnAccessView) {
     auto w = test_support::MakeGameWindow();
     context::Controls& c = w->game.controls;
     w->game.state.viewMode = k.viewMode;
-    c.Frame13->visible = k.viewMode != 0;
-    ClickOn(*w, *c.Statusreport);
-    ASSERT_FALSE(c.Frame13->visible);
-    c.Frame13->x = 0;
-    c.Frame13->y = 0;
+    c.bars.Frame13->visible = k.viewMode != 0;
+    ClickOn(*w, *c.side.Statusreport);
+    ASSERT_FALSE(c.bars.Frame13->visible);
+    c.bars.Frame13->x = 0;
+    c.bars.Frame13->y = 0;
     w->platform.effects.clear();
-    ClickOn(*w, *c.statusclose);
-    EXPECT_FALSE(c.statusframe->visible);
-    EXPECT_EQ(c.Frame13->visible, k.legendShown);
+    ClickOn(*w, *c.status.statusclose);
+    EXPECT_FALSE(c.status.statusframe->visible);
+    EXPECT_EQ(c.bars.Frame13->visible, k.legendShown);
     if (k.legendShown) {
-      EXPECT_EQ(shell::WindowX(*c.Frame13), 100);
-      EXPECT_EQ(shell::WindowY(*c.Frame13), 520);
+      EXPECT_EQ(shell::WindowX(*c.bars.Frame13), 100);
+      EXPECT_EQ(shell::WindowY(*c.bars.Frame13), 520);
     }
     EXPECT_TRUE(w->platform.effects.empty());
   }
@@ -351,10 +352,10 @@ TEST(TaxRateButtons, StepByFiveWithinZeroToThirty) {
     auto w = test_support::MakeGameWindow();
     context::Controls& c = w->game.controls;
     w->game.state.taxRate = k.from;
-    ClickOn(*w, *c.Statusreport);
-    ClickOn(*w, k.raise ? *c.taxrateplus : *c.taxrateminus);
+    ClickOn(*w, *c.side.Statusreport);
+    ClickOn(*w, k.raise ? *c.status.taxrateplus : *c.status.taxrateminus);
     EXPECT_EQ(w->game.state.taxRate, k.to);
-    EXPECT_EQ(c.showtaxrate->caption, k.shown);
+    EXPECT_EQ(c.status.showtaxrate->caption, k.shown);
   }
 }
 
@@ -362,11 +363,11 @@ TEST(TaxRateButtons, ThreeRaisesFromFifteenReachThirtyAndStayThere) {
   auto w = test_support::MakeGameWindow();
   context::Controls& c = w->game.controls;
   w->game.state.taxRate = 15;
-  ClickOn(*w, *c.Statusreport);
+  ClickOn(*w, *c.side.Statusreport);
   const std::vector<std::string> shown = {"20", "25", "30", "30"};
   for (const std::string& expected : shown) {
-    ClickOn(*w, *c.taxrateplus);
-    EXPECT_EQ(c.showtaxrate->caption, expected);
+    ClickOn(*w, *c.status.taxrateplus);
+    EXPECT_EQ(c.status.showtaxrate->caption, expected);
   }
   EXPECT_EQ(w->game.state.taxRate, 30);
 }
@@ -378,11 +379,11 @@ TEST(TaxRateButtons, SilentAndLeaveTheColumnsAsTheyAre) {
   s.historyColumn = 1;
   s.currentMonth = 1;
   s.population = 30;
-  ClickOn(*w, *c.Statusreport);
+  ClickOn(*w, *c.side.Statusreport);
   s.history(1, 1) = 99;
   w->platform.effects.clear();
-  ClickOn(*w, *c.taxrateminus);
-  ClickOn(*w, *c.taxrateplus);
+  ClickOn(*w, *c.status.taxrateminus);
+  ClickOn(*w, *c.status.taxrateplus);
   EXPECT_EQ(Value(c, 1, 1), "30");
   EXPECT_TRUE(w->platform.effects.empty());
 }
@@ -421,8 +422,8 @@ TEST(TaxRateButtons, HousingFollowsTheRateAtOnce) {
     ServedApartment(*t, 10, 10);
     t->s.taxRate = k.from;
     context::Controls& c = t->game.controls;
-    ClickOn(*t, *c.Statusreport);
-    ClickOn(*t, k.raise ? *c.taxrateplus : *c.taxrateminus);
+    ClickOn(*t, *c.side.Statusreport);
+    ClickOn(*t, k.raise ? *c.status.taxrateplus : *c.status.taxrateminus);
     for (int dx = 0; dx <= 1; ++dx) {
       for (int dy = 0; dy <= 1; ++dy) {
         EXPECT_NEAR(t->s.tileHousing(10 + dx, 10 + dy), k.housing, 1e-9);
@@ -449,8 +450,8 @@ TEST(TaxRateButtons, RepaintTheMapOnlyInTheNormalView) {
     t->s.taxRate = 25;
     t->s.viewMode = k.viewMode;
     context::Controls& c = t->game.controls;
-    ClickOn(*t, *c.Statusreport);
-    ClickOn(*t, *c.taxrateplus);
+    ClickOn(*t, *c.side.Statusreport);
+    ClickOn(*t, *c.status.taxrateplus);
     ASSERT_EQ(t->s.tilePicture(11, 10), housePicture);  // the level changes in either view
     const auto [px, py] = construction_test::TileCentre(11, 10);
     EXPECT_EQ(t->game.picScroll.At(px, py) == kHouseColour, k.repainted);

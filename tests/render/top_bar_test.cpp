@@ -25,10 +25,10 @@ TEST(TopBarTick, ShowsGoldAndFoodRoundedDown) {
     w->game.state.gold = c.value;
     w->game.state.foodStored = c.value;
     w->Run(199);
-    EXPECT_EQ(w->game.controls.para1->caption, "Gold:") << "not before the first tick";
+    EXPECT_EQ(w->game.controls.top.para1->caption, "Gold:") << "not before the first tick";
     w->Run(1);
-    EXPECT_EQ(w->game.controls.para1->caption, c.gold);
-    EXPECT_EQ(w->game.controls.FoodS->caption, c.food);
+    EXPECT_EQ(w->game.controls.top.para1->caption, c.gold);
+    EXPECT_EQ(w->game.controls.top.FoodS->caption, c.food);
   }
 }
 
@@ -52,7 +52,7 @@ TEST(TopBar, PopulationIsShownAsStored) {
     auto w = test_support::MakeGameWindow();
     w->game.state.population = c.population;
     render::ShowPopulation(w->game);
-    EXPECT_EQ(w->game.controls.pop1->caption, c.caption);
+    EXPECT_EQ(w->game.controls.top.pop1->caption, c.caption);
   }
 }
 
@@ -61,7 +61,7 @@ TEST(TopBar, DateReadsMonthSlashYear) {
   w->game.state.currentMonth = 3;
   w->session.currentYear = 1715;
   render::ShowDate(w->game);
-  EXPECT_EQ(w->game.controls.tarih->caption, "Date: 3 / 1715");
+  EXPECT_EQ(w->game.controls.top.tarih->caption, "Date: 3 / 1715");
 }
 
 }  // namespace

@@ -88,33 +88,33 @@ TEST(GameWindowLayout, DialogsAndTheMessageBarWaitHidden) {
 TEST(GameWindowLayout, DialogContents) {
   auto w = test_support::MakeGameWindow();
   context::Controls& c = w->game.controls;
-  EXPECT_EQ(c.gmSave->caption, "SAVE GAME");
-  EXPECT_EQ(c.gmLoad->caption, "LOAD GAME");
-  EXPECT_EQ(c.gmQuit->caption, "QUIT GAME");
-  EXPECT_EQ(c.gmClose->caption, "X");
-  EXPECT_EQ(c.bilgiOk->caption, "OK");
-  EXPECT_EQ(c.bannerEnd->caption, "CLICK HERE TO END");
-  EXPECT_EQ(c.bannerTitle->caption, "THE DEMONSTRATION");
-  EXPECT_EQ(c.mscompCaption->caption, "MISSION COMPLETED");
+  EXPECT_EQ(c.menu.gmSave->caption, "SAVE GAME");
+  EXPECT_EQ(c.menu.gmLoad->caption, "LOAD GAME");
+  EXPECT_EQ(c.menu.gmQuit->caption, "QUIT GAME");
+  EXPECT_EQ(c.menu.gmClose->caption, "X");
+  EXPECT_EQ(c.info.bilgiOk->caption, "OK");
+  EXPECT_EQ(c.bars.bannerEnd->caption, "CLICK HERE TO END");
+  EXPECT_EQ(c.bars.bannerTitle->caption, "THE DEMONSTRATION");
+  EXPECT_EQ(c.result.mscompCaption->caption, "MISSION COMPLETED");
   // The contents hide and show with their panels.
-  for (shell::Widget* d :
-       {c.gmSave, c.gmQuit, c.gmClose, c.bilgiOk, c.bilgilabel, c.bannerEnd, c.goalCaption})
+  for (shell::Widget* d : {c.menu.gmSave, c.menu.gmQuit, c.menu.gmClose, c.info.bilgiOk, c.info.bilgilabel,
+                           c.bars.bannerEnd, c.bars.goalCaption})
     EXPECT_FALSE(shell::IsShown(*d)) << d->name;
-  c.gamemenu->visible = true;
-  EXPECT_TRUE(shell::IsShown(*c.gmQuit));
+  c.menu.gamemenu->visible = true;
+  EXPECT_TRUE(shell::IsShown(*c.menu.gmQuit));
 }
 
 TEST(GameWindowLayout, TopBarTooltipsAndColours) {
   auto w = test_support::MakeGameWindow();
   context::Controls& c = w->game.controls;
-  EXPECT_EQ(c.pop1->tooltip, "The population of your settlement");
-  EXPECT_EQ(c.para1->tooltip, "The amount of gold in the treasury");
-  EXPECT_EQ(c.FoodS->tooltip, "The amount of food stored");
-  EXPECT_EQ(c.tarih->tooltip, "");
-  EXPECT_EQ(c.logo->tooltip, "The maker of this game");
-  EXPECT_EQ(c.sidePanel->background, shell::kPanelBlue);
-  EXPECT_EQ(c.haber->background, shell::kPanelBlue);
-  EXPECT_EQ(c.gamemenu->background, shell::kDialogBlue);
+  EXPECT_EQ(c.top.pop1->tooltip, "The population of your settlement");
+  EXPECT_EQ(c.top.para1->tooltip, "The amount of gold in the treasury");
+  EXPECT_EQ(c.top.FoodS->tooltip, "The amount of food stored");
+  EXPECT_EQ(c.top.tarih->tooltip, "");
+  EXPECT_EQ(c.side.logo->tooltip, "The maker of this game");
+  EXPECT_EQ(c.side.sidePanel->background, shell::kPanelBlue);
+  EXPECT_EQ(c.message.haber->background, shell::kPanelBlue);
+  EXPECT_EQ(c.menu.gamemenu->background, shell::kDialogBlue);
 }
 
 }  // namespace

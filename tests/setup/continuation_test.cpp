@@ -72,10 +72,10 @@ TEST(Continuation, EachMissionTakesItsShareAndStartsInJanuary) {
     for (int col = -4; col <= 50; ++col)
       for (int r = 1; r <= 18; ++r) ASSERT_EQ(w->s.history(col, r), 0) << c.mission << " " << col << "," << r;
     EXPECT_EQ(w->session.campaignStartPending, 0);
-    EXPECT_EQ(w->c.tarih->caption, "Date: 1 / " + std::to_string(c.year));
+    EXPECT_EQ(w->c.top.tarih->caption, "Date: 1 / " + std::to_string(c.year));
     EXPECT_GT(w->s.population, 0) << "the city itself is there";
     EXPECT_EQ(w->s.currentTool, 10);
-    EXPECT_EQ(w->c.haber->caption, "Game loaded");
+    EXPECT_EQ(w->c.message.haber->caption, "Game loaded");
   }
 }
 
@@ -106,7 +106,7 @@ TEST(Continuation, AMissingOrDamagedFileLeadsBackToTheFrontEnd) {
         << w->ui.messageBox.text;
     EXPECT_DOUBLE_EQ(w->s.gold, 1) << "nothing half read";
     EXPECT_EQ(w->session.campaignStartPending, 0);
-    for (shell::Widget* hidden : {w->c.topbar, w->c.sidePanel})
+    for (shell::Widget* hidden : {w->c.top.topbar, w->c.side.sidePanel})
       EXPECT_FALSE(shell::IsShown(*hidden)) << hidden->name;
     EXPECT_FALSE(w->c.Timer2->Enabled());
     // The window waits for the player to read the message, then returns.

@@ -34,11 +34,11 @@ TEST(LoadDialog, OpensFromTheGameMenuWithTheListOfTheDataFolder) {
   auto w = MakeWindow();
   for (const char* f : {"b.sav", "A.sav", "skip.txt"}) test_support::Spit(w->folder / f, "x");
   w->OpenLoad();
-  EXPECT_FALSE(shell::IsShown(*w->c.gamemenu));
-  EXPECT_TRUE(shell::IsShown(*w->c.frameload));
-  EXPECT_EQ(shell::WindowX(*w->c.frameload), (700 - 241) / 2);
-  EXPECT_EQ(shell::WindowY(*w->c.frameload), (700 - 345) / 2);
-  EXPECT_EQ(w->c.loadlist->items, (std::vector<std::string>{"A.sav", "b.sav"}));
+  EXPECT_FALSE(shell::IsShown(*w->c.menu.gamemenu));
+  EXPECT_TRUE(shell::IsShown(*w->c.load.frameload));
+  EXPECT_EQ(shell::WindowX(*w->c.load.frameload), (700 - 241) / 2);
+  EXPECT_EQ(shell::WindowY(*w->c.load.frameload), (700 - 345) / 2);
+  EXPECT_EQ(w->c.load.loadlist->items, (std::vector<std::string>{"A.sav", "b.sav"}));
   EXPECT_EQ(w->platform.effects, (std::vector<std::string>{"sound1.wav", "sound1.wav"}));
 }
 
@@ -59,7 +59,7 @@ TEST(LoadDialog, SavingAndLoadingGivesTheSameGame) {
   s.buildingUnlocked[2] = 1;  // the school
   s.gold = 1234.5678;
   s.gameSpeed = 34;
-  w->c.Frame13->visible = true;  // the legend of the access view
+  w->c.bars.Frame13->visible = true;  // the legend of the access view
   w->SaveAs("town");
   ASSERT_FALSE(w->ui.messageBox.visible) << w->ui.messageBox.text;
   auto expected = std::make_unique<core::GameState>(s);
@@ -74,13 +74,13 @@ TEST(LoadDialog, SavingAndLoadingGivesTheSameGame) {
   w->session.currentYear = 1800;
 
   w->OpenLoad();
-  ASSERT_TRUE(w->ClickEntry(*w->c.loadlist, "town.sav"));
-  w->Click(*w->c.loadbutton);
+  ASSERT_TRUE(w->ClickEntry(*w->c.load.loadlist, "town.sav"));
+  w->Click(*w->c.load.loadbutton);
   // Half a second behind the loading panel.
-  EXPECT_TRUE(shell::IsShown(*w->c.Frametoload));
-  EXPECT_FALSE(shell::IsShown(*w->c.frameload));
-  EXPECT_FALSE(shell::IsShown(*w->c.topbar));
-  EXPECT_FALSE(shell::IsShown(*w->c.sidePanel));
+  EXPECT_TRUE(shell::IsShown(*w->c.load.Frametoload));
+  EXPECT_FALSE(shell::IsShown(*w->c.load.frameload));
+  EXPECT_FALSE(shell::IsShown(*w->c.top.topbar));
+  EXPECT_FALSE(shell::IsShown(*w->c.side.sidePanel));
   EXPECT_FALSE(w->c.Timer5->Enabled());
   EXPECT_TRUE(SurfaceIsBlack(w->game.picScroll));
   w->Run(499);
@@ -97,28 +97,28 @@ TEST(LoadDialog, SavingAndLoadingGivesTheSameGame) {
   EXPECT_EQ(s.walkerStartX[1], 0);
   EXPECT_EQ(s.tilePicture(12, 14), 2);   // a straight road along x
   EXPECT_EQ(s.tilePicture(15, 14), 37);  // the junction of the spur
-  EXPECT_EQ(w->c.currentview->caption, "Normal view");
-  EXPECT_FALSE(shell::IsShown(*w->c.Frame13)) << "no legend for the normal view";
-  EXPECT_EQ(w->c.gamespeed->caption, "Slow");
-  EXPECT_EQ(w->c.Label4->caption, "INFO MODE");
-  EXPECT_EQ(w->c.buildcurrent->caption, "");
-  EXPECT_EQ(w->c.buildprice->caption, "");
-  EXPECT_EQ(w->c.haber->caption, "Game loaded");
-  EXPECT_EQ(w->c.para1->caption, "Gold:1234");
-  EXPECT_EQ(w->c.tarih->caption, "Date: " + std::to_string(static_cast<int>(s.currentMonth)) + " / 1715");
-  EXPECT_TRUE(shell::IsShown(*w->c.tileinfo));
-  EXPECT_EQ(shell::WindowX(*w->c.tileinfo), 642);
-  EXPECT_EQ(shell::WindowY(*w->c.tileinfo), 347);
-  for (shell::Widget* shown : {w->c.topbar, w->c.sidePanel, w->c.Command5})
+  EXPECT_EQ(w->c.side.currentview->caption, "Normal view");
+  EXPECT_FALSE(shell::IsShown(*w->c.bars.Frame13)) << "no legend for the normal view";
+  EXPECT_EQ(w->c.prefs.gamespeed->caption, "Slow");
+  EXPECT_EQ(w->c.build.Label4->caption, "INFO MODE");
+  EXPECT_EQ(w->c.build.buildcurrent->caption, "");
+  EXPECT_EQ(w->c.build.buildprice->caption, "");
+  EXPECT_EQ(w->c.message.haber->caption, "Game loaded");
+  EXPECT_EQ(w->c.top.para1->caption, "Gold:1234");
+  EXPECT_EQ(w->c.top.tarih->caption, "Date: " + std::to_string(static_cast<int>(s.currentMonth)) + " / 1715");
+  EXPECT_TRUE(shell::IsShown(*w->c.tile.tileinfo));
+  EXPECT_EQ(shell::WindowX(*w->c.tile.tileinfo), 642);
+  EXPECT_EQ(shell::WindowY(*w->c.tile.tileinfo), 347);
+  for (shell::Widget* shown : {w->c.top.topbar, w->c.side.sidePanel, w->c.side.Command5})
     EXPECT_TRUE(shell::IsShown(*shown)) << shown->name;
-  EXPECT_FALSE(shell::IsShown(*w->c.Frametoload));
+  EXPECT_FALSE(shell::IsShown(*w->c.load.Frametoload));
   EXPECT_FALSE(w->ui.messageBox.visible);
   for (shell::Timer* on : {w->c.Timer2, w->c.Timer5, w->c.Timer6, w->c.Timer7})
     EXPECT_TRUE(on->Enabled()) << on->Name();
   EXPECT_FALSE(w->c.delayedLoadTimer->Enabled());
   // Only the unlocked school of the four later buildings is offered.
-  EXPECT_TRUE(w->c.command1[2]->visible);
-  for (std::size_t locked : {3u, 4u, 5u}) EXPECT_FALSE(w->c.command1[locked]->visible) << locked;
+  EXPECT_TRUE(w->c.build.command1[2]->visible);
+  for (std::size_t locked : {3u, 4u, 5u}) EXPECT_FALSE(w->c.build.command1[locked]->visible) << locked;
 }
 
 TEST(LoadDialog, WalkersStayStillWhenSpritesAreOff) {
@@ -139,13 +139,13 @@ TEST(LoadDialog, NoEntrySelectedChangesNothing) {
   w->Run(4000);
   w->OpenLoad();
   const std::string before = w->Text();
-  w->Click(*w->c.loadbutton);
+  w->Click(*w->c.load.loadbutton);
   EXPECT_TRUE(w->ui.messageBox.visible);
   EXPECT_EQ(w->ui.messageBox.text, "Please select a game for loading");
   EXPECT_EQ(w->ui.messageBox.title, "Error loading saved game");
   EXPECT_FALSE(w->c.delayedLoadTimer->Enabled());
-  EXPECT_TRUE(shell::IsShown(*w->c.frameload));
-  EXPECT_TRUE(shell::IsShown(*w->c.topbar));
+  EXPECT_TRUE(shell::IsShown(*w->c.load.frameload));
+  EXPECT_TRUE(shell::IsShown(*w->c.top.topbar));
   w->Run(1000);
   EXPECT_EQ(FirstDifference(w->Text(), before), "");
 }
@@ -173,7 +173,7 @@ TEST(LoadDialog, ADamagedFileIsRefusedAndTheGameGoesOn) {
     }
     test_support::Spit(w->folder / "bad.sav", text);
     w->Run(4000);  // the message bar and the month go on meanwhile
-    w->c.tileinfo->visible = false;
+    w->c.tile.tileinfo->visible = false;
     const std::string before = w->Text();
     // The map as a whole redraw paints it (building redraws only part of it, and differ in places).
     for (int x = 0; x <= 31; ++x)
@@ -184,8 +184,8 @@ TEST(LoadDialog, ADamagedFileIsRefusedAndTheGameGoesOn) {
     ASSERT_FALSE(SurfaceIsBlack(mapBefore));
 
     w->OpenLoad();
-    ASSERT_TRUE(w->ClickEntry(*w->c.loadlist, "bad.sav"));
-    w->Click(*w->c.loadbutton);
+    ASSERT_TRUE(w->ClickEntry(*w->c.load.loadlist, "bad.sav"));
+    w->Click(*w->c.load.loadbutton);
     w->Run(500);
     EXPECT_TRUE(w->ui.messageBox.visible) << c.what;
     EXPECT_EQ(w->ui.messageBox.title, "Error loading saved game");
@@ -194,31 +194,32 @@ TEST(LoadDialog, ADamagedFileIsRefusedAndTheGameGoesOn) {
     // Not a field of the running game changed, and it is shown and runs as before.
     EXPECT_EQ(FirstDifference(w->Text(), before), "") << c.what;
     EXPECT_TRUE(w->game.picScroll.pixels == mapBefore.pixels) << c.what;
-    EXPECT_FALSE(shell::IsShown(*w->c.Frametoload));
-    for (shell::Widget* shown : {w->c.topbar, w->c.sidePanel, w->c.Command5, w->c.frameload})
+    EXPECT_FALSE(shell::IsShown(*w->c.load.Frametoload));
+    for (shell::Widget* shown :
+         {w->c.top.topbar, w->c.side.sidePanel, w->c.side.Command5, w->c.load.frameload})
       EXPECT_TRUE(shell::IsShown(*shown)) << c.what << " " << shown->name;
-    EXPECT_FALSE(shell::IsShown(*w->c.tileinfo)) << c.what;  // the road tool hides it
+    EXPECT_FALSE(shell::IsShown(*w->c.tile.tileinfo)) << c.what;  // the road tool hides it
     for (shell::Timer* on : {w->c.Timer2, w->c.Timer5}) EXPECT_TRUE(on->Enabled()) << on->Name();
     EXPECT_FALSE(w->c.delayedLoadTimer->Enabled());
 
     // The dialog still loads the good game.
     w->ClickMessageOk();
-    ASSERT_TRUE(w->ClickEntry(*w->c.loadlist, "good.sav"));
-    w->Click(*w->c.loadbutton);
+    ASSERT_TRUE(w->ClickEntry(*w->c.load.loadlist, "good.sav"));
+    w->Click(*w->c.load.loadbutton);
     w->Run(500);
     EXPECT_FALSE(w->ui.messageBox.visible) << c.what;
-    EXPECT_EQ(w->c.haber->caption, "Game loaded") << c.what;
+    EXPECT_EQ(w->c.message.haber->caption, "Game loaded") << c.what;
   }
 }
 
 TEST(LoadDialog, CancelFromTheGameMenuGoesBackToIt) {
   auto w = MakeWindow();
   w->OpenLoad();
-  w->Click(*w->c.loadcancel);
-  EXPECT_FALSE(shell::IsShown(*w->c.frameload));
-  EXPECT_TRUE(shell::IsShown(*w->c.gamemenu));
-  EXPECT_EQ(shell::WindowX(*w->c.gamemenu), 250);
-  EXPECT_EQ(shell::WindowY(*w->c.gamemenu), 210);
+  w->Click(*w->c.load.loadcancel);
+  EXPECT_FALSE(shell::IsShown(*w->c.load.frameload));
+  EXPECT_TRUE(shell::IsShown(*w->c.menu.gamemenu));
+  EXPECT_EQ(shell::WindowX(*w->c.menu.gamemenu), 250);
+  EXPECT_EQ(shell::WindowY(*w->c.menu.gamemenu), 210);
   EXPECT_EQ(w->platform.effects.size(), 3u);
   w->Run(1000);
   EXPECT_FALSE(w->ui.closeRequested);
@@ -237,11 +238,11 @@ TEST(LoadDialogOnOpen, ShowsOnlyTheDialogOverAnEmptyStillMap) {
   const fs::path folder = test_support::Folder();
   test_support::Spit(folder / "town.sav", "x");
   auto w = OpenedForLoading(folder);
-  EXPECT_TRUE(shell::IsShown(*w->c.frameload));
-  EXPECT_EQ(shell::WindowX(*w->c.frameload), (800 - 241) / 2);
-  EXPECT_EQ(shell::WindowY(*w->c.frameload), (600 - 345) / 2);
-  EXPECT_EQ(w->c.loadlist->items, std::vector<std::string>{"town.sav"});
-  for (shell::Widget* hidden : {w->c.topbar, w->c.sidePanel, w->c.tileinfo, w->c.Command5})
+  EXPECT_TRUE(shell::IsShown(*w->c.load.frameload));
+  EXPECT_EQ(shell::WindowX(*w->c.load.frameload), (800 - 241) / 2);
+  EXPECT_EQ(shell::WindowY(*w->c.load.frameload), (600 - 345) / 2);
+  EXPECT_EQ(w->c.load.loadlist->items, std::vector<std::string>{"town.sav"});
+  for (shell::Widget* hidden : {w->c.top.topbar, w->c.side.sidePanel, w->c.tile.tileinfo, w->c.side.Command5})
     EXPECT_FALSE(shell::IsShown(*hidden)) << hidden->name;
   EXPECT_TRUE(SurfaceIsBlack(w->game.picScroll));
   for (shell::Timer* off : {w->c.Timer2, w->c.Timer5, w->c.Timer6, w->c.Timer7})
@@ -251,16 +252,16 @@ TEST(LoadDialogOnOpen, ShowsOnlyTheDialogOverAnEmptyStillMap) {
 TEST(LoadDialogOnOpen, NothingHappensForAnOrdinaryOpening) {
   auto w = MakeWindow();
   setup::ShowLoadDialogOnOpen(w->game);
-  EXPECT_FALSE(shell::IsShown(*w->c.frameload));
+  EXPECT_FALSE(shell::IsShown(*w->c.load.frameload));
   EXPECT_TRUE(w->c.Timer2->Enabled());
 }
 
 TEST(LoadDialogOnOpen, CancelReturnsToTheFrontEndAfterHalfASecond) {
   auto w = OpenedForLoading(test_support::Folder());
   w->game.picScroll.pixels.assign(w->game.picScroll.pixels.size(), 0x123456);
-  w->Click(*w->c.loadcancel);
-  EXPECT_FALSE(shell::IsShown(*w->c.frameload));
-  EXPECT_FALSE(shell::IsShown(*w->c.gamemenu));
+  w->Click(*w->c.load.loadcancel);
+  EXPECT_FALSE(shell::IsShown(*w->c.load.frameload));
+  EXPECT_FALSE(shell::IsShown(*w->c.menu.gamemenu));
   EXPECT_EQ(w->platform.effects, std::vector<std::string>{"sound1.wav"});
   w->Run(499);
   EXPECT_FALSE(w->ui.closeRequested);
@@ -280,45 +281,45 @@ TEST(LoadDialogOnOpen, LoadingStartsTheGame) {
   auto w = OpenedForLoading(folder);
   w->s.musicTicks = 40;
   w->s.musicTrack = 3;
-  ASSERT_TRUE(w->ClickEntry(*w->c.loadlist, "town.sav"));
-  ASSERT_EQ(w->c.Combo1->selected, -1) << "nothing plays while the dialog waits";
-  w->Click(*w->c.loadbutton);
+  ASSERT_TRUE(w->ClickEntry(*w->c.load.loadlist, "town.sav"));
+  ASSERT_EQ(w->c.prefs.Combo1->selected, -1) << "nothing plays while the dialog waits";
+  w->Click(*w->c.load.loadbutton);
   EXPECT_EQ(w->s.musicTicks, 0);
   EXPECT_EQ(w->s.musicTrack, 0);
-  EXPECT_EQ(shell::SelectedItem(*w->c.Combo1), "Auto play");
+  EXPECT_EQ(shell::SelectedItem(*w->c.prefs.Combo1), "Auto play");
   EXPECT_TRUE(w->c.Timer100->Enabled());
   w->Run(500);
   EXPECT_EQ(w->session.loadPending, 0);
   EXPECT_GT(w->s.population, 0);
-  for (shell::Widget* shown : {w->c.topbar, w->c.sidePanel, w->c.tileinfo, w->c.Command5})
+  for (shell::Widget* shown : {w->c.top.topbar, w->c.side.sidePanel, w->c.tile.tileinfo, w->c.side.Command5})
     EXPECT_TRUE(shell::IsShown(*shown)) << shown->name;
   for (shell::Timer* on : {w->c.Timer2, w->c.Timer5, w->c.Timer6, w->c.Timer7})
     EXPECT_TRUE(on->Enabled()) << on->Name();
   // Cancel now belongs to a game in play: back to the game menu, not the front end.
   w->OpenLoad();
-  w->Click(*w->c.loadcancel);
+  w->Click(*w->c.load.loadcancel);
   w->Run(1000);
   EXPECT_FALSE(w->ui.closeRequested);
-  EXPECT_TRUE(shell::IsShown(*w->c.gamemenu));
+  EXPECT_TRUE(shell::IsShown(*w->c.menu.gamemenu));
 }
 
 TEST(LoadDialogOnOpen, ADamagedFileLeavesTheDialogUp) {
   const fs::path folder = test_support::Folder();
   test_support::Spit(folder / "bad.sav", "1,2,3\r\n");
   auto w = OpenedForLoading(folder);
-  ASSERT_TRUE(w->ClickEntry(*w->c.loadlist, "bad.sav"));
-  w->Click(*w->c.loadbutton);
+  ASSERT_TRUE(w->ClickEntry(*w->c.load.loadlist, "bad.sav"));
+  w->Click(*w->c.load.loadbutton);
   w->Run(500);
   EXPECT_TRUE(w->ui.messageBox.visible);
-  EXPECT_TRUE(shell::IsShown(*w->c.frameload));
-  EXPECT_FALSE(shell::IsShown(*w->c.Frametoload));
-  for (shell::Widget* hidden : {w->c.topbar, w->c.sidePanel, w->c.tileinfo})
+  EXPECT_TRUE(shell::IsShown(*w->c.load.frameload));
+  EXPECT_FALSE(shell::IsShown(*w->c.load.Frametoload));
+  for (shell::Widget* hidden : {w->c.top.topbar, w->c.side.sidePanel, w->c.tile.tileinfo})
     EXPECT_FALSE(shell::IsShown(*hidden)) << hidden->name;
   EXPECT_FALSE(w->c.Timer2->Enabled());
   EXPECT_EQ(w->session.loadPending, 1);
   // And Cancel still leads back to the front end.
   w->ClickMessageOk();
-  w->Click(*w->c.loadcancel);
+  w->Click(*w->c.load.loadcancel);
   w->Run(500);
   EXPECT_TRUE(w->ui.closeRequested);
 }
@@ -335,30 +336,30 @@ TEST(LoadDialog, APuzzleGetsItsGoalBarAndTimerBack) {
   for (bool fromFrontEnd : {false, true}) {
     auto w = fromFrontEnd ? OpenedForLoading(folder) : std::make_unique<SaveLoadWindow>(folder);
     if (fromFrontEnd) {
-      ASSERT_TRUE(w->ClickEntry(*w->c.loadlist, "puzzle.sav"));
-      w->Click(*w->c.loadbutton);
+      ASSERT_TRUE(w->ClickEntry(*w->c.load.loadlist, "puzzle.sav"));
+      w->Click(*w->c.load.loadbutton);
       w->Run(500);
     } else {
       w->Load("puzzle.sav");
     }
     EXPECT_EQ(w->session.gameMode, 22);
-    EXPECT_EQ(w->c.goalCaption->caption, std::string(missions::kPuzzles[2].goalCaption));
+    EXPECT_EQ(w->c.bars.goalCaption->caption, std::string(missions::kPuzzles[2].goalCaption));
     EXPECT_TRUE(w->c.puzzleGoalTimer->Enabled());
     w->Run(1000);
-    EXPECT_TRUE(shell::IsShown(*w->c.Frame21)) << fromFrontEnd;
+    EXPECT_TRUE(shell::IsShown(*w->c.bars.Frame21)) << fromFrontEnd;
   }
 }
 
 TEST(LoadDialog, APuzzleGoalBarIsPutAwayWhileLoading) {
   auto w = MakeWindow();
   w->session.gameMode = 22;
-  w->c.Frame21->visible = true;
+  w->c.bars.Frame21->visible = true;
   w->c.puzzleGoalTimer->SetEnabled(true);
   w->SaveAs("p");
   w->OpenLoad();
-  ASSERT_TRUE(w->ClickEntry(*w->c.loadlist, "p.sav"));
-  w->Click(*w->c.loadbutton);
-  EXPECT_FALSE(shell::IsShown(*w->c.Frame21));
+  ASSERT_TRUE(w->ClickEntry(*w->c.load.loadlist, "p.sav"));
+  w->Click(*w->c.load.loadbutton);
+  EXPECT_FALSE(shell::IsShown(*w->c.bars.Frame21));
   EXPECT_FALSE(w->c.puzzleGoalTimer->Enabled());
 }
 

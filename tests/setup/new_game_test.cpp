@@ -36,7 +36,7 @@ TEST(SetUpNewGame, OpenPlayGoldFollowsTheMoneyLevel) {
        {std::tuple{1, 300, "Gold:300"}, {2, 600, "Gold:600"}, {3, 1000, "Gold:1000"}}) {
     auto t = Open({15, 24, 1, 0}, level);
     EXPECT_EQ(t->game.state.gold, gold) << "level " << level;
-    EXPECT_EQ(t->game.controls.para1->caption, caption);
+    EXPECT_EQ(t->game.controls.top.para1->caption, caption);
   }
 }
 
@@ -45,7 +45,7 @@ TEST(SetUpNewGame, StartsTheCalendarToolsAndTopBar) {
   const core::GameState& s = t->game.state;
   context::Controls& c = t->game.controls;
   EXPECT_EQ(t->session.newMapPending, 0);
-  EXPECT_EQ(c.tarih->caption, "Date: 1 / 1715");
+  EXPECT_EQ(c.top.tarih->caption, "Date: 1 / 1715");
   EXPECT_EQ(s.currentMonth, 1);
   EXPECT_EQ(s.currentTool, 8);
   EXPECT_EQ(s.toolFootprint, 1);
@@ -102,14 +102,15 @@ TEST(SetUpNewGame, LeavesUntouchedValuesUnset) {
 TEST(SetUpNewGame, LockedToolsHiddenAndTheOthersClickable) {
   auto t = Open({15, 24, 1, 0});
   context::Controls& c = t->game.controls;
-  for (int i : {2, 3, 4, 5}) EXPECT_FALSE(shell::IsShown(*c.command1[static_cast<std::size_t>(i)])) << i;
+  for (int i : {2, 3, 4, 5})
+    EXPECT_FALSE(shell::IsShown(*c.build.command1[static_cast<std::size_t>(i)])) << i;
   // The information panel is shown but waits off the tool list, so every unlocked tool can be chosen.
-  EXPECT_TRUE(c.tileinfo->visible);
+  EXPECT_TRUE(c.tile.tileinfo->visible);
   for (int i : {0, 1, 6, 7, 8}) {
-    ClickOn(*t, *c.command1[static_cast<std::size_t>(i)]);
+    ClickOn(*t, *c.build.command1[static_cast<std::size_t>(i)]);
     EXPECT_EQ(t->game.state.currentTool, i + 1);
   }
-  ClickOn(*t, *c.command1[2]);  // School: locked
+  ClickOn(*t, *c.build.command1[2]);  // School: locked
   EXPECT_EQ(t->game.state.currentTool, 9);
 }
 
@@ -126,11 +127,11 @@ TEST(SetUpNewGame, PuzzleFundsAndGoalCaption) {
                  {10, 8, 300, "Goal: 2000 golds in one year"}}) {
     auto t = Open({c.puzzle + 19, c.mapSize, 1, 0}, 3);
     EXPECT_EQ(t->game.state.gold, c.gold) << "puzzle " << c.puzzle;
-    EXPECT_EQ(t->game.controls.para1->caption, "Gold:" + std::to_string(c.gold));
-    EXPECT_EQ(t->game.controls.goalCaption->caption, c.goal);
+    EXPECT_EQ(t->game.controls.top.para1->caption, "Gold:" + std::to_string(c.gold));
+    EXPECT_EQ(t->game.controls.bars.goalCaption->caption, c.goal);
     // The goal check runs from the start; its bar appears at its first second, not at once.
     EXPECT_TRUE(t->game.controls.puzzleGoalTimer->Enabled());
-    EXPECT_FALSE(shell::IsShown(*t->game.controls.Frame21));
+    EXPECT_FALSE(shell::IsShown(*t->game.controls.bars.Frame21));
   }
 }
 
@@ -149,7 +150,7 @@ TEST(SetUpNewGame, CampaignFundsOverrideTheMoneyLevel) {
     EXPECT_EQ(t->game.state.currentTool, 8);
     // The top bar catches up with the override at its next tick.
     shell::AdvanceTo(t->timers, 200);
-    EXPECT_EQ(t->game.controls.para1->caption, "Gold:" + std::to_string(c.gold));
+    EXPECT_EQ(t->game.controls.top.para1->caption, "Gold:" + std::to_string(c.gold));
   }
 }
 
@@ -167,10 +168,10 @@ TEST(SetUpNewGame, Demonstration) {
   EXPECT_EQ(s.currentTool, 10);
   EXPECT_EQ(s.demoStep, 0);
   EXPECT_TRUE(c.demoTimer->Enabled());
-  EXPECT_FALSE(shell::IsShown(*c.sidePanel));
-  EXPECT_TRUE(shell::IsShown(*c.Frame20));
-  EXPECT_EQ(shell::WindowX(*c.Frame20), 623);
-  EXPECT_EQ(shell::WindowY(*c.Frame20), 0);
+  EXPECT_FALSE(shell::IsShown(*c.side.sidePanel));
+  EXPECT_TRUE(shell::IsShown(*c.bars.Frame20));
+  EXPECT_EQ(shell::WindowX(*c.bars.Frame20), 623);
+  EXPECT_EQ(shell::WindowY(*c.bars.Frame20), 0);
   // The outline stays hidden while the pointer moves over the map.
   t->platform.pointerX = 300;
   t->platform.pointerY = 300;
@@ -178,7 +179,7 @@ TEST(SetUpNewGame, Demonstration) {
   shell::AdvanceTo(t->timers, 100);
   for (const shell::OutlineLine& l : t->ui.outline) EXPECT_FALSE(l.visible);
   // A click on the banner ends it.
-  ClickOn(*t, *c.bannerTitle);
+  ClickOn(*t, *c.bars.bannerTitle);
   EXPECT_TRUE(t->ui.closeRequested);
   EXPECT_EQ(t->platform.musicCommands, std::vector<std::string>{"close canyon"});
 }

@@ -15,7 +15,7 @@ TEST(PausedSaveAndLoad, TheSavedGameIsTheRunningOneAndLoadsRunning) {
   w->BuildTown();
   w->c.Timer7->SetEnabled(true);
   w->Run(4000);  // the building notices run out
-  ASSERT_FALSE(w->c.haber->visible);
+  ASSERT_FALSE(w->c.message.haber->visible);
   const std::string unpaused = w->Text();
   w->PressKey("P");
   w->Run(30000);
@@ -24,17 +24,17 @@ TEST(PausedSaveAndLoad, TheSavedGameIsTheRunningOneAndLoadsRunning) {
   EXPECT_EQ(FirstDifference(test_support::Slurp(w->folder / "paused.sav"), unpaused), "");
   // "Game saved" has its count; then the bar says PAUSED again.
   w->Run(4000);
-  EXPECT_EQ(w->c.haber->caption, "PAUSED");
+  EXPECT_EQ(w->c.message.haber->caption, "PAUSED");
 
   w->Load("paused.sav");
   EXPECT_FALSE(w->game.paused);
-  EXPECT_EQ(w->c.haber->caption, "Game loaded");
+  EXPECT_EQ(w->c.message.haber->caption, "Game loaded");
   for (shell::Timer* t : {w->c.Timer2, w->c.Timer7}) EXPECT_TRUE(t->Running()) << t->Name();
   const double tick = w->s.monthTick;
   w->Run(2000);
   EXPECT_EQ(w->s.monthTick, tick + 2);
   w->Run(4000);
-  EXPECT_FALSE(w->c.haber->visible) << "the notice runs out and PAUSED does not come back";
+  EXPECT_FALSE(w->c.message.haber->visible) << "the notice runs out and PAUSED does not come back";
 }
 
 TEST(PausedSaveAndLoad, AFailedLoadLeavesTheGamePaused) {
@@ -50,8 +50,8 @@ TEST(PausedSaveAndLoad, AFailedLoadLeavesTheGamePaused) {
   EXPECT_TRUE(w->game.paused);
   EXPECT_FALSE(w->c.Timer2->Running());
   EXPECT_EQ(FirstDifference(w->Text(), before), "");
-  EXPECT_EQ(w->c.haber->caption, "PAUSED");
-  EXPECT_TRUE(w->c.haber->visible);
+  EXPECT_EQ(w->c.message.haber->caption, "PAUSED");
+  EXPECT_TRUE(w->c.message.haber->visible);
 }
 
 }  // namespace

@@ -18,23 +18,23 @@ TEST(SaveDialog, OpensFromTheGameMenuWithTheListOfTheDataFolder) {
   auto w = MakeWindow();
   test_support::Spit(w->folder / "old.sav", "x");
   w->OpenSave();
-  EXPECT_FALSE(shell::IsShown(*w->c.gamemenu));
-  EXPECT_TRUE(shell::IsShown(*w->c.framesave));
-  EXPECT_EQ(shell::WindowX(*w->c.framesave), (700 - 241) / 2);
-  EXPECT_EQ(shell::WindowY(*w->c.framesave), (700 - 369) / 2);
-  EXPECT_EQ(w->c.savelist->items, std::vector<std::string>{"old.sav"});
-  EXPECT_EQ(w->c.savelist->selected, -1);
+  EXPECT_FALSE(shell::IsShown(*w->c.menu.gamemenu));
+  EXPECT_TRUE(shell::IsShown(*w->c.save.framesave));
+  EXPECT_EQ(shell::WindowX(*w->c.save.framesave), (700 - 241) / 2);
+  EXPECT_EQ(shell::WindowY(*w->c.save.framesave), (700 - 369) / 2);
+  EXPECT_EQ(w->c.save.savelist->items, std::vector<std::string>{"old.sav"});
+  EXPECT_EQ(w->c.save.savelist->selected, -1);
   EXPECT_EQ(w->platform.effects, (std::vector<std::string>{"sound1.wav", "sound1.wav"}));
 }
 
 TEST(SaveDialog, TheListIsReadAgainAtEveryOpening) {
   auto w = MakeWindow();
   w->OpenSave();
-  EXPECT_TRUE(w->c.savelist->items.empty());
-  w->Click(*w->c.savecancel);
+  EXPECT_TRUE(w->c.save.savelist->items.empty());
+  w->Click(*w->c.save.savecancel);
   test_support::Spit(w->folder / "new.sav", "x");
-  w->Click(*w->c.gmSave);
-  EXPECT_EQ(w->c.savelist->items, std::vector<std::string>{"new.sav"});
+  w->Click(*w->c.menu.gmSave);
+  EXPECT_EQ(w->c.save.savelist->items, std::vector<std::string>{"new.sav"});
 }
 
 TEST(SaveDialog, ATypedNameIsSavedWithItsEnding) {
@@ -42,8 +42,8 @@ TEST(SaveDialog, ATypedNameIsSavedWithItsEnding) {
   w->BuildTown();
   w->SaveAs("My Town");
   EXPECT_FALSE(w->ui.messageBox.visible);
-  EXPECT_FALSE(shell::IsShown(*w->c.framesave));
-  EXPECT_EQ(w->c.haber->caption, "Game saved");
+  EXPECT_FALSE(shell::IsShown(*w->c.save.framesave));
+  EXPECT_EQ(w->c.message.haber->caption, "Game saved");
   EXPECT_EQ(test_support::Slurp(w->folder / "My Town.sav"), w->Text());
   EXPECT_EQ(setup::ListSavedGames(w->folder), std::vector<std::string>{"My Town.sav"});
 }
@@ -53,21 +53,21 @@ TEST(SaveDialog, ASelectedEntryIsReplaced) {
   test_support::Spit(w->folder / "a.sav", "old a");
   test_support::Spit(w->folder / "b.sav", "old b");
   w->OpenSave();
-  ASSERT_TRUE(w->ClickEntry(*w->c.savelist, "b.sav"));
-  w->Click(*w->c.savebutton);
+  ASSERT_TRUE(w->ClickEntry(*w->c.save.savelist, "b.sav"));
+  w->Click(*w->c.save.savebutton);
   EXPECT_EQ(test_support::Slurp(w->folder / "b.sav"), w->Text());
   EXPECT_EQ(test_support::Slurp(w->folder / "a.sav"), "old a");
-  EXPECT_EQ(w->c.haber->caption, "Game saved");
+  EXPECT_EQ(w->c.message.haber->caption, "Game saved");
 }
 
 TEST(SaveDialog, ATypedNameWinsOverASelectedEntry) {
   auto w = MakeWindow();
   test_support::Spit(w->folder / "a.sav", "old a");
   w->OpenSave();
-  ASSERT_TRUE(w->ClickEntry(*w->c.savelist, "a.sav"));
-  w->Click(*w->c.savename);
+  ASSERT_TRUE(w->ClickEntry(*w->c.save.savelist, "a.sav"));
+  w->Click(*w->c.save.savename);
   shell::TextTyped(w->ui, "fresh");
-  w->Click(*w->c.savebutton);
+  w->Click(*w->c.save.savebutton);
   EXPECT_EQ(test_support::Slurp(w->folder / "a.sav"), "old a");
   EXPECT_EQ(test_support::Slurp(w->folder / "fresh.sav"), w->Text());
 }
@@ -75,16 +75,16 @@ TEST(SaveDialog, ATypedNameWinsOverASelectedEntry) {
 TEST(SaveDialog, NoNameAndNoEntryWritesNothing) {
   auto w = MakeWindow();
   w->OpenSave();
-  w->Click(*w->c.savebutton);
+  w->Click(*w->c.save.savebutton);
   EXPECT_TRUE(w->ui.messageBox.visible);
   EXPECT_EQ(w->ui.messageBox.text, "Choose from the list or enter a new one!");
   EXPECT_EQ(w->ui.messageBox.title, "Save Error");
   EXPECT_TRUE(fs::is_empty(w->folder));
   // The dialog stays for another try.
   w->ClickMessageOk();
-  EXPECT_TRUE(shell::IsShown(*w->c.framesave));
+  EXPECT_TRUE(shell::IsShown(*w->c.save.framesave));
   shell::TextTyped(w->ui, "second try");
-  w->Click(*w->c.savebutton);
+  w->Click(*w->c.save.savebutton);
   EXPECT_TRUE(fs::exists(w->folder / "second try.sav"));
 }
 
@@ -96,13 +96,13 @@ TEST(SaveDialog, NamesThatAreNotFileNamesAreRefused) {
     fs::create_directories(w->folder);
     w->OpenSave();
     // Set directly: the box's typing filter would drop a control character before the rule sees it.
-    w->c.savename->caption = name;
-    w->Click(*w->c.savebutton);
+    w->c.save.savename->caption = name;
+    w->Click(*w->c.save.savebutton);
     EXPECT_TRUE(w->ui.messageBox.visible) << name;
     EXPECT_EQ(w->ui.messageBox.title, "Save Error") << name;
     EXPECT_EQ(w->ui.messageBox.text, setup::SaveNameProblem(name)) << name;
-    EXPECT_TRUE(shell::IsShown(*w->c.framesave)) << name;
-    EXPECT_NE(w->c.haber->caption, "Game saved") << name;
+    EXPECT_TRUE(shell::IsShown(*w->c.save.framesave)) << name;
+    EXPECT_NE(w->c.message.haber->caption, "Game saved") << name;
     // Nothing written, inside the data folder or beside it.
     EXPECT_TRUE(fs::is_empty(w->folder)) << name;
     EXPECT_EQ(std::distance(fs::directory_iterator(w->folder.parent_path()), fs::directory_iterator{}), 1)
@@ -131,8 +131,8 @@ TEST(SaveDialog, AFailedSaveIsReportedAndKeepsTheOldFile) {
     EXPECT_NE(w->ui.messageBox.text.find(c.folderExists ? "Is a directory" : "No such file"),
               std::string::npos)
         << w->ui.messageBox.text;
-    EXPECT_TRUE(shell::IsShown(*w->c.framesave)) << c.what;
-    EXPECT_NE(w->c.haber->caption, "Game saved") << c.what;
+    EXPECT_TRUE(shell::IsShown(*w->c.save.framesave)) << c.what;
+    EXPECT_NE(w->c.message.haber->caption, "Game saved") << c.what;
     if (c.folderExists) {
       EXPECT_EQ(test_support::Slurp(w->folder / "town.sav"), "the old game");
     } else {
@@ -145,16 +145,16 @@ TEST(SaveDialog, CancelGoesBackToTheGameMenu) {
   auto w = MakeWindow();
   w->OpenSave();
   shell::TextTyped(w->ui, "unsaved");
-  w->Click(*w->c.savecancel);
-  EXPECT_FALSE(shell::IsShown(*w->c.framesave));
-  EXPECT_TRUE(shell::IsShown(*w->c.gamemenu));
-  EXPECT_EQ(shell::WindowX(*w->c.gamemenu), 250);
-  EXPECT_EQ(shell::WindowY(*w->c.gamemenu), 210);
+  w->Click(*w->c.save.savecancel);
+  EXPECT_FALSE(shell::IsShown(*w->c.save.framesave));
+  EXPECT_TRUE(shell::IsShown(*w->c.menu.gamemenu));
+  EXPECT_EQ(shell::WindowX(*w->c.menu.gamemenu), 250);
+  EXPECT_EQ(shell::WindowY(*w->c.menu.gamemenu), 210);
   EXPECT_TRUE(fs::is_empty(w->folder));
   EXPECT_EQ(w->platform.effects.size(), 3u);
   // Opened again, the box starts empty: an old name would silently win over a chosen entry.
-  w->Click(*w->c.gmSave);
-  EXPECT_EQ(w->c.savename->caption, "");
+  w->Click(*w->c.menu.gmSave);
+  EXPECT_EQ(w->c.save.savename->caption, "");
 }
 
 TEST(SaveDialog, ClicksAreSilentWithSoundEffectsOff) {
@@ -162,7 +162,7 @@ TEST(SaveDialog, ClicksAreSilentWithSoundEffectsOff) {
   w->session.soundEffectsOn = 0;
   w->SaveAs("quiet");
   w->OpenSave();
-  w->Click(*w->c.savecancel);
+  w->Click(*w->c.save.savecancel);
   EXPECT_TRUE(w->platform.effects.empty());
   EXPECT_TRUE(fs::exists(w->folder / "quiet.sav"));
 }

@@ -70,24 +70,24 @@ struct SaveLoadWindow : test_support::GameWindow {
   void ClickMessageOk() { shell::MouseDown(ui, shell::kMessageOkLeft + 5, shell::kMessageOkTop + 5); }
 
   void OpenSave() {
-    Click(*c.gmmenu);
-    Click(*c.gmSave);
+    Click(*c.side.gmmenu);
+    Click(*c.menu.gmSave);
   }
   void OpenLoad() {
-    Click(*c.gmmenu);
-    Click(*c.gmLoad);
+    Click(*c.side.gmmenu);
+    Click(*c.menu.gmLoad);
   }
   // Through the save dialog under a typed name.
   void SaveAs(const std::string& name) {
     OpenSave();
     shell::TextTyped(ui, name);
-    Click(*c.savebutton);
+    Click(*c.save.savebutton);
   }
   // Through the load dialog, with the half second of the loading panel.
   void Load(const std::string& entry) {
     OpenLoad();
-    ASSERT_TRUE(ClickEntry(*c.loadlist, entry)) << entry;
-    Click(*c.loadbutton);
+    ASSERT_TRUE(ClickEntry(*c.load.loadlist, entry)) << entry;
+    Click(*c.load.loadbutton);
     Run(500);
   }
 

@@ -159,9 +159,9 @@ TEST(Economy, MaintenanceIsChargedPerTickAndGoldMayGoNegativeAndFractional) {
   EXPECT_DOUBLE_EQ(t->s.tickMaintenance, 5.6);
   EXPECT_DOUBLE_EQ(t->s.maintenanceThisMonth, 11.2);
   EXPECT_DOUBLE_EQ(t->s.gold, 10 - 11.2);
-  EXPECT_EQ(t->game.controls.para1->caption, "Gold:") << "the top bar's own tick shows the gold";
+  EXPECT_EQ(t->game.controls.top.para1->caption, "Gold:") << "the top bar's own tick shows the gold";
   t->Run(200);
-  EXPECT_EQ(t->game.controls.para1->caption, "Gold:-2");
+  EXPECT_EQ(t->game.controls.top.para1->caption, "Gold:-2");
 }
 
 // ---- Food

@@ -48,7 +48,7 @@ struct Town : setup_test::SaveLoadWindow {
     construction::MapClick(game);
     render::ShowReport(game);  // as the window does after the press
   }
-  void OpenPreferences() { Click(*c.Command5); }
+  void OpenPreferences() { Click(*c.side.Command5); }
 };
 
 // Everything of a game that time could change: the saved record, the walkers and the map as drawn.
@@ -132,7 +132,7 @@ TEST(PausedGame, ResumedItGoesOnAsIfTheTimeBetweenHadNotPassed) {
   paused->Run(600000);
   paused->Pause();
   EXPECT_FALSE(paused->game.paused);
-  EXPECT_FALSE(paused->c.haber->visible);
+  EXPECT_FALSE(paused->c.message.haber->visible);
   paused->Run(90000);
   running->Run(90000);
   ASSERT_GT(running->s.currentMonth, 1) << "a month end lies in the stretch";
@@ -152,8 +152,8 @@ TEST(PausedGame, BuildingAndDemolishingChangeTheTownAndTheTreasury) {
   EXPECT_EQ(t->s.tileCode(13, 15), core::OriginCode(core::Kind::residence));
   EXPECT_GT(t->s.housingCapacity, capacity);
   t->Place(core::Tool::info, 13, 15);
-  EXPECT_EQ(t->c.marlbl->caption, "Market access:Yes");
-  EXPECT_NE(t->c.poplbl->caption, "Max. housing:-");
+  EXPECT_EQ(t->c.tile.marlbl->caption, "Market access:Yes");
+  EXPECT_NE(t->c.tile.poplbl->caption, "Max. housing:-");
 
   // Demolished (for nothing), the tiles are bare again and the capacity is what it was.
   t->Place(core::Tool::demolish, 14, 16);
@@ -208,9 +208,9 @@ TEST(PausedGame, WalkersSwitchedOnWaitForTheResumeAndSwitchedOffStayOff) {
   auto t = std::make_unique<Town>();
   t->OpenPreferences();
   t->Pause();
-  t->Click(*t->c.spriteonoff);
+  t->Click(*t->c.prefs.spriteonoff);
   EXPECT_EQ(t->ActiveWalkers(), 0) << "switching off takes them away at once";
-  t->Click(*t->c.spriteonoff);
+  t->Click(*t->c.prefs.spriteonoff);
   EXPECT_TRUE(t->c.Timer7->Enabled());
   t->Run(60000);
   EXPECT_EQ(t->ActiveWalkers(), 0) << "switched on while paused, nobody walks yet";
@@ -219,7 +219,7 @@ TEST(PausedGame, WalkersSwitchedOnWaitForTheResumeAndSwitchedOffStayOff) {
   EXPECT_GT(t->ActiveWalkers(), 0);
 
   t->Pause();
-  t->Click(*t->c.spriteonoff);
+  t->Click(*t->c.prefs.spriteonoff);
   t->Pause();
   t->Run(30000);
   EXPECT_EQ(t->ActiveWalkers(), 0);
@@ -232,10 +232,10 @@ TEST(PausedGame, TheGameSpeedChangedWhilePausedWaitsForTheResumeAndThenHolds) {
   t->OpenPreferences();
   t->Pause();
   const double tick = t->s.monthTick, month = t->s.currentMonth;
-  t->Click(*t->c.gamespeedplus);
-  ASSERT_EQ(t->c.gamespeed->caption, "Fast");
-  t->Click(*t->c.gamespeedminus);
-  t->Click(*t->c.gamespeedplus);
+  t->Click(*t->c.prefs.gamespeedplus);
+  ASSERT_EQ(t->c.prefs.gamespeed->caption, "Fast");
+  t->Click(*t->c.prefs.gamespeedminus);
+  t->Click(*t->c.prefs.gamespeedplus);
   t->Run(120000);
   EXPECT_FALSE(t->c.Timer2->Running());
   EXPECT_EQ(t->s.monthTick, tick);
@@ -268,7 +268,7 @@ TEST(Pause, IsRefusedWhereTheGameIsNotThePlayers) {
     c.prepare(*t);
     t->Pause();
     EXPECT_FALSE(t->game.paused);
-    EXPECT_NE(t->c.haber->caption, "PAUSED");
+    EXPECT_NE(t->c.message.haber->caption, "PAUSED");
   }
 }
 
@@ -282,7 +282,7 @@ TEST(Pause, TheDemonstrationPlaysOn) {
   shell::AdvanceTo(t->timers, 10000);
   simulation::TogglePause(t->game);
   EXPECT_FALSE(t->game.paused);
-  EXPECT_FALSE(t->game.controls.haber->visible);
+  EXPECT_FALSE(t->game.controls.message.haber->visible);
   shell::AdvanceTo(t->timers, 40000);
   EXPECT_EQ(t->game.state.demoStep, 40);
   EXPECT_EQ(t->game.state.currentMonth, 2) << "the simulation ran on";
@@ -309,7 +309,7 @@ TEST(PauseWhenAway, TheGameAndItsMusicWaitForTheFocusToComeBack) {
   Away(*t, true);
   EXPECT_EQ(t->platform.musicCommands, std::vector<std::string>{"pause canyon"});
   EXPECT_FALSE(t->game.paused) << "not the player's pause";
-  EXPECT_NE(t->c.haber->caption, "PAUSED");
+  EXPECT_NE(t->c.message.haber->caption, "PAUSED");
   const Moment before = Take(*t);
   const double musicTicks = t->s.musicTicks;
   t->Run(600000);
@@ -351,7 +351,7 @@ TEST(PauseWhenAway, ThePlayersOwnPauseOutlastsTheFocusBack) {
     if (!pausedFirst) t->Pause();
     Away(*t, false);
     EXPECT_TRUE(t->game.paused);
-    EXPECT_EQ(t->c.haber->caption, "PAUSED");
+    EXPECT_EQ(t->c.message.haber->caption, "PAUSED");
     EXPECT_EQ(t->platform.musicCommands.back(), "resume canyon") << "the music plays in a paused game";
     const double tick = t->s.monthTick;
     t->Run(5000);

@@ -77,7 +77,7 @@ struct ViewTown : construction_test::Town {
   }
   // The player's click on the letter seer(i), through the window's input dispatch.
   void Letter(int i) {
-    const shell::Widget& letter = *game.controls.seer[static_cast<std::size_t>(i)];
+    const shell::Widget& letter = *game.controls.side.seer[static_cast<std::size_t>(i)];
     shell::MouseDown(ui, shell::WindowX(letter) + letter.w / 2, shell::WindowY(letter) + letter.h / 2);
   }
   // Forgets everything painted so far: only what the next redraw paints shows afterwards.
@@ -163,7 +163,7 @@ TEST(AccessView, PaintsEveryTileByItsKindAndAccess) {
         }
       }
     }
-    EXPECT_EQ(t->game.controls.currentview->caption,
+    EXPECT_EQ(t->game.controls.side.currentview->caption,
               (std::array<const char*, 6>{"", "Market access", "School access", "Tavern access",
                                           "Church access", "Doctor access"}[static_cast<std::size_t>(k)]));
   }
@@ -343,7 +343,7 @@ TEST(NormalView, RestoresEveryBuildingFromEachAccessView) {
     t->View(0);
     EXPECT_EQ(t->s.tilePicture.cells, placed.pictures.cells);
     EXPECT_EQ(t->s.drawOnTop.cells, placed.onTop.cells);
-    EXPECT_EQ(t->game.controls.currentview->caption, "Normal view");
+    EXPECT_EQ(t->game.controls.side.currentview->caption, "Normal view");
   }
 }
 
@@ -414,7 +414,7 @@ TEST(ViewLetters, EachLetterChoosesItsViewAndCaption) {
     auto t = MakeViewTown();
     t->Letter(i);
     EXPECT_EQ(t->s.viewMode, i);
-    EXPECT_EQ(t->game.controls.currentview->caption, captions[i]);
+    EXPECT_EQ(t->game.controls.side.currentview->caption, captions[i]);
     EXPECT_EQ(t->platform.effects, std::vector<std::string>{"sound1.wav"});
   }
 }
@@ -454,18 +454,18 @@ TEST(ViewLetters, LegendAndGoalBar) {
     auto t = MakeViewTown();
     context::Controls& ctl = t->game.controls;
     t->session.gameMode = c.gameMode;
-    ctl.statusframe->visible = c.statusOpen;
-    ctl.Frame13->visible = c.legendBefore;
-    ctl.Frame21->visible = c.goalBarBefore;
-    ctl.Frame13->x = 5;
-    ctl.Frame13->y = 7;
+    ctl.status.statusframe->visible = c.statusOpen;
+    ctl.bars.Frame13->visible = c.legendBefore;
+    ctl.bars.Frame21->visible = c.goalBarBefore;
+    ctl.bars.Frame13->x = 5;
+    ctl.bars.Frame13->y = 7;
     t->Letter(c.letter);
-    EXPECT_EQ(ctl.Frame13->visible, c.legendAfter);
-    EXPECT_EQ(ctl.Frame21->visible, c.goalBarAfter);
-    EXPECT_EQ(ctl.statusframe->visible, c.statusOpen);
+    EXPECT_EQ(ctl.bars.Frame13->visible, c.legendAfter);
+    EXPECT_EQ(ctl.bars.Frame21->visible, c.goalBarAfter);
+    EXPECT_EQ(ctl.status.statusframe->visible, c.statusOpen);
     if (c.legendAfter) {
-      EXPECT_EQ(ctl.Frame13->x, 100);
-      EXPECT_EQ(ctl.Frame13->y, 520);
+      EXPECT_EQ(ctl.bars.Frame13->x, 100);
+      EXPECT_EQ(ctl.bars.Frame13->y, 520);
     }
   }
 }
@@ -474,20 +474,20 @@ TEST(ViewLetters, NormalViewAfterAnAccessViewInAPuzzle) {
   auto t = MakeViewTown();
   context::Controls& ctl = t->game.controls;
   t->session.gameMode = 21;
-  ctl.Frame21->visible = true;
+  ctl.bars.Frame21->visible = true;
   t->Letter(1);
   t->Letter(3);
-  EXPECT_TRUE(ctl.Frame13->visible);
-  EXPECT_FALSE(ctl.Frame21->visible);
+  EXPECT_TRUE(ctl.bars.Frame13->visible);
+  EXPECT_FALSE(ctl.bars.Frame21->visible);
   t->Letter(0);
-  EXPECT_FALSE(ctl.Frame13->visible);
-  EXPECT_TRUE(ctl.Frame21->visible);
+  EXPECT_FALSE(ctl.bars.Frame13->visible);
+  EXPECT_TRUE(ctl.bars.Frame21->visible);
   EXPECT_EQ(t->Picture(ViewTown::kMarket), 8);
 }
 
 TEST(Legend, FourLinesInsideTheBar) {
   auto t = MakeViewTown();
-  const shell::Widget* bar = t->game.controls.Frame13;
+  const shell::Widget* bar = t->game.controls.bars.Frame13;
   std::vector<std::string> captions;
   for (const shell::Widget& w : t->ui.widgets) {
     if (w.parent != bar) continue;

@@ -51,11 +51,11 @@ ToolChoice Choice(const GameWindow& w) {
   const context::Controls& c = w.game.controls;
   return {static_cast<int>(w.game.state.currentTool),
           w.game.state.toolFootprint,
-          c.buildcurrent->caption,
-          c.buildprice->caption,
-          c.Label4->caption,
-          shell::IsShown(*c.tileinfo),
-          c.haber->caption,
+          c.build.buildcurrent->caption,
+          c.build.buildprice->caption,
+          c.build.Label4->caption,
+          shell::IsShown(*c.tile.tileinfo),
+          c.message.haber->caption,
           w.platform.effects};
 }
 
@@ -78,10 +78,10 @@ TEST(ToolKeys, EachChoosesItsToolAsAClickOnItsLabelDoes) {
     // Start from another tool, so that choosing this one changes something.
     byKey->game.state.currentTool = byClick->game.state.currentTool = c.tool == 9 ? 8 : 9;
     Press(*byKey, c.key);
-    ClickOn(*byClick, *byClick->game.controls.command1[static_cast<std::size_t>(c.tool - 1)]);
+    ClickOn(*byClick, *byClick->game.controls.build.command1[static_cast<std::size_t>(c.tool - 1)]);
     EXPECT_EQ(byKey->game.state.currentTool, c.tool);
-    EXPECT_EQ(byKey->game.controls.buildcurrent->caption.rfind(c.current, 0), 0u)
-        << byKey->game.controls.buildcurrent->caption;
+    EXPECT_EQ(byKey->game.controls.build.buildcurrent->caption.rfind(c.current, 0), 0u)
+        << byKey->game.controls.build.buildcurrent->caption;
     EXPECT_EQ(byKey->platform.effects, std::vector<std::string>{"sound2.wav"});
     EXPECT_EQ(Choice(*byKey), Choice(*byClick));
   }
@@ -91,10 +91,10 @@ TEST(ToolKeys, IChoosesTheInformationToolAsINFODoes) {
   auto byKey = test_support::MakeGameWindow();
   auto byClick = test_support::MakeGameWindow();
   Press(*byKey, "I");
-  ClickOn(*byClick, *byClick->game.controls.inform);
+  ClickOn(*byClick, *byClick->game.controls.build.inform);
   EXPECT_EQ(byKey->game.state.currentTool, 10);
-  EXPECT_EQ(byKey->game.controls.Label4->caption, "INFO MODE");
-  EXPECT_TRUE(shell::IsShown(*byKey->game.controls.tileinfo));
+  EXPECT_EQ(byKey->game.controls.build.Label4->caption, "INFO MODE");
+  EXPECT_TRUE(shell::IsShown(*byKey->game.controls.tile.tileinfo));
   EXPECT_EQ(Choice(*byKey), Choice(*byClick));
 }
 
@@ -104,13 +104,13 @@ TEST(ToolKeys, FromInfoModeABuildToolKeyGoesBackToBuildMode) {
   auto byKey = test_support::MakeGameWindow();
   auto byClick = test_support::MakeGameWindow();
   Press(*byKey, "I");
-  ClickOn(*byClick, *byClick->game.controls.inform);
+  ClickOn(*byClick, *byClick->game.controls.build.inform);
   Press(*byKey, "F");
-  ClickOn(*byClick, *byClick->game.controls.building);
-  ClickOn(*byClick, *byClick->game.controls.command1[8]);
+  ClickOn(*byClick, *byClick->game.controls.build.building);
+  ClickOn(*byClick, *byClick->game.controls.build.command1[8]);
   EXPECT_EQ(byKey->game.state.currentTool, 9);
-  EXPECT_EQ(byKey->game.controls.Label4->caption, "BUILD MODE");
-  EXPECT_FALSE(shell::IsShown(*byKey->game.controls.tileinfo));
+  EXPECT_EQ(byKey->game.controls.build.Label4->caption, "BUILD MODE");
+  EXPECT_FALSE(shell::IsShown(*byKey->game.controls.tile.tileinfo));
   EXPECT_EQ(Choice(*byKey), Choice(*byClick));
 }
 
@@ -124,7 +124,7 @@ TEST(ToolKeys, ALockedToolIgnoresItsKey) {
   }
   EXPECT_TRUE(w->platform.effects.empty());
   // Unlocked, it answers.
-  w->game.controls.command1[2]->visible = true;
+  w->game.controls.build.command1[2]->visible = true;
   Press(*w, "S");
   EXPECT_EQ(w->game.state.currentTool, 3);
 }
@@ -148,7 +148,7 @@ TEST(WindowKeys, IgnoredUnderAMessageBoxAndWhileTheNameBoxHasFocus) {
       w->Run(100);
       shell::KeyReleased(w->ui, key);
       EXPECT_EQ(w->game.state.currentTool, 9);
-      EXPECT_FALSE(w->game.controls.keyhelp->visible);
+      EXPECT_FALSE(w->game.controls.keys.keyhelp->visible);
       EXPECT_TRUE(w->platform.screenshots.empty());
       EXPECT_EQ(w->ui.map.left, -592);
       EXPECT_EQ(w->ui.map.top, -228);
@@ -162,7 +162,7 @@ TEST(WindowKeys, TheDemonstrationAnswersOnlyEscapeF1AndF12) {
   w->game.dataFolder = test_support::Folder().string();
   w->PointerAt(400, 300);
   w->session.gameMode = core::kDemonstrationMode;
-  w->game.controls.Frame20->visible = true;
+  w->game.controls.bars.Frame20->visible = true;
   w->game.state.currentTool = 10;
   for (const char* key : {"R", "H", "X", "Left", "Up", "Return", "P", "Pause"}) {
     shell::KeyPressed(w->ui, key);
@@ -174,12 +174,12 @@ TEST(WindowKeys, TheDemonstrationAnswersOnlyEscapeF1AndF12) {
     EXPECT_FALSE(w->game.paused) << key;
   }
   Press(*w, "F1");
-  EXPECT_TRUE(w->game.controls.keyhelp->visible);
+  EXPECT_TRUE(w->game.controls.keys.keyhelp->visible);
   Press(*w, "F12");
   EXPECT_EQ(w->platform.screenshots.size(), 1u);
   // Escape closes the help first, then ends the show as the banner does.
   Press(*w, "Escape");
-  EXPECT_FALSE(w->game.controls.keyhelp->visible);
+  EXPECT_FALSE(w->game.controls.keys.keyhelp->visible);
   EXPECT_FALSE(w->ui.closeRequested);
   Press(*w, "Escape");
   EXPECT_TRUE(w->ui.closeRequested);
@@ -190,8 +190,8 @@ TEST(WindowKeys, TheDemonstrationAnswersOnlyEscapeF1AndF12) {
 std::string ShownPanels(const GameWindow& w) {
   const context::Controls& c = w.game.controls;
   std::string shown;
-  for (const shell::Widget* p :
-       {c.gamemenu, c.showpref, c.statusframe, c.bilgi, c.framesave, c.frameload, c.keyhelp})
+  for (const shell::Widget* p : {c.menu.gamemenu, c.prefs.showpref, c.status.statusframe, c.info.bilgi,
+                                 c.save.framesave, c.load.frameload, c.keys.keyhelp})
     if (shell::IsShown(*p)) shown += (shown.empty() ? "" : " ") + p->name;
   return shown;
 }
@@ -203,7 +203,7 @@ TEST(PauseKeys, PAndPauseStopAndRestartTheGame) {
     auto w = test_support::MakeGameWindow();
     Press(*w, key);
     EXPECT_TRUE(w->game.paused);
-    EXPECT_EQ(w->game.controls.haber->caption, "PAUSED");
+    EXPECT_EQ(w->game.controls.message.haber->caption, "PAUSED");
     const double tick = w->game.state.monthTick;
     w->Run(5000);
     EXPECT_EQ(w->game.state.monthTick, tick) << "the month does not go on while paused";
@@ -214,8 +214,8 @@ TEST(PauseKeys, PAndPauseStopAndRestartTheGame) {
   }
   // While the save name box has the focus, P is a letter of the name.
   auto w = test_support::MakeGameWindow();
-  w->ui.focus = w->game.controls.savename;
-  w->game.controls.framesave->visible = true;
+  w->ui.focus = w->game.controls.save.savename;
+  w->game.controls.save.framesave->visible = true;
   Press(*w, "P");
   EXPECT_FALSE(w->game.paused);
 }
@@ -245,7 +245,7 @@ TEST(EscapeKey, ClosesThePanelsFromTheTopDownThenOpensTheGameMenu) {
     Press(*w, "Escape");
     EXPECT_EQ(ShownPanels(*w), want);
     if (std::string(want) == "gamemenu showpref") {
-      EXPECT_TRUE(g.controls.Frame13->visible) << "the legend is back";
+      EXPECT_TRUE(g.controls.bars.Frame13->visible) << "the legend is back";
     }
   }
 }
@@ -256,8 +256,8 @@ TEST(EscapeKey, ClosesAnOpenDropDownListBeforeThePanelItIsOn) {
   auto w = test_support::MakeGameWindow();
   context::Game& g = w->game;
   render::OpenPreferences(g);
-  ClickOn(*w, *g.controls.Combo1);
-  ASSERT_EQ(shell::OpenDropDown(w->ui), g.controls.Combo1);
+  ClickOn(*w, *g.controls.prefs.Combo1);
+  ASSERT_EQ(shell::OpenDropDown(w->ui), g.controls.prefs.Combo1);
   const std::pair<int, int> view{w->ui.map.left, w->ui.map.top};
   Press(*w, "Down");
   EXPECT_EQ(shell::HighlightedEntry(w->ui), 1);
@@ -303,8 +303,8 @@ TEST(ReturnKey, SavesFromTheNameBoxAsSaveDoes) {
   shell::TextTyped(w->ui, "town");
   Press(*w, "Return");
   EXPECT_TRUE(std::filesystem::exists(folder / "town.sav"));
-  EXPECT_FALSE(w->game.controls.framesave->visible);
-  EXPECT_EQ(w->game.controls.haber->caption, "Game saved");
+  EXPECT_FALSE(w->game.controls.save.framesave->visible);
+  EXPECT_EQ(w->game.controls.message.haber->caption, "Game saved");
 
   // Keypad Enter too; a refused name leaves the dialog open with the message box, which Return then closes.
   setup::OpenGameMenu(w->game);
@@ -312,29 +312,29 @@ TEST(ReturnKey, SavesFromTheNameBoxAsSaveDoes) {
   shell::TextTyped(w->ui, "../out");
   Press(*w, "Keypad Enter");
   EXPECT_TRUE(w->ui.messageBox.visible);
-  EXPECT_TRUE(w->game.controls.framesave->visible);
+  EXPECT_TRUE(w->game.controls.save.framesave->visible);
   Press(*w, "Return");
   EXPECT_FALSE(w->ui.messageBox.visible);
-  EXPECT_TRUE(w->game.controls.framesave->visible);
+  EXPECT_TRUE(w->game.controls.save.framesave->visible);
 
   // Without the name box's focus Return saves nothing.
   w->ui.focus = nullptr;
   shell::TextTyped(w->ui, "x");
-  w->game.controls.savename->caption = "other";
+  w->game.controls.save.savename->caption = "other";
   Press(*w, "Return");
   EXPECT_FALSE(std::filesystem::exists(folder / "other.sav"));
 }
 
 TEST(KeyHelp, F1ShowsAndHidesItAndItsCloseButtonClosesIt) {
   auto w = test_support::MakeGameWindow();
-  shell::Widget& help = *w->game.controls.keyhelp;
+  shell::Widget& help = *w->game.controls.keys.keyhelp;
   Press(*w, "F1");
   EXPECT_TRUE(shell::IsShown(help));
   EXPECT_EQ(w->platform.effects, std::vector<std::string>{"sound1.wav"});
   Press(*w, "F1");
   EXPECT_FALSE(shell::IsShown(help));
   Press(*w, "F1");
-  ClickOn(*w, *w->game.controls.keyhelpClose);
+  ClickOn(*w, *w->game.controls.keys.keyhelpClose);
   EXPECT_FALSE(shell::IsShown(help));
 }
 
@@ -343,10 +343,10 @@ TEST(KeyHelp, F1ShowsAndHidesItAndItsCloseButtonClosesIt) {
 TEST(KeyHelp, FitsOverTheMapAndDrawsOverTheOtherPanels) {
   auto w = test_support::MakeGameWindow();
   const context::Controls& c = w->game.controls;
-  const shell::Widget& help = *c.keyhelp;
+  const shell::Widget& help = *c.keys.keyhelp;
   EXPECT_GE(help.x, 0);
   EXPECT_GE(help.y, 37);
-  EXPECT_LE(help.x + help.w, c.sidePanel->x);
+  EXPECT_LE(help.x + help.w, c.side.sidePanel->x);
   EXPECT_LE(help.y + help.h, 600);
   render::OpenStatusReport(w->game);
   Press(*w, "F1");
@@ -392,9 +392,9 @@ TEST(BoundKeys, EachActionAnswersItsNewKeyAndTheOldOneNothing) {
   w.Press("H");
   EXPECT_EQ(w.game.state.currentTool, 1) << "the residence's old key does nothing";
   w.Press("F1");
-  EXPECT_FALSE(w.game.controls.keyhelp->visible);
+  EXPECT_FALSE(w.game.controls.keys.keyhelp->visible);
   w.Press("K");
-  EXPECT_TRUE(w.game.controls.keyhelp->visible);
+  EXPECT_TRUE(w.game.controls.keys.keyhelp->visible);
   w.Press("K");
   w.Press("A");
   EXPECT_EQ(w.ui.map.left, -592 + 64);
@@ -460,18 +460,18 @@ TEST(SpeedKeys, DoWhatThePreferencesButtonsDo) {
         w->game.state.gameSpeed = c.start;
         w->game.state.ticksPerMonth = 30;
       }
-      ClickOn(*byButton, *byButton->game.controls.Command5);
+      ClickOn(*byButton, *byButton->game.controls.side.Command5);
       const bool faster = c.end < c.start || (c.end == c.start && c.start == 16);
-      ClickOn(*byButton,
-              faster ? *byButton->game.controls.gamespeedplus : *byButton->game.controls.gamespeedminus);
-      if (panelOpen) ClickOn(*byKey, *byKey->game.controls.Command5);
-      byKey->game.controls.gamespeed->caption = "(unwritten)";
+      ClickOn(*byButton, faster ? *byButton->game.controls.prefs.gamespeedplus
+                                : *byButton->game.controls.prefs.gamespeedminus);
+      if (panelOpen) ClickOn(*byKey, *byKey->game.controls.side.Command5);
+      byKey->game.controls.prefs.gamespeed->caption = "(unwritten)";
       Press(*byKey, c.key);
       EXPECT_EQ(byKey->game.state.gameSpeed, c.end);
       EXPECT_EQ(byKey->game.state.gameSpeed, byButton->game.state.gameSpeed);
       EXPECT_EQ(byKey->game.state.ticksPerMonth, 30) << "the running month keeps its length";
-      EXPECT_EQ(byKey->game.controls.haber->caption, std::string("Game speed: ") + c.name);
-      EXPECT_EQ(byKey->game.controls.gamespeed->caption, c.name);
+      EXPECT_EQ(byKey->game.controls.message.haber->caption, std::string("Game speed: ") + c.name);
+      EXPECT_EQ(byKey->game.controls.prefs.gamespeed->caption, c.name);
     }
   }
   // Not in the demonstration, nor under a message box.
@@ -499,10 +499,10 @@ TEST(OptionsKey, OAndTheGameMenuOpenThePanelAndEscapeClosesIt) {
   Press(*w, "o");
   EXPECT_FALSE(shell::IsShown(panel));
 
-  ClickOn(*w, *w->game.controls.gmmenu);
+  ClickOn(*w, *w->game.controls.side.gmmenu);
   ClickOn(*w, *w->game.optionsPanel.gameMenuEntry);
   EXPECT_TRUE(shell::IsShown(panel));
-  EXPECT_FALSE(shell::IsShown(*w->game.controls.gamemenu));
+  EXPECT_FALSE(shell::IsShown(*w->game.controls.menu.gamemenu));
   Press(*w, "F1");
   EXPECT_EQ(ShownPanels(*w), "keyhelp") << "the key list over it";
   Press(*w, "Escape");

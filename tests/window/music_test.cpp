@@ -47,7 +47,7 @@ std::vector<std::pair<int, int>> TunesStarted(GameWindow& w, int seconds) {
 }
 
 void Choose(GameWindow& w, const std::string& entry) {
-  shell::Widget& list = *w.game.controls.Combo1;
+  shell::Widget& list = *w.game.controls.prefs.Combo1;
   for (int i = 0; i < static_cast<int>(list.items.size()); ++i)
     if (list.items[static_cast<std::size_t>(i)] == entry) shell::SelectItem(list, i);
   ASSERT_EQ(shell::SelectedItem(list), entry);
@@ -148,7 +148,7 @@ TEST(MusicSchedule, ChoosingTheShownTrackAgainRestartsItAtTheNextTick) {
 TEST(MusicSchedule, ClickingTheShownTrackInTheListAgainRestartsIt) {
   auto w = test_support::MakeGameWindow();
   render::OpenPreferences(w->game);
-  const shell::Widget& list = *w->game.controls.Combo1;
+  const shell::Widget& list = *w->game.controls.prefs.Combo1;
   auto pick = [&w, &list](int entry) {
     shell::MouseDown(w->ui, shell::WindowX(list) + 5, shell::WindowY(list) + 5);
     const shell::Rect row = shell::DropDownRow(list, entry);
@@ -211,7 +211,7 @@ TEST(MusicOnOpening, ANewGameSelectsAutoPlayAndTheFirstTuneFollowsWithinASecond)
   t->game.state.musicTrack = 4;
   window::OpenGameWindow(t->game);
   const context::Controls& c = t->game.controls;
-  EXPECT_EQ(shell::SelectedItem(*c.Combo1), "Auto play");
+  EXPECT_EQ(shell::SelectedItem(*c.prefs.Combo1), "Auto play");
   EXPECT_EQ(t->game.state.musicTrack, 0);
   EXPECT_TRUE(c.Timer100->Enabled());
   EXPECT_TRUE(t->platform.musicCommands.empty());
@@ -225,7 +225,7 @@ TEST(MusicOnOpening, AWindowOpenedForALoadLeavesTheListEmptyAndPlaysNothing) {
   t->session.loadPending = 1;
   window::OpenGameWindow(t->game);
   const context::Controls& c = t->game.controls;
-  EXPECT_EQ(c.Combo1->selected, -1);
+  EXPECT_EQ(c.prefs.Combo1->selected, -1);
   EXPECT_FALSE(c.Timer100->Enabled());
   shell::AdvanceTo(t->timers, t->timers.now + 10 * 1000);
   EXPECT_TRUE(t->platform.musicCommands.empty());

@@ -41,7 +41,7 @@ struct ScreenshotWindow {
     shell::KeyPressed(w->ui, "F12");
     shell::KeyReleased(w->ui, "F12");
   }
-  std::string Notice() const { return w->game.controls.haber->caption; }
+  std::string Notice() const { return w->game.controls.message.haber->caption; }
 };
 
 TEST(ScreenshotKey, NamesThePictureForTheLocalTimeInAScreenshotsFolderItMakes) {
