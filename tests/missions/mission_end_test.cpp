@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "missions/goal_check.h"
 #include "missions/mission_fixture.h"
@@ -187,9 +188,8 @@ TEST(MissionReturn, AWinReturnsToTheNextBriefingAfterOneSecond) {
       std::ranges::find(t->reported, context::EventKind::population, &context::Event::kind);
   ASSERT_NE(population, t->reported.end());
   EXPECT_EQ(population->value, 1600);
-  EXPECT_EQ(t->game.controls.top.pop1->caption, "Population:1600");
-  EXPECT_EQ(t->game.controls.result.mscompfrm->x, 200);
-  EXPECT_EQ(t->game.controls.result.mscompfrm->y, 200);
+  EXPECT_EQ(test_support::Reported(t->reported, context::EventKind::result),
+            std::vector<std::string>{"MISSION COMPLETED"});
   EXPECT_EQ(t->session.returnToCampaign, 0) << "not before the delay";
 
   t->s.population = 1700;  // the second that follows still changes the town
@@ -209,8 +209,8 @@ TEST(MissionReturn, ALossReturnsToTheFrontEndAfterOneSecondAndNothingElse) {
   t->s.population = 999;
   missions::CheckMissionGoals(t->game);
   t->Show();
-  EXPECT_EQ(t->game.controls.result.mscompfrm->x, 200);
-  EXPECT_EQ(t->game.controls.result.mscompfrm->y, 200);
+  EXPECT_EQ(test_support::Reported(t->reported, context::EventKind::result),
+            std::vector<std::string>{"MISSION FAILED"});
   const std::string population = t->game.controls.top.pop1->caption;
   t->s.population = 1700;
   t->Run(999);

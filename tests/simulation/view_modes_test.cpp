@@ -80,6 +80,12 @@ struct ViewTown : construction_test::Town {
     const shell::Widget& letter = *game.controls.side.seer[static_cast<std::size_t>(i)];
     shell::MouseDown(ui, shell::WindowX(letter) + letter.w / 2, shell::WindowY(letter) + letter.h / 2);
   }
+  // The view the rules reported last; -1 when none.
+  int ReportedView() const {
+    for (auto e = reported.rbegin(); e != reported.rend(); ++e)
+      if (e->kind == context::EventKind::viewChanged) return static_cast<int>(e->value);
+    return -1;
+  }
   // Forgets everything painted so far: only what the next redraw paints shows afterwards.
   void WipeSurface() { shell::Clear(game.picScroll, kNothingYet); }
   std::uint32_t Shown(Tile t) const {
@@ -163,9 +169,7 @@ TEST(AccessView, PaintsEveryTileByItsKindAndAccess) {
         }
       }
     }
-    EXPECT_EQ(t->game.controls.side.currentview->caption,
-              (std::array<const char*, 6>{"", "Market access", "School access", "Tavern access",
-                                          "Church access", "Doctor access"}[static_cast<std::size_t>(k)]));
+    EXPECT_EQ(t->ReportedView(), k);
   }
 }
 
@@ -343,7 +347,7 @@ TEST(NormalView, RestoresEveryBuildingFromEachAccessView) {
     t->View(0);
     EXPECT_EQ(t->s.tilePicture.cells, placed.pictures.cells);
     EXPECT_EQ(t->s.drawOnTop.cells, placed.onTop.cells);
-    EXPECT_EQ(t->game.controls.side.currentview->caption, "Normal view");
+    EXPECT_EQ(t->ReportedView(), 0);
   }
 }
 
