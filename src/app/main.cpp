@@ -11,7 +11,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include "app/command_line.h"
 #include "context/game.h"
@@ -20,6 +19,7 @@
 #include "persistence/file_io.h"
 #include "persistence/game_file.h"
 #include "persistence/options_file.h"
+#include "persistence/stale_temporaries.h"
 #include "shell/recorder.h"
 #include "shell/script.h"
 #include "shell/sdl/backend.h"
@@ -29,6 +29,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A script or a recording of hours of play is a few megabytes; a larger file is not one.
+constexpr std::size_t kMostScriptBytes = 256u << 20;
 
 // $XDG_DATA_HOME/varnholt, or ~/.local/share/varnholt; empty when neither can be known.
 std::string DefaultDataFolder() {
@@ -62,15 +65,6 @@ std::string LocalDate() {
   char text[32] = "";
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
   return text;
-}
-
-bool ReadFile(const std::string& path, std::string& contents) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  contents = text.str();
-  return !in.bad();
 }
 
 // How long each step of the start took, printed when VARNHOLT_TIMING is set, for measuring start-up.
@@ -172,25 +166,26 @@ std::string PrepareDataFolder(const app::CommandLine& commandLine) {
                  ec ? ": " : "", ec ? ec.message().c_str() : "");
     return {};
   }
-  persistence::RemoveStaleTemporaryFiles(dataFolder);
+  persistence::RemoveStaleTemporaryFiles(dataFolder, persistence::IsDataFileName);
   return dataFolder;
 }
 
-// A headless script is read and checked before anything opens, so a typo fails at once. False (after
-// naming the line and the reason) when it cannot be read or parsed; no path, no commands.
-bool ReadScript(const std::string& path, std::vector<shell::ScriptCommand>& script) {
-  if (path.empty()) return true;
+// A headless script is read and checked before anything opens, so a typo fails at once. The exit code
+// when the program ends here (after naming the reason): a path that is no readable file is a bad
+// argument; a line that cannot be parsed is named with its number.
+std::optional<int> ReadScript(const std::string& path, std::vector<shell::ScriptCommand>& script) {
+  if (path.empty()) return std::nullopt;
   std::string text;
-  if (!ReadFile(path, text)) {
-    std::fprintf(stderr, "script:0: cannot read %s\n", path.c_str());
-    return false;
+  if (const std::string error = persistence::ReadWholeFile(path, text, kMostScriptBytes); !error.empty()) {
+    std::fprintf(stderr, "varnholt: --script: %s\n", error.c_str());
+    return app::kBadCommandLineExit;
   }
   shell::ScriptError scriptError;
   if (!shell::ParseScript(text, script, scriptError)) {
     std::fprintf(stderr, "script:%d: %s\n", scriptError.line, scriptError.reason.c_str());
-    return false;
+    return 1;
   }
-  return true;
+  return std::nullopt;
 }
 
 // The player's options, read now (a damaged file is reported and kept to be told in the window) and
@@ -199,6 +194,7 @@ void ReadPlayerOptions(const app::CommandLine& commandLine, const std::string& o
                        core::Session& session) {
   session.optionsFolder = optionsFolder;
   if (!optionsFolder.empty()) {
+    persistence::RemoveStaleTemporaryFiles(optionsFolder, persistence::IsOptionsFileName);
     const persistence::OptionsReading reading =
         persistence::ReadOptionsFile(optionsFolder, session.options, shell::sdl::KeyName);
     if (reading.state == persistence::OptionsState::damaged) {
@@ -316,6 +312,8 @@ int main(int argc, char** argv) {
   const StartTiming timing;
   app::CommandLine commandLine;
   if (const std::optional<int> exitCode = ReadCommandLine(argc, argv, commandLine)) return *exitCode;
+  std::vector<shell::ScriptCommand> script;
+  if (const std::optional<int> exitCode = ReadScript(commandLine.script, script)) return *exitCode;
   const std::uint64_t seed = ChooseSeed(commandLine);
 
   Recording recording;
@@ -326,8 +324,6 @@ int main(int argc, char** argv) {
 
   const std::string dataFolder = PrepareDataFolder(commandLine);
   if (dataFolder.empty()) return 1;
-  std::vector<shell::ScriptCommand> script;
-  if (!ReadScript(commandLine.script, script)) return 1;
 
   core::Session session;
   ReadPlayerOptions(commandLine, optionsFolder, session);

@@ -1,14 +1,14 @@
 #include "persistence/file_io.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <string_view>
+
+#include "shell/regular_file.h"
 
 namespace persistence {
 
@@ -20,24 +20,6 @@ std::string Failure(const char* what, const std::filesystem::path& path, int err
 
 constexpr std::string_view kTemporaryEnd = ".tmp";
 
-// The id of the process that wrote a temporary file named "NAME.PID.tmp"; 0 for any other name.
-pid_t WriterOf(std::string_view name) {
-  if (name.size() <= kTemporaryEnd.size() || !name.ends_with(kTemporaryEnd)) return 0;
-  name.remove_suffix(kTemporaryEnd.size());
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return 0;
-  const std::string_view digits = name.substr(dot + 1);
-  if (digits.front() == '0') return 0;  // never written by ReplaceFile, which prints no leading zero
-  pid_t pid = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-  if (error != std::errc{} || end != digits.data() + digits.size() || pid <= 0) return 0;
-  return pid;
-}
-
-bool IsRunning(pid_t pid) {
-  return ::kill(pid, 0) == 0 || errno == EPERM;
-}
-
 }  // namespace
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
@@ -48,25 +30,10 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
   return path.parent_path() / name;
 }
 
-int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
-  std::error_code ec;
-  std::filesystem::directory_iterator entries(folder, ec);
-  if (ec) return 0;
-  int removed = 0;
-  const pid_t self = ::getpid();
-  for (; entries != std::filesystem::directory_iterator{}; entries.increment(ec)) {
-    if (ec) break;
-    const pid_t writer = WriterOf(entries->path().filename().native());
-    if (writer == 0 || entries->symlink_status(ec).type() != std::filesystem::file_type::regular) continue;
-    if (writer != self && IsRunning(writer)) continue;  // maybe another copy of the game, saving now
-    if (std::filesystem::remove(entries->path(), ec)) ++removed;
-  }
-  return removed;
-}
-
 std::string ReplaceFile(const std::filesystem::path& path, const std::string& contents) {
   const std::filesystem::path temporary = TemporaryPathFor(path);
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // O_NONBLOCK: a pipe someone left at the temporary name fails at once instead of waiting for a reader.
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return Failure("cannot create", temporary, errno);
 
   std::string error;
@@ -91,14 +58,13 @@ std::string ReplaceFile(const std::filesystem::path& path, const std::string& co
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path, std::string& contents, std::size_t maxBytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = shell::OpenWithoutWaiting(path);
   if (fd < 0) return Failure("cannot open", path, errno);
+  if (std::string why; !shell::KeepIfRegular(fd, why)) return "cannot read '" + path.string() + "': " + why;
   struct stat info {};
   int error = 0;
   if (::fstat(fd, &info) != 0) {
     error = errno;
-  } else if (!S_ISREG(info.st_mode)) {
-    error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
   } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
     error = EFBIG;
   }

@@ -13,12 +13,6 @@ std::string ReplaceFile(const std::filesystem::path& path, const std::string& co
 // id keeps two running copies of the game from writing into the same temporary file.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 
-// Removes the temporary files a write cut short (the program killed, the machine off) left in `folder`:
-// only regular files named as TemporaryPathFor names them, and only those of processes no longer running
-// (a file of this process's id is an older process's, as nothing has been written yet at the start).
-// Anything it cannot remove is left where it is. Returns how many it removed.
-int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
-
 // Reads the whole file into `contents`; a file larger than `maxBytes` is refused rather than read into
 // memory. Returns an error text, empty on success.
 std::string ReadWholeFile(const std::filesystem::path& path, std::string& contents, std::size_t maxBytes);

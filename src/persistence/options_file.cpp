@@ -32,6 +32,28 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
+// At most kMostQuoted characters of `text`, and an ellipsis when there were more: a long line quoted whole
+// would push the reason out of the message box.
+constexpr std::size_t kMostQuoted = 60;
+
+std::string Clipped(std::string_view text) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (++characters > kMostQuoted) return std::string(text.substr(0, i)) + "\u2026";
+  }
+  return std::string(text);
+}
+
+// The value of a line: what follows "=", without a comment. A "#" after a space or a tab starts one; a
+// "#" at the start of the value is the value itself (the key of that name).
+std::string_view ValueOf(std::string_view afterEquals) {
+  std::string_view value = Trim(afterEquals);
+  for (std::size_t i = 1; i < value.size(); ++i)
+    if (value[i] == '#' && (value[i - 1] == ' ' || value[i - 1] == '\t')) return Trim(value.substr(0, i));
+  return value;
+}
+
 // The line of the first byte that is not UTF-8 text (control characters other than tab, carriage return
 // and line feed included), or 0 when the whole text is.
 int FirstLineNotText(std::string_view text) {
@@ -72,12 +94,13 @@ std::vector<Setting> Settings(std::string_view text, std::vector<Problem>& probl
     const std::size_t equals = raw.find('=');
     if (equals == std::string_view::npos) {
       // Put together piece by piece: gcc 12 takes the one-expression form for an overlapping copy.
-      std::string reason(raw);
+      std::string reason = Clipped(raw);
       reason += " is not a line of the form name = value";
       problems.push_back({line, std::move(reason)});
       continue;
     }
-    settings.push_back({line, Lower(Trim(raw.substr(0, equals))), std::string(Trim(raw.substr(equals + 1)))});
+    settings.push_back(
+        {line, Lower(Trim(raw.substr(0, equals))), std::string(ValueOf(raw.substr(equals + 1)))});
   }
   return settings;
 }
@@ -140,7 +163,7 @@ std::optional<core::KeyAction> ActionNamed(std::string_view name) {
 }
 
 std::string Quoted(const Setting& s) {
-  return s.value.empty() ? s.name + " =" : s.name + " = " + s.value;
+  return Clipped(s.value.empty() ? s.name + " =" : s.name + " = " + s.value);
 }
 
 // The keys the file asks for, each taken unless it is no key, a key the window keeps, or one another
@@ -182,7 +205,7 @@ void ReadKeys(const std::vector<Setting>& asked, const KeyNameCheck& keyName, co
           if (j != i && core::SameKey(k, keys.keys[i]))
             other = std::string(kKeyPrefix) + core::Info(core::KeyActionAt(j)).name;
       const core::KeyActionInfo& info = core::Info(core::KeyActionAt(i));
-      problems.push_back({lineOf[i], std::string(kKeyPrefix) + info.name + " = " + wanted[i] +
+      problems.push_back({lineOf[i], Clipped(std::string(kKeyPrefix) + info.name + " = " + wanted[i]) +
                                          " is taken by " + other + "; " + info.defaultKey + " stays"});
       back.push_back(i);
     }
@@ -205,6 +228,26 @@ std::string Message(const std::string& fileName, std::vector<Problem> problems, 
   return text + " The file stays as it is until you change an option.";
 }
 
+// An editor's UTF-8 byte-order mark at the start of the file is no part of its first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The settings with each name once, at its last line: a name set again is a problem of the later line,
+// whose value counts (the version line's too).
+std::vector<Setting> LastOfEachName(std::vector<Setting> settings, std::vector<Problem>& problems) {
+  std::vector<Setting> last;
+  for (Setting& s : settings) {
+    const auto earlier = std::ranges::find(last, s.name, &Setting::name);
+    if (earlier == last.end()) {
+      last.push_back(std::move(s));
+      continue;
+    }
+    problems.push_back({s.line, Clipped(s.name) + " is set again (before on line " +
+                                    std::to_string(earlier->line) + "); this line counts"});
+    *earlier = std::move(s);
+  }
+  return last;
+}
+
 // The whole reading: every setting, or the defaults with the one problem that spoils the whole file.
 OptionsReading Read(std::string_view text, const std::string& fileName, core::Options& options,
                     const KeyNameCheck& keyName) {
@@ -214,12 +257,13 @@ OptionsReading Read(std::string_view text, const std::string& fileName, core::Op
     options = core::Options{};
     return OptionsReading{OptionsState::damaged, Message(fileName, {{line, std::move(reason)}}, true)};
   };
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   if (const int line = FirstLineNotText(text); line != 0) return whole(line, "this is not text");
-  std::vector<Setting> settings = Settings(text, problems);
+  std::vector<Setting> settings = LastOfEachName(Settings(text, problems), problems);
   const auto version = std::ranges::find(settings, std::string("version"), &Setting::name);
   if (version == settings.end()) return whole(0, "there is no version line");
   if (Whole(version->value) != kOptionsVersion)
-    return whole(version->line, "version " + version->value + " is not one this game knows");
+    return whole(version->line, "version " + Clipped(version->value) + " is not one this game knows");
   std::vector<Setting> keys;
   for (const Setting& s : settings) {
     if (&s == &*version) continue;
@@ -233,6 +277,15 @@ OptionsReading Read(std::string_view text, const std::string& fileName, core::Op
   ReadKeys(keys, keyName, options.keys, problems);
   if (problems.empty()) return {OptionsState::read, {}};
   return {OptionsState::damaged, Message(fileName, std::move(problems), false)};
+}
+
+// The file a write replaces: the options file, or the file it links to when it is a link to one (a
+// dotfile manager's link stays a link, and its target takes the new options).
+std::filesystem::path PathToReplace(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(path, ec)) return path;
+  const std::filesystem::path target = std::filesystem::canonical(path, ec);
+  return !ec && std::filesystem::is_regular_file(target, ec) ? target : path;
 }
 
 const char* OnOffText(bool on) {
@@ -282,7 +335,7 @@ FileResult WriteOptionsFile(const core::Options& options, const std::filesystem:
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) return {"cannot make the folder '" + folder.string() + "': " + ec.message()};
-  return {ReplaceFile(folder / kOptionsFileName, OptionsText(options))};
+  return {ReplaceFile(PathToReplace(folder / kOptionsFileName), OptionsText(options))};
 }
 
 }  // namespace persistence

@@ -91,6 +91,14 @@ for args in "--bogus" "--scale 0" "--scale abc" "--new-game puzzle:11" "--new-ga
   [ $code -eq 2 ] || fail "'$args' exited $code, not 2"
   grep -q '^usage: varnholt' "$work/usage.txt" || fail "'$args' printed no usage"
 done
+# A script that is no readable file is a bad argument too, named with its reason.
+mkdir -p "$work/folder.txt"
+for script in "$work/folder.txt:Is a directory" "$work/missing.txt:No such file"; do
+  "$game" --headless --new-game open --data-dir "$work/data" --script "${script%%:*}" 2>"$work/unreadable.txt"
+  code=$?
+  [ $code -eq 2 ] || fail "--script ${script%%:*} exited $code, not 2"
+  grep -q "${script%%:*}.*${script#*:}" "$work/unreadable.txt" || { cat "$work/unreadable.txt" >&2; fail "--script ${script%%:*}: no reason"; }
+done
 "$game" --version | grep -q '^varnholt ' || fail "--version"
 "$game" --help | grep -q '^usage: varnholt' || fail "--help"
 echo "headless smoke: ok"

@@ -18,6 +18,7 @@
 
 #include "persistence/file_io.h"
 #include "persistence/game_file.h"
+#include "persistence/stale_temporaries.h"
 #include "setup/new_game.h"
 #include "support/temp_files.h"
 
@@ -141,7 +142,7 @@ TEST(InterruptedSave, AKillLeavesOneWholeGameAndTheNextStartClearsTheRest) {
       std::string own = target.filename().string() + "." + std::to_string(saver) + ".tmp";
       EXPECT_EQ(names, std::set<std::string>{own}) << "kill " << kill;
     }
-    RemoveStaleTemporaryFiles(dir);
+    RemoveStaleTemporaryFiles(dir, IsDataFileName);
     ASSERT_EQ(Names(dir), std::set<std::string>{"town.sav"}) << "kill " << kill;
   }
   std::printf(
@@ -153,59 +154,116 @@ TEST(InterruptedSave, AKillLeavesOneWholeGameAndTheNextStartClearsTheRest) {
 // ---- Clearing at the start
 // ------------------------------------------------------------------------------------------------
 
+// A process that has ended, and one that runs until it is killed.
+struct Writers {
+  pid_t gone = 0, running = 0;
+  Writers() {
+    gone = Child([] {});
+    if (gone > 0) ::waitpid(gone, nullptr, 0);
+    running = Child([] {
+      for (;;) ::pause();
+    });
+  }
+  ~Writers() {
+    if (running <= 0) return;
+    ::kill(running, SIGKILL);
+    ::waitpid(running, nullptr, 0);
+  }
+};
+
+struct Case {
+  std::string name;
+  bool removed;
+};
+
+// Writes every case's file into `dir`, cleans it with `ours` and checks what stayed.
+void ExpectCleaned(const fs::path& dir, const std::vector<Case>& cases, bool (*ours)(std::string_view)) {
+  for (const Case& c : cases) Spit(dir / c.name, "x");
+  int expected = 0;
+  for (const Case& c : cases) expected += c.removed;
+  EXPECT_EQ(RemoveStaleTemporaryFiles(dir, ours), expected);
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+}
+
 TEST(StaleTemporaryFiles, OnlyTheTemporariesOfProcessesGoneAreRemoved) {
   const fs::path dir = Folder();
-  const pid_t gone = Child([] {});
-  ASSERT_GT(gone, 0);
-  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
-  const pid_t running = Child([] {
-    for (;;) ::pause();
-  });
-  ASSERT_GT(running, 0);
-  const std::string g = std::to_string(gone), r = std::to_string(running), self = std::to_string(::getpid());
-
-  struct Case {
-    std::string name;
-    bool removed;
-  };
-  const Case cases[] = {
-      {"town.sav." + g + ".tmp", true},
-      {"config.dat." + g + ".tmp", true},
-      {"mission3.dat." + g + ".tmp", true},
-      {"town.sav." + self + ".tmp", true},  // an older process had this id: this one has written nothing yet
-      {"town.sav." + r + ".tmp", false},    // a running copy of the game may be saving
-      {"town.sav", false},
-      {"town.sav.tmp", false},
-      {"town.sav." + g + ".tmp.sav", false},
-      {"town.sav." + g + ".TMP", false},
-      {"town.sav." + g + "x.tmp", false},
-      {"town.sav.0" + g + ".tmp", false},
-      {"town.sav.-" + g + ".tmp", false},
-      {"town.sav..tmp", false},
-      {"." + g + ".tmp", false},
-      {g + ".tmp", false},
-      {"notes.txt", false},
-  };
-  for (const Case& c : cases) Spit(dir / c.name, "x");
+  const Writers writers;
+  ASSERT_GT(writers.gone, 0);
+  ASSERT_GT(writers.running, 0);
+  const std::string g = std::to_string(writers.gone), r = std::to_string(writers.running),
+                    self = std::to_string(::getpid());
+  ExpectCleaned(dir,
+                {
+                    {"town.sav." + g + ".tmp", true},
+                    {"config.dat." + g + ".tmp", true},
+                    {"mission3.dat." + g + ".tmp", true},
+                    {"town.sav." + self + ".tmp", true},  // an older process had this id: this one has
+                                                          // written nothing yet
+                    {"town.sav." + r + ".tmp", false},    // a running copy of the game may be saving
+                    {"town.sav", false},
+                    {"town.sav.tmp", false},
+                    {"town.sav." + g + ".tmp.sav", false},
+                    {"town.sav." + g + ".TMP", false},
+                    {"town.sav." + g + "x.tmp", false},
+                    {"town.sav.0" + g + ".tmp", false},
+                    {"town.sav.-" + g + ".tmp", false},
+                    {"town.sav..tmp", false},
+                    {"." + g + ".tmp", false},
+                    {g + ".tmp", false},
+                    {"notes.txt", false},
+                },
+                IsDataFileName);
   // Only regular files: a folder or a link of that name is not one a save left.
   fs::create_directory(dir / ("folder.sav." + g + ".tmp"));
   fs::create_symlink(dir / "town.sav", dir / ("link.sav." + g + ".tmp"));
-
-  int expected = 0;
-  for (const Case& c : cases) expected += c.removed;
-  EXPECT_EQ(RemoveStaleTemporaryFiles(dir), expected);
-  for (const Case& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+  EXPECT_EQ(RemoveStaleTemporaryFiles(dir, IsDataFileName), 0);
   EXPECT_TRUE(fs::is_directory(dir / ("folder.sav." + g + ".tmp")));
   EXPECT_TRUE(fs::is_symlink(dir / ("link.sav." + g + ".tmp")));
   EXPECT_EQ(Slurp(dir / "town.sav"), "x");
+}
 
-  ::kill(running, SIGKILL);
-  ::waitpid(running, nullptr, 0);
+// A data folder shared with other programs: their files named like a temporary stay, whatever they are.
+TEST(StaleTemporaryFiles, OnlyTheGamesOwnFilesTemporariesAreRemoved) {
+  const Writers writers;
+  ASSERT_GT(writers.gone, 0);
+  const std::string g = std::to_string(writers.gone);
+  const fs::path data = Folder(), options = Folder();
+  ExpectCleaned(data,
+                {
+                    {"thesis." + g + ".tmp", false},
+                    {"thesis.doc." + g + ".tmp", false},
+                    {"notes.txt." + g + ".tmp", false},
+                    {"config.dat.bak." + g + ".tmp", false},
+                    {"Config.dat." + g + ".tmp", false},
+                    {"mission.dat." + g + ".tmp", false},
+                    {"mission03.dat." + g + ".tmp", false},
+                    {"missionx.dat." + g + ".tmp", false},
+                    {"mission3.dat.old." + g + ".tmp", false},
+                    {"save." + g + ".tmp", false},
+                    {".sav." + g + ".tmp", false},
+                    {"town.savx." + g + ".tmp", false},
+                    {"varnholt.ini." + g + ".tmp", false},  // the options file lives in the options folder
+                    {"town.sav." + g + ".tmp", true},
+                    {"Town.SAV." + g + ".tmp", true},
+                    {"my town.sav." + g + ".tmp", true},
+                    {"config.dat." + g + ".tmp", true},
+                    {"mission10.dat." + g + ".tmp", true},
+                },
+                IsDataFileName);
+  ExpectCleaned(options,
+                {
+                    {"varnholt.ini." + g + ".tmp", true},
+                    {"varnholt.ini.bak." + g + ".tmp", false},
+                    {"other.ini." + g + ".tmp", false},
+                    {"town.sav." + g + ".tmp", false},
+                    {"config.dat." + g + ".tmp", false},
+                },
+                IsOptionsFileName);
 }
 
 TEST(StaleTemporaryFiles, AMissingFolderIsLeftAlone) {
   const fs::path missing = Folder() / "missing";
-  EXPECT_EQ(RemoveStaleTemporaryFiles(missing), 0);
+  EXPECT_EQ(RemoveStaleTemporaryFiles(missing, IsDataFileName), 0);
   EXPECT_FALSE(fs::exists(missing));
 }
 

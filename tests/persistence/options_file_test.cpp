@@ -30,7 +30,7 @@ std::string KnownKey(std::string_view name) {
   if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
   for (const char* key : {"Left", "Right", "Up", "Down", "Escape", "F1", "F12", "Pause", "+", "-", "=",
-                          "Keypad +", "Keypad -", "Return", "Keypad 4", "Space"})
+                          "Keypad +", "Keypad -", "Return", "Keypad 4", "Space", "#"})
     if (core::SameKey(name, key)) return key;
   return {};
 }
@@ -100,6 +100,49 @@ TEST(OptionsFile, ReadsWhatAPlayerWritesByHand) {
   EXPECT_EQ(o.effectsVolume, 100) << "what the file leaves out has its default";
 }
 
+// What an editor or a hand adds around the settings: a byte-order mark, comments after the values (a "#"
+// after a space), and "#" itself as a key's name.
+TEST(OptionsFile, CommentsAfterValuesAndAByteOrderMarkAreNoPartOfTheSettings) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int musicVolume;
+    std::string roadKey;
+  };
+  const Case cases[] = {
+      {"a byte-order mark", "\xEF\xBB\xBFversion = 1\nmusic-volume = 40\n", 40, "R"},
+      {"comments after values", "version = 1   # mine\nmusic-volume = 40\t# quiet\nkey.road = Q # roads\n",
+       40, "Q"},
+      {"the key named #", "version = 1\nmusic-volume = 40\nkey.road = #\n", 40, "#"},
+      {"the key named # with a comment", "version = 1\nmusic-volume = 40\nkey.road =  #  # the hash key\n",
+       40, "#"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    core::Options o;
+    const OptionsReading reading = ReadOptionsText(c.text, "f", o, KnownKey);
+    EXPECT_EQ(reading.state, OptionsState::read) << reading.message;
+    EXPECT_EQ(o.musicVolume, c.musicVolume);
+    EXPECT_EQ(o.keys.keys[Index(core::KeyAction::road)], c.roadKey);
+  }
+}
+
+// The example of the README reads as it stands, copied from its block.
+TEST(OptionsFile, TheReadmesExampleReadsCleanly) {
+  const std::string readme = Slurp(fs::path(VARNHOLT_SOURCE_ASSETS) / ".." / "README.md");
+  const std::size_t file = readme.find("whenever an option changes:\n\n```\n");
+  ASSERT_NE(file, std::string::npos) << "the README's example of the options file";
+  const std::size_t start = readme.find("```\n", file) + 4;
+  const std::string example = readme.substr(start, readme.find("```", start) - start);
+  ASSERT_NE(example.find("version = 1"), std::string::npos) << example;
+  core::Options o;
+  const OptionsReading reading = ReadOptionsText(example, "README", o, KnownKey);
+  EXPECT_EQ(reading.state, OptionsState::read) << reading.message;
+  EXPECT_FALSE(o.display.fullScreen);
+  EXPECT_EQ(o.display.scale, 2);
+  EXPECT_EQ(o.musicVolume, 30);
+}
+
 // Each way a file can be damaged: what is read, the one message with the file's name and the line.
 TEST(OptionsFile, DamagedFilesGiveTheDefaultsForWhatCannotBeReadAndOneMessage) {
   struct Case {
@@ -138,6 +181,17 @@ TEST(OptionsFile, DamagedFilesGiveTheDefaultsForWhatCannotBeReadAndOneMessage) {
        "line 2: loud is not a line of the form name = value", false, 60, 100},
       {"two faults: the first is named", "version = 1\nautosave = maybe\nmusic-volume = 7\n",
        "line 2: autosave = maybe is neither on nor off (and 1 more)", false, 100, 100},
+      {"an option set twice: the last counts", "version = 1\nmusic-volume = 30\nMusic-Volume = 50\n",
+       "line 3: music-volume is set again (before on line 2); this line counts", false, 50, 100},
+      {"a second version line", "version = 1\neffects-volume = 20\nversion = 1\n",
+       "line 3: version is set again (before on line 1); this line counts", false, 100, 20},
+      {"a long line is quoted in part", "version = 1\n" + std::string(60000, 'x') + "\n",
+       "line 2: " + std::string(60, 'x') + "\u2026 is not a line of the form name = value", false, 100, 100},
+      {"a long value is quoted in part", "version = 1\nmusic-volume = " + std::string(5000, '9') + "\n",
+       "line 2: music-volume = " + std::string(45, '9') + "\u2026 is not 0 to 100 in steps of 10", false, 100,
+       100},
+      {"a long version", "version = " + std::string(5000, '1') + "\n",
+       "line 1: version " + std::string(60, '1') + "\u2026 is not one this game knows", true, 100, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -170,6 +224,24 @@ TEST(OptionsFile, DamagedFilesGiveTheDefaultsForWhatCannotBeReadAndOneMessage) {
     EXPECT_EQ(fs::last_write_time(file), written);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
   }
+}
+
+// A dotfile manager keeps the options file as a link into its own folder: a change is written into the
+// file it links to, and the link stays.
+TEST(OptionsFile, ALinkedFileIsWrittenThroughItsLink) {
+  const fs::path dir = Folder();
+  fs::create_directories(dir / "dotfiles");
+  fs::create_directories(dir / "config");
+  Spit(dir / "dotfiles" / "varnholt.ini", "version = 1\nmusic-volume = 10\n");
+  fs::create_symlink(dir / "dotfiles" / "varnholt.ini", dir / "config" / "varnholt.ini");
+  ASSERT_TRUE(WriteOptionsFile(Chosen(), dir / "config").ok());
+  EXPECT_TRUE(fs::is_symlink(dir / "config" / "varnholt.ini"));
+  EXPECT_EQ(Slurp(dir / "dotfiles" / "varnholt.ini"), OptionsText(Chosen()));
+  core::Options read;
+  EXPECT_EQ(ReadOptionsFile(dir / "config", read, KnownKey).state, OptionsState::read);
+  EXPECT_EQ(read, Chosen());
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "config"), fs::directory_iterator{}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "dotfiles"), fs::directory_iterator{}), 1);
 }
 
 TEST(OptionsFile, AFileThatCannotBeReadGivesTheDefaults) {

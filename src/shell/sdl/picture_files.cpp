@@ -41,7 +41,10 @@ std::string PicturePath(const std::string& assetsDir, shell::Sheet sheet, int n)
 }  // namespace
 
 SDL_Surface* LoadPngSurface(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  std::string why;
+  SDL_RWops* file = OpenAssetFile(path, why);
+  if (file == nullptr) return nullptr;
+  SDL_Surface* loaded = IMG_Load_RW(file, 1);
   if (loaded == nullptr) return nullptr;
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
   SDL_FreeSurface(loaded);

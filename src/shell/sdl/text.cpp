@@ -92,9 +92,15 @@ TTF_Font* GetFont(Text& text, const std::string& face, float points, bool bold) 
   if (it != text.fonts.end()) return it->second;
   const std::string& file = face == "serif" ? (bold ? text.serifBold : text.serifRegular)
                                             : (bold ? text.panelBold : text.panelRegular);
-  TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), px);
-  if (font == nullptr && !file.empty())
-    ReportOnce("font:" + file, "cannot open font " + file + ": " + TTF_GetError());
+  TTF_Font* font = nullptr;
+  if (!file.empty()) {
+    std::string why;
+    SDL_RWops* opened = OpenAssetFile(file, why);
+    font = opened == nullptr ? nullptr : TTF_OpenFontRW(opened, 1, px);
+    if (font == nullptr)
+      ReportOnce("font:" + file,
+                 "cannot open font " + file + ": " + (opened == nullptr ? why : TTF_GetError()));
+  }
   text.fonts[key] = font;
   return font;
 }
