@@ -21,9 +21,14 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The package, made from the build as `make package` makes it.
-(cd "$build" && "$cpack" -G DEB --config CPackConfig.cmake -B "$work/pkg") >"$work/cpack.txt" 2>&1 ||
-  { cat "$work/cpack.txt" >&2; fail "cpack failed"; }
+# The package, made from the build as `make package` makes it. cpack's install step writes its manifests
+# into the build folder; those this test made go again, so that the run leaves the folder as it was.
+manifests() { (cd "$build" && ls install_manifest*.txt 2>/dev/null | sort); }
+before=$(manifests)
+(cd "$build" && "$cpack" -G DEB --config CPackConfig.cmake -B "$work/pkg") >"$work/cpack.txt" 2>&1
+cpacked=$?
+comm -13 <(echo "$before") <(manifests) | while read -r m; do [ -z "$m" ] || rm -f "$build/$m"; done
+[ $cpacked -eq 0 ] || { cat "$work/cpack.txt" >&2; fail "cpack failed"; }
 debs=("$work"/pkg/varnholt_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { cat "$work/cpack.txt" >&2; fail "cpack made no single varnholt_*.deb"; }
 deb=${debs[0]}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "simulation/tick_fixture.h"
+#include "support/temp_files.h"
 #include "support/test_game.h"
 
 namespace {
@@ -376,6 +377,8 @@ TEST(History, AMonthOfSharesCountsAsTheWholeItAddsUpTo) {
 
 TEST(LastMission, TheCampaignEndsAsSoonAsTheTownReachesItsSize) {
   auto t = MakeSettlement(10);
+  const std::filesystem::path data = test_support::Folder();
+  t->game.dataFolder = data.string();
   t->s.population = 1249;
   t->s.housingCapacity = 1249;
   t->Ticks(1);
@@ -384,6 +387,7 @@ TEST(LastMission, TheCampaignEndsAsSoonAsTheTownReachesItsSize) {
   t->Ticks(1);
   EXPECT_EQ(t->s.population, 1250);
   EXPECT_EQ(t->session.gameMode, 11) << "in the middle of a month";
+  EXPECT_TRUE(std::filesystem::is_regular_file(data / "config.dat")) << "the finished campaign is recorded";
 }
 
 // ---- The status report follows the history
