@@ -161,6 +161,29 @@ core::Display DisplayInForce(const CommandLine& options, const core::Display& ch
   return display;
 }
 
+namespace {
+
+// "3200 x 2400": the window of scale N.
+std::string WindowSizeText(int scale) {
+  return std::to_string(800 * scale) + " x " + std::to_string(600 * scale);
+}
+
+}  // namespace
+
+std::string FitDisplayToScreen(const CommandLine& options, core::Session& session, int largestScale) {
+  const int asked = session.display.scale;
+  if (asked <= largestScale) return {};
+  session.display.scale = largestScale;
+  if (session.display.fullScreen) return {};
+  const std::string told = "a window of " + WindowSizeText(asked) + "; the largest that fits this screen, " +
+                           WindowSizeText(largestScale) + ", is used.";
+  if (options.scale > 0) return "--scale " + std::to_string(asked) + " asks for " + told;
+  const std::string said = "The options file asks for " + told;
+  std::string& problem = session.optionsProblem;
+  problem += (problem.empty() ? "" : "\n\n") + said;
+  return said;
+}
+
 const char* UsageText() {
   return "usage: varnholt [--data-dir DIR] [--config-dir DIR] [--assets DIR] [--windowed] [--scale N]\n"
          "                [--seed N] [--new-game open|demo|puzzle:N|campaign:N]\n"

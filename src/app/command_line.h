@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/options.h"
+#include "core/session.h"
 #include "setup/hand_over.h"
 
 namespace app {
@@ -48,6 +49,13 @@ std::string OptionsFolder(const CommandLine& options, const char* xdgConfigHome,
 // The display in force for this run: the options' own, unless the command line asks for a window
 // (--windowed, or --scale N for a window of that scale). The command line's choice is never written back.
 core::Display DisplayInForce(const CommandLine& options, const core::Display& chosen);
+
+// A window larger than the screen holds (`largestScale`, the N of 800N x 600N) is made the largest that
+// fits, as the backend opens it. When the options file asked for it, the first window tells the player
+// (through the session's options problem); the file keeps its value, for a larger screen. Returns what
+// to say on standard error, empty when nothing changed. In full screen the size waits for a window, and
+// nothing is said.
+std::string FitDisplayToScreen(const CommandLine& options, core::Session& session, int largestScale);
 
 // The usage text printed by --help and after a bad argument.
 const char* UsageText();

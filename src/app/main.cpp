@@ -335,6 +335,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<shell::sdl::Backend> backend =
       OpenPlatform(commandLine, session, assets, recording, timing);
   if (!backend) return 1;
+  if (const std::string said =
+          app::FitDisplayToScreen(commandLine, session, backend->platform().LargestScale());
+      !said.empty())
+    std::fprintf(stderr, "varnholt: %s\n", said.c_str());
 
   window::Program program{session, *pictures, backend->platform(), random, dataFolder, {}, {}, {}, {}};
   ShowFirstWindow(program, *backend, commandLine.newGame);

@@ -20,12 +20,15 @@ struct OptionsPanel {
   shell::Widget* edgeScrolling = nullptr;  // "On" / "Off"
   shell::Widget* pauseWhenAway = nullptr;
   shell::Widget* autosave = nullptr;
+  shell::Widget* keys = nullptr;           // which key lists the keys, and where they are set
   shell::Widget* close = nullptr;          // "X"
   shell::Widget* gameMenuEntry = nullptr;  // OPTIONS in the game window's game menu
 
   // The front end's buttons click, whatever the game's sound effects are; in the game window the panel's
   // buttons are silent, as the preferences' are.
   bool clicksAlways = false;
+  // The largest window size the screen holds (N of 800N x 600N): the size list offers none larger.
+  std::function<int()> largestScale;
   // After "X" has hidden the panel: the front end shows its main menu again.
   std::function<void()> closed;
 };

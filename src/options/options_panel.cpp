@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "persistence/options_file.h"
 #include "render/options_layout.h"
@@ -13,6 +14,7 @@ namespace {
 // The effects volume sounds as it is set: a building put down is the effect heard most in a game.
 constexpr const char* kSampleEffect = "sound3.wav";
 constexpr int kScaleEntriesCount = static_cast<int>(std::size(render::kScaleEntries));
+constexpr int kFitEntry = kScaleEntriesCount - 1;
 
 const char* OnOff(bool on) {
   return on ? "On" : "Off";
@@ -22,11 +24,26 @@ std::string Percent(int value) {
   return std::to_string(value) + " %";
 }
 
-// The drop-down entry of a scale: 1..4, then the largest that fits; none for a larger scale that only
-// the command line can ask for.
-int ScaleEntry(int scale) {
-  if (scale == core::kFitScale) return kScaleEntriesCount - 1;
-  return scale >= 1 && scale <= core::kMostOptionScale ? scale - 1 : -1;
+// The window sizes the screen holds, 1..`largest`, then the largest that fits.
+std::vector<std::string> ScaleEntries(int largest) {
+  std::vector<std::string> entries;
+  for (int n = 1; n <= std::min(largest, core::kMostOptionScale); ++n)
+    entries.push_back(render::kScaleEntries[n - 1]);
+  entries.push_back(render::kScaleEntries[kFitEntry]);
+  return entries;
+}
+
+// The drop-down entry of a scale among `entries`: 1..N, then the largest that fits; none for a larger
+// scale that only the command line can ask for.
+int ScaleEntry(int scale, const std::vector<std::string>& entries) {
+  const int fit = static_cast<int>(entries.size()) - 1;
+  if (scale == core::kFitScale) return fit;
+  return scale >= 1 && scale <= fit ? scale - 1 : -1;
+}
+
+// The scale of an entry of the list.
+int EntryScale(int entry, const std::vector<std::string>& entries) {
+  return entry == static_cast<int>(entries.size()) - 1 ? core::kFitScale : entry + 1;
 }
 
 // The front end's buttons click; in the game window the panel's buttons are silent, as the preferences'.
@@ -49,12 +66,15 @@ void ShowOptions(context::OptionsPanel& p, const core::Session& session) {
   const core::Options& o = session.options;
   // Set directly: the drop-downs' handlers are for the player's choices.
   p.display->selected = session.display.fullScreen ? 0 : 1;
-  p.scale->selected = ScaleEntry(session.display.scale);
+  p.scale->items = ScaleEntries(p.largestScale ? p.largestScale() : core::kMostOptionScale);
+  p.scale->selected = ScaleEntry(session.display.scale, p.scale->items);
   p.music->caption = Percent(o.musicVolume);
   p.effects->caption = Percent(o.effectsVolume);
   p.edgeScrolling->caption = OnOff(o.edgeScrolling);
   p.pauseWhenAway->caption = OnOff(o.pauseWhenAway);
   p.autosave->caption = OnOff(o.autosave);
+  const std::string& keyList = o.keys.keys[static_cast<std::size_t>(core::KeyAction::keyList)];
+  p.keys->caption = "Keys: " + keyList + " in a game lists them; varnholt.ini sets them";
 }
 
 void OpenOptions(context::OptionsPanel& p, const core::Session& session) {
@@ -89,6 +109,7 @@ void ConnectOptionsPanel(context::OptionsPanel& p, core::Session& session, shell
   core::Session* s = &session;
   shell::Platform* pf = &platform;
   shell::Ui* u = &ui;
+  p.largestScale = [pf] { return pf->LargestScale(); };
   auto applyDisplay = [s, pf] { pf->SetDisplay(s->display.fullScreen, s->display.scale); };
   auto applyVolumes = [s, pf] { pf->SetVolumes(s->options.musicVolume, s->options.effectsVolume); };
 
@@ -101,7 +122,7 @@ void ConnectOptionsPanel(context::OptionsPanel& p, core::Session& session, shell
   p.scale->onChange = [s, u, panel, applyDisplay] {
     const int entry = panel->scale->selected;
     if (entry < 0) return;
-    const int scale = entry == kScaleEntriesCount - 1 ? core::kFitScale : entry + 1;
+    const int scale = EntryScale(entry, panel->scale->items);
     const core::Options before = s->options;
     const bool resized = s->display.scale != scale;
     s->options.display.scale = scale;

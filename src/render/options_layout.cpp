@@ -69,8 +69,8 @@ void LayOutOptionsPanel(shell::Ui& ui, context::OptionsPanel& p, int x, int y) {
   p.pauseWhenAway = RowButton(ui, t, "optaway", kControlLeft + 36, 5, 57, "Off");
   RowLabel(ui, t, "optautosavelbl", 6, " Autosave");
   p.autosave = RowButton(ui, t, "optautosave", kControlLeft + 36, 6, 57, "On");
-  Label(ui, t, "optkeys", 0, RowTop(7), kControlLeft + kControlW, 34,
-        "Keys: F1 in a game lists them; varnholt.ini sets them", kInfoPoints);
+  p.keys = Label(ui, t, "optkeys", 0, RowTop(7), kControlLeft + kControlW, 34,
+                 "Keys: F1 in a game lists them; varnholt.ini sets them", kInfoPoints);
 
   p.close = Button(ui, frame, "optclose", kOptionsPanelW - 24, 2, 20, 21, "X");
 }

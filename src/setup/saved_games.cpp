@@ -59,6 +59,8 @@ std::string SaveNameProblem(const std::string& name) {
     return std::string("The name is too long: at most ")
         .append(std::to_string(kMaxSaveNameLength))
         .append(" letters!");
+  if (name.size() > static_cast<std::size_t>(kMaxSaveNameBytes))
+    return "The name is too long for a file: use fewer letters!";
   return {};
 }
 

@@ -26,6 +26,9 @@ struct Platform {
   // Desktop full screen, or a window of 800N x 600N pixels (N = 0: the largest the screen holds). A run
   // without a display has nothing to change.
   virtual void SetDisplay(bool fullScreen, int scale) = 0;
+  // The largest N whose window of 800N x 600N the screen's usable area holds (at least 1); a run without
+  // a display, or a screen that cannot say, holds every size the options offer.
+  virtual int LargestScale() = 0;
 };
 
 // Remembers what was asked of it; the pointer is wherever the test puts it, and a screenshot fails with
@@ -38,6 +41,7 @@ struct RecordingPlatform : Platform {
   std::vector<std::pair<int, int>> volumes;    // music, effects
   std::vector<std::pair<bool, int>> displays;  // full screen, scale
   int pointerX = 0, pointerY = 0;
+  int largestScale = 4;  // every window size the options offer fits
   void PlayEffect(const std::string& file) override { effects.push_back(file); }
   void MusicCommand(const std::string& command) override { musicCommands.push_back(command); }
   bool QueryPointer(int& x, int& y) override {
@@ -55,6 +59,7 @@ struct RecordingPlatform : Platform {
     volumes.emplace_back(musicPercent, effectsPercent);
   }
   void SetDisplay(bool fullScreen, int scale) override { displays.emplace_back(fullScreen, scale); }
+  int LargestScale() override { return largestScale; }
 };
 
 }  // namespace shell

@@ -90,6 +90,9 @@ struct Key {
   // the player's options work there. (The wheel and the middle-button drag look around it, as the
   // pointer at an edge does.)
   bool inDemonstration;
+  // Over the save or the load dialog only the keys that close it, list the keys or take a screenshot
+  // work: nothing happens to the game behind a dialog.
+  bool overDialog = false;
 };
 
 // What each key the player can bind does, by action (core::KeyAction's order).
@@ -112,9 +115,9 @@ constexpr std::array<Key, core::kKeyActionCount> kActions{{
     {ToolKey<core::Tool::doctor>, nullptr, false},
     {ToolKey<core::Tool::demolish>, nullptr, false},
     {ToolKey<core::Tool::info>, nullptr, false},
-    {Escape, nullptr, true},
-    {render::ToggleKeyHelp, nullptr, true},
-    {[](Game& g) { render::SaveScreenshot(g); }, nullptr, true},
+    {Escape, nullptr, true, true},
+    {render::ToggleKeyHelp, nullptr, true, true},
+    {[](Game& g) { render::SaveScreenshot(g); }, nullptr, true, true},
     // The demonstration cannot be paused; TogglePause refuses it itself.
     {simulation::TogglePause, nullptr, false},
     {render::SpeedUpByKey, nullptr, false},
@@ -123,7 +126,11 @@ constexpr std::array<Key, core::kKeyActionCount> kActions{{
 }};
 
 // The window's own keys, which no binding can take.
-constexpr Key kEnter{Enter, nullptr, false};
+constexpr Key kEnter{Enter, nullptr, false, true};
+
+bool DialogOpen(const Game& game) {
+  return shell::IsShown(*game.controls.save.framesave) || shell::IsShown(*game.controls.load.frameload);
+}
 
 const Key* FindKey(const Game& game, const std::string& name) {
   if (core::IsReservedKey(name)) return &kEnter;
@@ -134,9 +141,17 @@ const Key* FindKey(const Game& game, const std::string& name) {
 }  // namespace
 
 void KeyDown(Game& game, const std::string& key) {
+  if (game.ui.closeRequested) return;
+  // Escape cancels an open dialog whatever key the menu is bound to, as players expect of a dialog (its
+  // name box takes every other key as text).
+  if (key == "Escape" && DialogOpen(game)) {
+    CloseTopPanel(game);
+    return;
+  }
   const Key* k = FindKey(game, key);
-  if (k == nullptr || game.ui.closeRequested) return;
+  if (k == nullptr) return;
   if (game.session.gameMode == core::kDemonstrationMode && !k->inDemonstration) return;
+  if (DialogOpen(game) && !k->overDialog) return;
   k->down(game);
 }
 

@@ -192,3 +192,54 @@ TEST(CommandLineParse, BadArgumentsGiveAOneLineReason) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+// A window larger than the screen holds is made the largest that fits; a file that asked for it is told
+// once by the first window, the command line on standard error, and full screen waits silently.
+TEST(FitDisplayToScreen, ALargerWindowGetsTheLargestThatFitsAndIsToldOnce) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    core::Display display;
+    int largest;
+    int scaleInForce;
+    std::string problem;  // what the first window tells
+    std::string said;     // the start of what standard error says
+  };
+  const std::string fileSays =
+      "The options file asks for a window of 3200 x 2400; the largest that fits this screen, 1600 x 1200, "
+      "is used.";
+  const Case cases[] = {
+      {"the file's window that fits", {}, {false, 2}, 2, 2, "", ""},
+      {"the largest that fits", {}, {false, core::kFitScale}, 1, core::kFitScale, "", ""},
+      {"the file's window too large", {}, {false, 4}, 2, 2, fileSays, fileSays},
+      {"full screen", {}, {true, 4}, 2, 2, "", ""},
+      {"the command line's",
+       {"--scale", "4"},
+       {false, 4},
+       2,
+       2,
+       "",
+       "--scale 4 asks for a window of 3200 x 2400"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CommandLine options;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine(c.args, options, error)) << error;
+    core::Session session;
+    session.display = c.display;
+    session.options.display = c.display;
+    const std::string said = FitDisplayToScreen(options, session, c.largest);
+    EXPECT_EQ(session.display.scale, c.scaleInForce);
+    EXPECT_EQ(session.options.display.scale, c.display.scale) << "the file keeps what it asked for";
+    EXPECT_EQ(session.optionsProblem, c.problem);
+    EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
+    EXPECT_EQ(said.empty(), c.said.empty()) << said;
+  }
+}
+
+}  // namespace
+}  // namespace app

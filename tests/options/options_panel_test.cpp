@@ -210,6 +210,52 @@ TEST(OptionsPanel, TheCommandLinesDisplayIsNeverWritten) {
   EXPECT_EQ(FileLine(folder, "window-scale"), "window-scale = 1");
 }
 
+// The size list offers only the windows the screen holds, and the largest that fits; each entry still
+// chooses its own size.
+TEST(OptionsPanel, TheSizeListOffersOnlyTheWindowsThatFit) {
+  struct Case {
+    int largest;
+    std::vector<std::string> entries;
+  };
+  const Case cases[] = {
+      {1, {"800 x 600", "Largest that fits"}},
+      {2, {"800 x 600", "1600 x 1200", "Largest that fits"}},
+      {4, {"800 x 600", "1600 x 1200", "2400 x 1800", "3200 x 2400", "Largest that fits"}},
+      {7, {"800 x 600", "1600 x 1200", "2400 x 1800", "3200 x 2400", "Largest that fits"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.largest);
+    const fs::path folder = test_support::Folder();
+    auto w = test_support::MakeGameWindow();
+    w->platform.largestScale = c.largest;
+    w->session.optionsFolder = folder.string();
+    w->session.display = {false, 1};
+    shell::KeyPressed(w->ui, "O");
+    context::OptionsPanel& p = w->game.optionsPanel;
+    EXPECT_EQ(p.scale->items, c.entries);
+    EXPECT_EQ(shell::SelectedItem(*p.scale), "800 x 600");
+    Choose(w->ui, *p.scale, "Largest that fits");
+    EXPECT_EQ(w->platform.displays.back(), (std::pair<bool, int>{false, core::kFitScale}));
+    EXPECT_EQ(FileLine(folder, "window-scale"), "window-scale = fit");
+    Choose(w->ui, *p.scale, c.entries[c.entries.size() - 2]);
+    const int last = static_cast<int>(c.entries.size()) - 1;
+    EXPECT_EQ(w->platform.displays.back(), (std::pair<bool, int>{false, last}));
+    EXPECT_EQ(FileLine(folder, "window-scale"), "window-scale = " + std::to_string(last));
+  }
+}
+
+// The panel names the key that lists the keys, whichever it is.
+TEST(OptionsPanel, NamesTheKeyListsKeyInForce) {
+  for (const char* key : {"F1", "K"}) {
+    SCOPED_TRACE(key);
+    auto w = test_support::MakeGameWindow();
+    w->session.options.keys.keys[static_cast<std::size_t>(core::KeyAction::keyList)] = key;
+    shell::KeyPressed(w->ui, "O");
+    EXPECT_EQ(w->game.optionsPanel.keys->caption,
+              std::string("Keys: ") + key + " in a game lists them; varnholt.ini sets them");
+  }
+}
+
 // A headless run without --config-dir keeps its options in memory only.
 TEST(OptionsPanel, WithoutAnOptionsFolderNothingIsWritten) {
   const fs::path folder = test_support::Folder();

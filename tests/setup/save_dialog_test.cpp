@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "persistence/file_io.h"
@@ -86,6 +87,29 @@ TEST(SaveDialog, NoNameAndNoEntryWritesNothing) {
   shell::TextTyped(w->ui, "second try");
   w->Click(*w->c.save.savebutton);
   EXPECT_TRUE(fs::exists(w->folder / "second try.sav"));
+}
+
+// A name of 64 letters is a file name however its letters are written: three-byte letters save, and
+// four-byte ones, too long for a file name once ".sav" and the temporary's ending join them, are refused
+// before anything is written, in a message that fits its box.
+TEST(SaveDialog, TheNamesLengthHoldsInBytesToo) {
+  std::string kana, emoji;
+  for (int i = 0; i < 64; ++i) kana += "\xE3\x81\x82";
+  for (int i = 0; i < 64; ++i) emoji += "\xF0\x9F\x8F\xB0";
+  for (const auto& [name, saves] : {std::pair{kana, true}, std::pair{emoji, false}}) {
+    auto w = std::make_unique<SaveLoadWindow>(test_support::Folder() / "data");
+    fs::create_directories(w->folder);
+    w->OpenSave();
+    w->c.save.savename->caption = name;
+    w->Click(*w->c.save.savebutton);
+    std::error_code tooLong;
+    EXPECT_EQ(fs::exists(w->folder / (name + ".sav"), tooLong), saves);
+    EXPECT_EQ(w->ui.messageBox.visible, !saves) << w->ui.messageBox.text;
+    if (!saves) {
+      EXPECT_EQ(w->ui.messageBox.text, "The name is too long for a file: use fewer letters!");
+      EXPECT_TRUE(fs::is_empty(w->folder));
+    }
+  }
 }
 
 TEST(SaveDialog, NamesThatAreNotFileNamesAreRefused) {

@@ -31,7 +31,14 @@ TEST(SaveNameRules, AFileNameOnly) {
   const std::string e = "\xC3\xA9";  // one character, two bytes
   std::string sixtyFourAccents;
   for (int i = 0; i < 64; ++i) sixtyFourAccents += e;
+  std::string sixtyFourKana, sixtyFourEmoji;
+  for (int i = 0; i < 64; ++i) sixtyFourKana += "\xE3\x81\x82";       // three bytes each: 192 in all
+  for (int i = 0; i < 64; ++i) sixtyFourEmoji += "\xF0\x9F\x8F\xB0";  // four bytes each: 256 in all
   const Case cases[] = {
+      {sixtyFourKana, true},
+      {sixtyFourEmoji, false},
+      {sixtyFourEmoji.substr(0, 200), true},
+      {sixtyFourEmoji.substr(0, 204), false},
       {"town", true},
       {"My Town 2", true},
       {" leading space", true},

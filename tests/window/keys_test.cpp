@@ -406,6 +406,43 @@ TEST(BoundKeys, EachActionAnswersItsNewKeyAndTheOldOneNothing) {
   EXPECT_FALSE(w.game.paused) << "a second key stays with its action";
 }
 
+// Escape cancels a dialog whatever the menu's key, and no key reaches the game behind a dialog: with the
+// menu on M and Escape given to Demolish, Escape still cancels the save dialog from its name box and the
+// load dialog, and neither Escape nor a tool's key picks a tool behind them.
+TEST(BoundKeys, EscapeCancelsADialogAndNoGameKeyActsBehindIt) {
+  using core::KeyAction;
+  BoundWindow w({{KeyAction::menu, "M"}, {KeyAction::demolish, "Escape"}});
+  w.game.dataFolder = test_support::Folder().string();
+  const context::Controls& c = w.game.controls;
+  struct Case {
+    const char* dialog;
+    void (*open)(context::Game&);
+    const shell::Widget* frame;
+  };
+  for (const Case& d : {Case{"save", setup::OpenSaveDialog, c.save.framesave},
+                        Case{"load", setup::OpenLoadDialog, c.load.frameload}}) {
+    for (const char* key : {"R", "P", "Escape"}) {
+      SCOPED_TRACE(std::string(d.dialog) + " " + key);
+      w.game.paused = false;
+      w.game.state.currentTool = 9;
+      d.open(w.game);
+      ASSERT_TRUE(shell::IsShown(*d.frame));
+      w.Press(key);
+      EXPECT_EQ(w.game.state.currentTool, 9) << "no tool chosen behind the dialog";
+      EXPECT_FALSE(w.game.paused);
+      EXPECT_EQ(shell::IsShown(*d.frame), std::string(key) != "Escape");
+      if (shell::IsShown(*d.frame)) {
+        w.Press("Escape");
+        EXPECT_FALSE(shell::IsShown(*d.frame));
+      }
+      w.game.controls.menu.gamemenu->visible = false;
+    }
+  }
+  // With no dialog open, Escape is Demolish's key.
+  w.Press("Escape");
+  EXPECT_EQ(w.game.state.currentTool, static_cast<int>(core::Tool::demolish));
+}
+
 // F1 lists the keys in force.
 TEST(BoundKeys, TheKeyListShowsTheKeysInForce) {
   using core::KeyAction;

@@ -34,15 +34,21 @@ int Clamp(int v, int lo, int hi) {
   return std::max(lo, std::min(hi, v));
 }
 
+// A screen that cannot tell its usable area holds every size the options offer.
+constexpr int kMostScale = 4;
+
+// The largest N whose window of 800N x 600N the usable area of display `display` holds (at least 1).
+int LargestScaleOn(int display) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return kMostScale;
+  return std::max(1, std::min(usable.w / kWindowW, usable.h / kWindowH));
+}
+
 // The size of a window of `scale` on display `display`: 800N x 600N, where N = 0 stands for the largest
-// N whose window the display's usable area holds (at least 1).
+// N whose window the display's usable area holds; a larger N than that gets that one.
 void WindowSize(int display, int scale, int& width, int& height) {
-  if (scale <= 0) {
-    scale = 1;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(display, &usable) == 0)
-      scale = std::max(1, std::min(usable.w / kWindowW, usable.h / kWindowH));
-  }
+  const int largest = LargestScaleOn(display);
+  if (scale <= 0 || scale > largest) scale = largest;
   width = kWindowW * scale;
   height = kWindowH * scale;
 }
@@ -102,6 +108,10 @@ void SdlPlatform::SetVolumes(int musicPercent, int effectsPercent) {
 void SdlPlatform::SetDisplay(bool fullScreen, int scale) {
   // The window's new size reaches the loop as a window event, which finds the pointer in it again.
   impl->ApplyDisplay(fullScreen, scale);
+}
+int SdlPlatform::LargestScale() {
+  if (impl->options.headless) return kMostScale;
+  return LargestScaleOn(impl->window != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(impl->window)) : 0);
 }
 void SdlPlatform::DoEvents() {
   // On the virtual clock nothing is pending between two script commands. In play the window system's

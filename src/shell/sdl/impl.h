@@ -92,6 +92,7 @@ struct SdlPlatform : Platform {
   bool Screenshot(const std::string& path, std::string& error) override;
   void SetVolumes(int musicPercent, int effectsPercent) override;
   void SetDisplay(bool fullScreen, int scale) override;
+  int LargestScale() override;
 };
 
 struct Backend::Impl {
