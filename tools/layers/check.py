@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks that every file under src/ includes only from its own folder and the folders below it.
 
-The floors come from the README's layout section, the sentence that starts "Each folder includes only
-the folders below it, from the top:": its folder names in backticks, from the top floor down; names
+The floors come from the layout page, docs/layout.md, the sentence that starts "Each folder includes
+only the folders below it, from the top:": its folder names in backticks, from the top floor down; names
 joined by "and" share a floor (they include neither each other nor anything above them). A folder's
 sub-folders (shell/sdl, shell/toolkit) belong to it.
 
@@ -28,11 +28,12 @@ WIDGET_HEADERS = {"shell/toolkit/" + h for h in
 SENTENCE = "Each folder includes only the folders below it, from the top:"
 
 
-def floors_from_readme(readme):
-    text = open(readme, encoding="utf-8").read().replace("\n", " ")
+def floors_from_layout_page(page):
+    """The floors of the layout page's sentence, from the top: a depth by folder name, and the list."""
+    text = open(page, encoding="utf-8").read().replace("\n", " ")
     start = text.find(SENTENCE)
     if start < 0:
-        raise SystemExit(f"{readme}: no sentence '{SENTENCE}'")
+        raise SystemExit(f"{page}: no sentence '{SENTENCE}'")
     sentence = text[start + len(SENTENCE):].split(".", 1)[0]
     floors = []
     last_end = None
@@ -55,7 +56,7 @@ def main():
     parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
     args = parser.parse_args()
     src = os.path.join(args.root, "src")
-    depth, floors = floors_from_readme(os.path.join(args.root, "README.md"))
+    depth, floors = floors_from_layout_page(os.path.join(args.root, "docs", "layout.md"))
     allowed_file = os.path.join(args.root, "tools", "layers", "allowed.txt")
     allowed = set()
     if os.path.exists(allowed_file):
@@ -73,7 +74,7 @@ def main():
             rel = os.path.relpath(path, src)
             own = folder_of(rel)
             if own not in depth:
-                faults.append(f"src/{rel}: folder '{own}' has no floor in the README's layout")
+                faults.append(f"src/{rel}: folder '{own}' has no floor in the layout page")
                 continue
             for header in INCLUDE.findall(open(path, encoding="utf-8").read()):
                 target = folder_of(header)

@@ -12,8 +12,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 tree() {
   local root=$work/$1
   mkdir -p "$root/src/window" "$root/src/render" "$root/src/simulation" "$root/src/context" \
-    "$root/src/persistence" "$root/src/shell/toolkit" "$root/tools/layers"
-  printf 'Each folder includes only the folders below it, from the top: `window`, `render`,\n`simulation`, then `context` and `persistence`, then `shell`.\n' >"$root/README.md"
+    "$root/src/persistence" "$root/src/shell/toolkit" "$root/tools/layers" "$root/docs"
+  printf 'Each folder includes only the folders below it, from the top: `window`, `render`,\n`simulation`, then `context` and `persistence`, then `shell`.\n' >"$root/docs/layout.md"
   for f in window/w render/r simulation/s context/c persistence/p shell/toolkit/ui; do
     echo '#pragma once' >"$root/src/$f.h"
   done
