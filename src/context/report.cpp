@@ -86,6 +86,14 @@ void ReportGoalProgress(Game& game, std::string caption) {
   game.report.push_back({.kind = EventKind::goalProgress, .text = std::move(caption)});
 }
 
+void ReportSwitched(Game& game, EventKind kind, double value) {
+  game.report.push_back({.kind = kind, .value = value});
+}
+
+void ReportReturnToFrontEnd(Game& game) {
+  game.report.push_back({.kind = EventKind::returnToFrontEnd});
+}
+
 void ReportPopulation(Game& game) {
   game.report.push_back({.kind = EventKind::population, .value = game.state.population});
 }

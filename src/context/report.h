@@ -33,7 +33,11 @@ enum class EventKind {
   result,          // the mission's result `text`, shown until the window closes
   goalBarShown,    // the puzzle goal bar shown in its place
   goalBarHidden,
-  goalProgress,  // the goal bar's caption is now `text`
+  goalProgress,           // the goal bar's caption is now `text`
+  returnToFrontEnd,       // the game is over: the window stops everything and closes for the front end
+  gameSpeedChanged,       // the game speed is now `value` ticks a month
+  farmAnimationSwitched,  // the farm animation is now `value` (1 on, 0 off)
+  spritesSwitched,        // the walkers are now `value` (1 on, 0 off)
 };
 
 // The game window's timers the rules start and stop, by what they keep going.
@@ -43,6 +47,8 @@ enum class GameTimer {
   earthquake,     // the earthquake's shaking
   puzzleGoals,    // the puzzle goal check
   missionReturn,  // back to the front end after a result
+  walkerMove,     // the walkers' steps
+  walkerSpawn,    // new walkers leaving their homes
 };
 
 // Where a walker stood when it was taken off the map: what the screen needs to erase it.
@@ -111,6 +117,13 @@ void ReportResult(Game& game, std::string text);
 // The puzzle goal bar shown or hidden, and its caption.
 void ReportGoalBar(Game& game, bool shown);
 void ReportGoalProgress(Game& game, std::string caption);
+
+// A setting of the preferences panel (`kind`: gameSpeedChanged, farmAnimationSwitched, spritesSwitched)
+// is now `value`.
+void ReportSwitched(Game& game, EventKind kind, double value);
+
+// The game is over: the window closes and the front end opens in its place.
+void ReportReturnToFrontEnd(Game& game);
 
 // The top bar's population, as it is now.
 void ReportPopulation(Game& game);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "context/report.h"
-#include "context/return_to_front_end.h"
 #include "missions/puzzles.h"
 
 namespace missions {
@@ -28,7 +27,7 @@ void ReturnAfterResult(context::Game& game) {
     context::ReportPopulation(game);
     if (!PuzzleOfMode(game.session.gameMode)) game.session.returnToCampaign = 1;
   }
-  context::ReturnToFrontEnd(game);
+  context::ReportReturnToFrontEnd(game);
 }
 
 }  // namespace missions

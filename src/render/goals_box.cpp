@@ -1,9 +1,9 @@
 #include "render/goals_box.h"
 
-#include "context/sound_effects.h"
 #include "missions/campaign.h"
 #include "missions/campaign_texts.h"
 #include "missions/puzzles.h"
+#include "render/sound_effects.h"
 
 namespace render {
 
@@ -23,7 +23,7 @@ std::optional<std::string> GoalsText(int gameMode) {
 }
 
 void ShowGoals(context::Game& game) {
-  context::PlaySoundEffect(game, "sound1.wav");
+  render::PlaySoundEffect(game, "sound1.wav");
   context::Controls& c = game.controls;
   if (std::optional<std::string> text = GoalsText(game.session.gameMode)) c.info.bilgilabel->caption = *text;
   c.info.bilgi->x = 200;

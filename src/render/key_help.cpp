@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "context/sound_effects.h"
 #include "render/layout_widgets.h"
+#include "render/sound_effects.h"
 
 namespace render {
 
@@ -115,7 +115,7 @@ void ToggleKeyHelp(context::Game& game) {
     CloseKeyHelp(game);
     return;
   }
-  context::PlaySoundEffect(game, "sound1.wav");
+  render::PlaySoundEffect(game, "sound1.wav");
   panel.visible = true;
 }
 

@@ -15,19 +15,12 @@ void ClosePreferences(context::Game& game);
 
 // The "Sound effects" button: on becomes off and off becomes on.
 void SwitchSoundEffects(context::Game& game);
-// "<" lengthens the month (Fast, Normal, Slow); ">" shortens it. Each stops at its end.
-void SlowDownGame(context::Game& game);
-void SpeedUpGame(context::Game& game);
-// The keys that do the same (+ and -): the game speed changes as "<" or ">" changes it on a panel just
-// opened (a speed the panel does not offer becomes "Normal" first), and the message bar tells the speed.
+// The keys of the speed (+ and -): the game speed changes as "<" or ">" changes it on a panel just opened
+// (a speed the panel does not offer becomes "Normal" first), and the message bar tells the speed.
 void SlowDownByKey(context::Game& game);
 void SpeedUpByKey(context::Game& game);
 
-// The "Farm animation" button. Turning it off shows every field as bare land at once; turning it on
-// waits for the next crop stage of the monthly tick.
-void SwitchFarmAnimation(context::Game& game);
-// The "Sprites" button. Turning it off stops the walker timers and takes every walker off the map at
-// once; turning it on starts them again.
-void SwitchSprites(context::Game& game);
+// A setting the rules changed (the game speed, the farm animation, the walkers) shown on its button.
+void ShowPreference(context::Game& game, context::EventKind kind, double value);
 
 }  // namespace render

@@ -3,6 +3,8 @@
 #include "render/message_bar.h"
 #include "render/mission_panels.h"
 #include "render/passes.h"
+#include "render/preferences_panel.h"
+#include "render/return_to_front_end.h"
 #include "render/status_report_panel.h"
 #include "render/tile_info_panel.h"
 #include "render/top_bar.h"
@@ -23,6 +25,10 @@ shell::Timer& TimerOf(const context::Controls& c, context::GameTimer timer) {
       return *c.Timer12;
     case context::GameTimer::puzzleGoals:
       return *c.puzzleGoalTimer;
+    case context::GameTimer::walkerMove:
+      return *c.Timer6;
+    case context::GameTimer::walkerSpawn:
+      return *c.Timer7;
     case context::GameTimer::missionReturn:
       break;
   }
@@ -103,6 +109,14 @@ void ShowReport(context::Game& game) {
         break;
       case context::EventKind::goalProgress:
         ShowGoalProgress(game, e.text);
+        break;
+      case context::EventKind::returnToFrontEnd:
+        ReturnToFrontEnd(game);
+        break;
+      case context::EventKind::gameSpeedChanged:
+      case context::EventKind::farmAnimationSwitched:
+      case context::EventKind::spritesSwitched:
+        ShowPreference(game, e.kind, e.value);
         break;
     }
   }

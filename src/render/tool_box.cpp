@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "context/sound_effects.h"
 #include "core/catalogue.h"
 #include "render/cursor_outline.h"
 #include "render/message_bar.h"
+#include "render/sound_effects.h"
 #include "render/window_layout.h"
 
 namespace render {
@@ -13,7 +13,7 @@ namespace render {
 void ChooseTool(context::Game& game, int index) {
   const auto tool = core::ToolFromCode(index + 1);
   if (!tool || *tool == core::Tool::info) return;
-  context::PlaySoundEffect(game, "sound2.wav");
+  render::PlaySoundEffect(game, "sound2.wav");
   context::Controls& c = game.controls;
   game.state.currentTool = index + 1;
   c.build.buildcurrent->caption = std::string(core::ToolCurrentText(*tool));
@@ -23,7 +23,7 @@ void ChooseTool(context::Game& game, int index) {
 
 void ChooseBuildMode(context::Game& game) {
   context::Controls& c = game.controls;
-  context::PlaySoundEffect(game, "sound1.wav");
+  render::PlaySoundEffect(game, "sound1.wav");
   c.tile.tileinfo->visible = false;
   c.build.Frame1->visible = true;
   c.build.Label4->caption = "BUILD MODE";
@@ -38,7 +38,7 @@ void ChooseBuildMode(context::Game& game) {
 
 void ChooseInfoMode(context::Game& game) {
   context::Controls& c = game.controls;
-  context::PlaySoundEffect(game, "sound1.wav");
+  render::PlaySoundEffect(game, "sound1.wav");
   c.tile.tileinfo->x = kTileInfoX;
   c.tile.tileinfo->y = kTileInfoY;
   c.tile.tileinfo->visible = true;

@@ -1,10 +1,10 @@
 #include "setup/demonstration_playback.h"
 
 #include "construction/apply_tool.h"
-#include "context/return_to_front_end.h"
 #include "missions/demonstration.h"
 #include "render/message_bar.h"
 #include "render/report.h"
+#include "render/return_to_front_end.h"
 
 namespace setup {
 
@@ -24,7 +24,7 @@ void DemonstrationTick(context::Game& game) {
     render::ShowReport(game);
   }
   if (s.demoStep == missions::kDemonstrationNoticeStep) render::PostNotice(game, "End of demonstration");
-  if (s.demoStep == missions::kDemonstrationLastStep) context::ReturnToFrontEnd(game);
+  if (s.demoStep == missions::kDemonstrationLastStep) render::ReturnToFrontEnd(game);
 }
 
 }  // namespace setup

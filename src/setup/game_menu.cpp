@@ -1,12 +1,12 @@
 #include "setup/game_menu.h"
 
-#include "context/return_to_front_end.h"
-#include "context/sound_effects.h"
+#include "render/return_to_front_end.h"
+#include "render/sound_effects.h"
 
 namespace setup {
 
 void OpenGameMenu(context::Game& game) {
-  PlaySoundEffect(game, "sound1.wav");
+  render::PlaySoundEffect(game, "sound1.wav");
   shell::Widget& menu = *game.controls.menu.gamemenu;
   menu.x = 250;
   menu.y = 210;
@@ -14,13 +14,13 @@ void OpenGameMenu(context::Game& game) {
 }
 
 void CloseGameMenu(context::Game& game) {
-  PlaySoundEffect(game, "sound1.wav");
+  render::PlaySoundEffect(game, "sound1.wav");
   game.controls.menu.gamemenu->visible = false;
 }
 
 void QuitGame(context::Game& game) {
-  PlaySoundEffect(game, "sound1.wav");
-  context::ReturnToFrontEnd(game);
+  render::PlaySoundEffect(game, "sound1.wav");
+  render::ReturnToFrontEnd(game);
 }
 
 void CloseInformationBox(context::Game& game) {
@@ -29,7 +29,7 @@ void CloseInformationBox(context::Game& game) {
 
 void EndDemonstrationByBanner(context::Game& game) {
   game.controls.demoTimer->SetEnabled(false);
-  context::ReturnToFrontEnd(game);
+  render::ReturnToFrontEnd(game);
 }
 
 }  // namespace setup

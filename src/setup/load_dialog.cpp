@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "context/return_to_front_end.h"
-#include "context/sound_effects.h"
 #include "core/catalogue.h"
 #include "missions/puzzles.h"
 #include "persistence/game_file.h"
 #include "render/cursor_outline.h"
 #include "render/passes.h"
+#include "render/return_to_front_end.h"
 #include "render/scrolling.h"
+#include "render/sound_effects.h"
 #include "setup/rebuild_after_load.h"
 #include "setup/save_dialog.h"
 
@@ -69,7 +69,7 @@ void ShowGameAgain(context::Game& game) {
 
 void OpenLoadDialog(context::Game& game) {
   context::Controls& c = game.controls;
-  context::PlaySoundEffect(game, "sound1.wav");
+  render::PlaySoundEffect(game, "sound1.wav");
   c.menu.gamemenu->visible = false;
   RefreshSavedGameList(game, *c.load.loadlist);
   PlaceCentred(*c.load.frameload, 700, 700);
@@ -96,7 +96,7 @@ void ShowLoadDialogOnOpen(context::Game& game) {
 void LoadSelectedGame(context::Game& game) {
   context::Controls& c = game.controls;
   core::GameState& s = game.state;
-  context::PlaySoundEffect(game, "sound1.wav");
+  render::PlaySoundEffect(game, "sound1.wav");
   if (c.load.loadlist->selected < 0) {
     shell::ShowMessageBox(game.ui, "Please select a game for loading", "Error loading saved game");
     return;
@@ -163,7 +163,7 @@ void DelayedLoad(context::Game& game) {
 
 void CancelLoad(context::Game& game) {
   context::Controls& c = game.controls;
-  context::PlaySoundEffect(game, "sound1.wav");
+  render::PlaySoundEffect(game, "sound1.wav");
   c.load.frameload->visible = false;
   if (game.session.loadPending == 1) {
     c.cancelledLoadReturnTimer->SetEnabled(true);
@@ -177,7 +177,7 @@ void ReturnAfterCancelledLoad(context::Game& game) {
   if (game.ui.messageBox.visible) return;
   game.controls.cancelledLoadReturnTimer->SetEnabled(false);
   shell::Clear(game.picScroll);
-  context::ReturnToFrontEnd(game);
+  render::ReturnToFrontEnd(game);
 }
 
 }  // namespace setup

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "context/sound_effects.h"
 #include "persistence/game_file.h"
 #include "render/message_bar.h"
+#include "render/sound_effects.h"
 #include "setup/saved_games.h"
 
 namespace setup {
@@ -32,7 +32,7 @@ void RefreshSavedGameList(context::Game& game, shell::Widget& list) {
 
 void OpenSaveDialog(context::Game& game) {
   context::Controls& c = game.controls;
-  context::PlaySoundEffect(game, "sound1.wav");
+  render::PlaySoundEffect(game, "sound1.wav");
   c.menu.gamemenu->visible = false;
   RefreshSavedGameList(game, *c.save.savelist);
   // A name left from the last save would silently win over the entry the player picks now.
@@ -45,7 +45,7 @@ void OpenSaveDialog(context::Game& game) {
 
 void SaveGame(context::Game& game) {
   context::Controls& c = game.controls;
-  context::PlaySoundEffect(game, "sound1.wav");
+  render::PlaySoundEffect(game, "sound1.wav");
 
   std::string file;
   const std::string& typed = c.save.savename->caption;
@@ -75,7 +75,7 @@ void SaveGame(context::Game& game) {
 }
 
 void CancelSave(context::Game& game) {
-  context::PlaySoundEffect(game, "sound1.wav");
+  render::PlaySoundEffect(game, "sound1.wav");
   game.controls.save.framesave->visible = false;
   ShowGameMenuAgain(game);
 }

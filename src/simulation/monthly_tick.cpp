@@ -8,6 +8,7 @@
 #include "missions/goal_check.h"
 #include "simulation/autosave.h"
 #include "simulation/coverage.h"
+#include "simulation/crops.h"
 #include "simulation/events.h"
 #include "simulation/history.h"
 
@@ -82,29 +83,6 @@ void UnlockBuildings(context::Game& game) {
     context::ReportInformation(game, std::string(u.text));
     context::ReportToolUnlocked(game, static_cast<int>(u.tool));
   }
-}
-
-// Every farm tile gets the crop picture of this point in the month; the map shows it at once only in the
-// normal view (an access view keeps its grey until it is applied again).
-void PlantCrops(context::Game& game, int picture) {
-  core::GameState& s = game.state;
-  for (int x = 0; x <= 30; ++x)
-    for (int y = 0; y <= 30; ++y)
-      if (core::KindOf(s.tileCode(x, y)) == core::Kind::farm) {
-        s.tilePicture(x, y) = static_cast<std::int16_t>(picture);
-        s.redrawFlag(x, y) = 1;
-      }
-  if (s.viewMode != 0) return;
-  context::ReportRepaintKeepingFlags(game);
-}
-
-void GrowCrops(context::Game& game) {
-  const core::GameState& s = game.state;
-  if (s.farmAnimationOn != 1) return;
-  const long long third = static_cast<long long>(s.ticksPerMonth) / 3;
-  if (s.monthTick == 1) PlantCrops(game, core::farmPictures[0]);
-  if (s.monthTick == third) PlantCrops(game, core::farmPictures[1]);
-  if (s.monthTick == 2 * third) PlantCrops(game, core::farmPictures[2]);
 }
 
 // Returns whether the month that ended was December, so that a new year begins.

@@ -6,6 +6,7 @@
 #include "context/report.h"
 #include "core/catalogue.h"
 #include "simulation/coverage.h"
+#include "simulation/crops.h"
 
 namespace simulation {
 
@@ -22,15 +23,6 @@ FootprintSpot SpotOf(core::Kind kind, int code) {
   const int offset = code - core::OriginCode(kind);
   const int side = core::Footprint(kind);
   return {offset % side, offset / side};
-}
-
-// The crop a farm field shows at this point of the month, as the monthly tick grows it.
-int CropPicture(const core::GameState& s) {
-  if (s.farmAnimationOn != 1) return core::farmPictures[0];
-  const int third = static_cast<int>(s.ticksPerMonth) / 3;
-  int picture = s.monthTick <= third ? core::farmPictures[0] : core::farmPictures[1];
-  if (s.monthTick >= 2 * third) picture = core::farmPictures[2];
-  return picture;
 }
 
 void ApplyNormalView(context::Game& game) {

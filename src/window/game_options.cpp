@@ -1,7 +1,7 @@
 #include "window/game_options.h"
 
-#include "context/sound_effects.h"
 #include "options/options_panel.h"
+#include "render/sound_effects.h"
 
 namespace window {
 
@@ -10,12 +10,12 @@ void ToggleOptions(context::Game& game) {
     CloseOptionsPanel(game);
     return;
   }
-  context::PlaySoundEffect(game, "sound1.wav");
+  render::PlaySoundEffect(game, "sound1.wav");
   options::OpenOptions(game.optionsPanel, game.session);
 }
 
 void OpenOptionsFromMenu(context::Game& game) {
-  context::PlaySoundEffect(game, "sound1.wav");
+  render::PlaySoundEffect(game, "sound1.wav");
   game.controls.menu.gamemenu->visible = false;
   options::OpenOptions(game.optionsPanel, game.session);
 }

@@ -25,7 +25,9 @@
 #include "setup/game_menu.h"
 #include "setup/load_dialog.h"
 #include "setup/save_dialog.h"
+#include "simulation/crops.h"
 #include "simulation/events.h"
+#include "simulation/game_settings.h"
 #include "simulation/monthly_tick.h"
 #include "simulation/pause.h"
 #include "simulation/status_report.h"
@@ -80,10 +82,10 @@ void ConnectHandlers(context::Game& game) {
   c.side.Command5->onClick = [&game] { render::OpenPreferences(game); };
   c.prefs.Combo1->onChange = [&game] { window::ChooseMusic(game); };
   c.prefs.scrollspeedminus->onClick = [&game] { render::SwitchSoundEffects(game); };
-  c.prefs.gamespeedminus->onClick = [&game] { render::SlowDownGame(game); };
-  c.prefs.gamespeedplus->onClick = [&game] { render::SpeedUpGame(game); };
-  c.prefs.zoomminus->onClick = [&game] { render::SwitchFarmAnimation(game); };
-  c.prefs.spriteonoff->onClick = [&game] { render::SwitchSprites(game); };
+  c.prefs.gamespeedminus->onClick = [&game] { simulation::SlowDownGame(game); };
+  c.prefs.gamespeedplus->onClick = [&game] { simulation::SpeedUpGame(game); };
+  c.prefs.zoomminus->onClick = [&game] { simulation::SwitchFarmAnimation(game); };
+  c.prefs.spriteonoff->onClick = [&game] { simulation::SwitchSprites(game); };
   c.prefs.Command7->onClick = [&game] { render::ClosePreferences(game); };
   c.side.gmmenu->onClick = [&game] { setup::OpenGameMenu(game); };
   c.side.Label3->onClick = [&game] { render::ShowGoals(game); };

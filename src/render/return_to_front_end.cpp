@@ -1,12 +1,12 @@
-#include "context/return_to_front_end.h"
+#include "render/return_to_front_end.h"
 
-namespace context {
+namespace render {
 
-void ReturnToFrontEnd(Game& game) {
+void ReturnToFrontEnd(context::Game& game) {
   game.platform.MusicCommand("close canyon");
   // Nothing of the game may run between now and the window's closing.
   for (shell::Timer& t : game.timers.timers) t.SetEnabled(false);
   game.ui.closeRequested = true;
 }
 
-}  // namespace context
+}  // namespace render

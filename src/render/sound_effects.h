@@ -4,11 +4,11 @@
 
 #include "context/game.h"
 
-namespace context {
+namespace render {
 
 // Plays an effect ("sound1.wav" .. "sound4.wav") while sound effects are on; otherwise nothing.
-inline void PlaySoundEffect(Game& game, const std::string& file) {
+inline void PlaySoundEffect(context::Game& game, const std::string& file) {
   if (game.session.soundEffectsOn == 1) game.platform.PlayEffect(file);
 }
 
-}  // namespace context
+}  // namespace render

@@ -1,0 +1,22 @@
+#pragma once
+// The farm fields' crops: sown at the month's first tick, sprouting from a third of the month, ripe from
+// two thirds, while the farm animation runs; sown land all month while it is off. The monthly tick grows
+// them, the normal view shows them, and the preferences switch the animation.
+#include "context/game.h"
+#include "core/game_state.h"
+
+namespace simulation {
+
+// The crop picture a farm field shows at this point of the month (`monthTick`).
+int CropPicture(const core::GameState& s);
+
+// The tick's part: at the first tick, at a third and at two thirds of the month every farm tile gets its
+// crop's picture, and the map shows it at once in the normal view (an access view keeps its grey until
+// it is applied again).
+void GrowCrops(context::Game& game);
+
+// The "Farm animation" switch: on waits for the next crop stage of the monthly tick; off shows every
+// field that has grown as sown land at once. Any other value stays as it is.
+void SwitchFarmAnimation(context::Game& game);
+
+}  // namespace simulation
