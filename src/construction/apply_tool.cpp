@@ -30,54 +30,54 @@ Target TargetTile(const core::GameState& s) {
 
 // After every change: the coverage chain, then the flat and tall repaint of the flagged tiles. Roads
 // flag their own tiles; everything else flags the 2 x 2 block at the target, and a farm its nine tiles.
-void Finish(context::Game& game, double tool, int x, int y, simulation::AccessMode mode) {
-  core::GameState& s = game.state;
+void Finish(context::World& world, double tool, int x, int y, simulation::AccessMode mode) {
+  core::GameState& s = world.state;
   simulation::RecomputeCoverage(s, mode);
   if (tool != 8) {
     const int side = tool == 9 ? 3 : 2;
     for (int dx = 0; dx < side; ++dx)
       for (int dy = 0; dy < side; ++dy) s.redrawFlag(x + dx, y + dy) = 1;
   }
-  context::ReportRedraw(game, context::TallPass::kAfterConstruction, 30);
+  context::ReportRedraw(world, context::TallPass::kAfterConstruction, 30);
 }
 
-void Apply(context::Game& game, double toolCode, const Target& at, bool byMapClick) {
+void Apply(context::World& world, double toolCode, const Target& at, bool byMapClick) {
   if (!at.onBoard) return;
   const std::optional<core::Tool> tool = core::ToolFromCode(toolCode);
   bool changed = true;  // a code that names no build tool changes nothing but is still finished
   if (tool && *tool == core::Tool::demolish) {
-    changed = Demolish(game, at.x, at.y);
+    changed = Demolish(world, at.x, at.y);
   } else if (tool && *tool != core::Tool::info) {
-    changed = PlaceBuilding(game, core::KindOfTool(*tool), at.x, at.y);
+    changed = PlaceBuilding(world, core::KindOfTool(*tool), at.x, at.y);
   }
   if (!changed) return;
   // Only a residence placed by a press has the quick access update: it looks at the new footprint only.
   const bool quick = byMapClick && tool == core::Tool::residence;
-  Finish(game, toolCode, at.x, at.y, quick ? simulation::AccessMode::Quick : simulation::AccessMode::Full);
+  Finish(world, toolCode, at.x, at.y, quick ? simulation::AccessMode::Quick : simulation::AccessMode::Full);
 }
 
 }  // namespace
 
-void MapClick(context::Game& game) {
-  core::GameState& s = game.state;
+void MapClick(context::World& world) {
+  core::GameState& s = world.state;
   const Target at = TargetTile(s);
   if (s.currentTool == 10) {
-    if (at.onBoard) context::ReportTileDescribed(game, DescribeTile(s, at.x, at.y));
+    if (at.onBoard) context::ReportTileDescribed(world, DescribeTile(s, at.x, at.y));
     return;
   }
   if (s.viewMode != 0) {
-    context::ReportNotice(game, "Switch to normal view first");
+    context::ReportNotice(world, "Switch to normal view first");
     return;
   }
   if (s.gold < 1 && s.currentTool != 7) {
-    context::ReportNotice(game, "You don't have enough money");
+    context::ReportNotice(world, "You don't have enough money");
     return;
   }
-  Apply(game, s.currentTool, at, true);
+  Apply(world, s.currentTool, at, true);
 }
 
-void ApplyTool(context::Game& game) {
-  Apply(game, game.state.demoTool, TargetTile(game.state), false);
+void ApplyTool(context::World& world) {
+  Apply(world, world.state.demoTool, TargetTile(world.state), false);
 }
 
 }  // namespace construction

@@ -46,23 +46,23 @@ void ClearBuilding(core::GameState& s, int x, int y) {
     }
 }
 
-bool Demolish(context::Game& game, int x, int y) {
-  core::GameState& s = game.state;
+bool Demolish(context::World& world, int x, int y) {
+  core::GameState& s = world.state;
   const double code = s.tileCode(x, y);
   if (code == 0) {
-    context::ReportNotice(game, "Area is already clear");
+    context::ReportNotice(world, "Area is already clear");
     return false;
   }
   const core::Kind kind = core::KindOf(code);
   if (code == 7) s.roadDemolished = 1;
   if (code > 80 && code < 90) s.farmCount -= 1;
-  context::ReportSound(game, "sound4.wav");
-  context::ReportWalkersRemoved(game);
+  context::ReportSound(world, "sound4.wav");
+  context::ReportWalkersRemoved(world);
   ClearServiceLayers(s, kind);
   ClearBuilding(s, x, y);
   RepairRoadPieces(s, x, y);
   if (s.roadDemolished == 1) {
-    CheckRoadAccess(game);
+    CheckRoadAccess(world);
     s.roadDemolished = 0;
   }
   return true;

@@ -1,6 +1,6 @@
 #pragma once
 // Demolishing a building or road tile, and taking a building off the map by its id.
-#include "context/game.h"
+#include "context/world.h"
 #include "core/game_state.h"
 
 namespace construction {
@@ -13,6 +13,6 @@ void ClearBuilding(core::GameState& s, int x, int y);
 // clear". Otherwise removes every walker, clears the service layers the building fed, removes it,
 // repairs the road junctions beside it and, for a road, runs the road-access check. Returns whether it
 // demolished; the caller finishes with the recomputation and redraw.
-bool Demolish(context::Game& game, int x, int y);
+bool Demolish(context::World& world, int x, int y);
 
 }  // namespace construction

@@ -59,19 +59,19 @@ bool FootprintOccupied(const core::GameState& s, int x, int y, int side) {
   return false;
 }
 
-bool PlaceBuilding(context::Game& game, core::Kind kind, int x, int y) {
-  core::GameState& s = game.state;
+bool PlaceBuilding(context::World& world, core::Kind kind, int x, int y) {
+  core::GameState& s = world.state;
   if (kind == core::Kind::empty) return false;
   const int side = core::Footprint(kind);
   if (FootprintOccupied(s, x, y, side)) {
-    context::ReportNotice(game, "Area is not empty");
+    context::ReportNotice(world, "Area is not empty");
     return false;
   }
   if (!HasRoadContact(s, kind, x, y)) {
-    context::ReportNotice(game, "Must be close to a road!");
+    context::ReportNotice(world, "Must be close to a road!");
     return false;
   }
-  context::ReportSound(game, "sound3.wav");
+  context::ReportSound(world, "sound3.wav");
   if (kind == core::Kind::road) {
     PlaceRoad(s, x, y);
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 // Placing a building or a road tile with its origin at (x, y).
-#include "context/game.h"
+#include "context/world.h"
 #include "core/catalogue.h"
 
 namespace construction {
@@ -15,6 +15,6 @@ bool FootprintOccupied(const core::GameState& s, int x, int y, int side);
 // writes codes, pictures, top-layer flags and a new building id, takes the price from `gold` (which may
 // go negative), and for a road chooses the road pieces. Returns whether it placed; the caller finishes
 // with the recomputation and redraw.
-bool PlaceBuilding(context::Game& game, core::Kind kind, int x, int y);
+bool PlaceBuilding(context::World& world, core::Kind kind, int x, int y);
 
 }  // namespace construction

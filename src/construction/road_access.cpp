@@ -43,25 +43,25 @@ bool HasRoadContact(const core::GameState& s, core::Kind kind, int x, int y) {
   return AnyRoad(s, x, y, kSidesOf1x1);
 }
 
-void CheckRoadAccess(context::Game& game) {
+void CheckRoadAccess(context::World& world) {
   for (int x = 0; x <= 30; ++x)
     for (int y = 0; y <= 30; ++y) {
-      if (!IsCutOff(game.state, x, y)) continue;
-      context::ReportNotice(game, "Some buildings lost their road access");
+      if (!IsCutOff(world.state, x, y)) continue;
+      context::ReportNotice(world, "Some buildings lost their road access");
       // A warning while the removal is already pending keeps the running wait.
-      context::ReportTimer(game, context::GameTimer::roadDeadline, true);
+      context::ReportTimer(world, context::GameTimer::roadDeadline, true);
     }
 }
 
-void RemoveUnconnectedBuildings(context::Game& game) {
-  core::GameState& s = game.state;
+void RemoveUnconnectedBuildings(context::World& world) {
+  core::GameState& s = world.state;
   for (int x = 0; x <= 30; ++x)
     for (int y = 0; y <= 30; ++y)
       if (IsCutOff(s, x, y)) ClearBuilding(s, x, y);
   simulation::RecomputeHousing(s);
   // In a view mode the map shows access colours; the flagged tiles are repainted by the next redraw.
-  if (s.viewMode == 0) context::ReportRedraw(game, context::TallPass::kPlain, 30);
-  context::ReportTimer(game, context::GameTimer::roadDeadline, false);
+  if (s.viewMode == 0) context::ReportRedraw(world, context::TallPass::kPlain, 30);
+  context::ReportTimer(world, context::GameTimer::roadDeadline, false);
 }
 
 }  // namespace construction

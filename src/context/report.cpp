@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "context/game.h"
+#include "context/world.h"
 
 namespace context {
 
@@ -21,92 +21,92 @@ std::vector<std::uint16_t> FlaggedTiles(const core::GameState& s) {
 
 }  // namespace
 
-void ReportNotice(Game& game, std::string text) {
-  game.report.push_back({.kind = EventKind::notice, .text = std::move(text)});
+void ReportNotice(World& world, std::string text) {
+  world.report.push_back({.kind = EventKind::notice, .text = std::move(text)});
 }
 
-void ReportInformation(Game& game, std::string text) {
-  game.report.push_back({.kind = EventKind::information, .text = std::move(text)});
+void ReportInformation(World& world, std::string text) {
+  world.report.push_back({.kind = EventKind::information, .text = std::move(text)});
 }
 
-void ReportPaused(Game& game, bool shown) {
-  game.report.push_back({.kind = shown ? EventKind::pausedShown : EventKind::pausedHidden});
+void ReportPaused(World& world, bool shown) {
+  world.report.push_back({.kind = shown ? EventKind::pausedShown : EventKind::pausedHidden});
 }
 
-void ReportSound(Game& game, std::string file) {
-  if (game.session.soundEffectsOn == 1)
-    game.report.push_back({.kind = EventKind::sound, .text = std::move(file)});
+void ReportSound(World& world, std::string file) {
+  if (world.session.soundEffectsOn == 1)
+    world.report.push_back({.kind = EventKind::sound, .text = std::move(file)});
 }
 
-void ReportTimer(Game& game, GameTimer timer, bool running) {
-  game.report.push_back({.kind = EventKind::timer, .timer = timer, .running = running});
+void ReportTimer(World& world, GameTimer timer, bool running) {
+  world.report.push_back({.kind = EventKind::timer, .timer = timer, .running = running});
 }
 
-void ReportToolUnlocked(Game& game, int tool) {
-  game.report.push_back({.kind = EventKind::toolUnlocked, .value = static_cast<double>(tool)});
+void ReportToolUnlocked(World& world, int tool) {
+  world.report.push_back({.kind = EventKind::toolUnlocked, .value = static_cast<double>(tool)});
 }
 
-void ReportMapShaken(Game& game, int dx) {
-  game.report.push_back({.kind = EventKind::mapShaken, .value = static_cast<double>(dx)});
+void ReportMapShaken(World& world, int dx) {
+  world.report.push_back({.kind = EventKind::mapShaken, .value = static_cast<double>(dx)});
 }
 
-void ReportGameTimeHeld(Game& game, bool held) {
-  game.report.push_back({.kind = EventKind::gameTimeHeld, .running = held});
+void ReportGameTimeHeld(World& world, bool held) {
+  world.report.push_back({.kind = EventKind::gameTimeHeld, .running = held});
 }
 
-void ReportMusicHeld(Game& game, bool held) {
-  game.report.push_back({.kind = EventKind::musicHeld, .running = held});
+void ReportMusicHeld(World& world, bool held) {
+  world.report.push_back({.kind = EventKind::musicHeld, .running = held});
 }
 
-void ReportViewChanged(Game& game, int view) {
-  game.report.push_back({.kind = EventKind::viewChanged, .value = static_cast<double>(view)});
+void ReportViewChanged(World& world, int view) {
+  world.report.push_back({.kind = EventKind::viewChanged, .value = static_cast<double>(view)});
 }
 
-void ReportTaxRate(Game& game) {
-  game.report.push_back({.kind = EventKind::taxRate, .value = game.state.taxRate});
+void ReportTaxRate(World& world) {
+  world.report.push_back({.kind = EventKind::taxRate, .value = world.state.taxRate});
 }
 
-void ReportHistoryWritten(Game& game) {
-  game.report.push_back({.kind = EventKind::historyWritten});
+void ReportHistoryWritten(World& world) {
+  world.report.push_back({.kind = EventKind::historyWritten});
 }
 
-void ReportTileDescribed(Game& game, TileDescription tile) {
-  game.report.push_back({.kind = EventKind::tileDescribed, .tile = std::move(tile)});
+void ReportTileDescribed(World& world, TileDescription tile) {
+  world.report.push_back({.kind = EventKind::tileDescribed, .tile = std::move(tile)});
 }
 
-void ReportResult(Game& game, std::string text) {
-  game.report.push_back({.kind = EventKind::result, .text = std::move(text)});
+void ReportResult(World& world, std::string text) {
+  world.report.push_back({.kind = EventKind::result, .text = std::move(text)});
 }
 
-void ReportGoalBar(Game& game, bool shown) {
-  game.report.push_back({.kind = shown ? EventKind::goalBarShown : EventKind::goalBarHidden});
+void ReportGoalBar(World& world, bool shown) {
+  world.report.push_back({.kind = shown ? EventKind::goalBarShown : EventKind::goalBarHidden});
 }
 
-void ReportGoalProgress(Game& game, std::string caption) {
-  game.report.push_back({.kind = EventKind::goalProgress, .text = std::move(caption)});
+void ReportGoalProgress(World& world, std::string caption) {
+  world.report.push_back({.kind = EventKind::goalProgress, .text = std::move(caption)});
 }
 
-void ReportSwitched(Game& game, EventKind kind, double value) {
-  game.report.push_back({.kind = kind, .value = value});
+void ReportSwitched(World& world, EventKind kind, double value) {
+  world.report.push_back({.kind = kind, .value = value});
 }
 
-void ReportReturnToFrontEnd(Game& game) {
-  game.report.push_back({.kind = EventKind::returnToFrontEnd});
+void ReportReturnToFrontEnd(World& world) {
+  world.report.push_back({.kind = EventKind::returnToFrontEnd});
 }
 
-void ReportPopulation(Game& game) {
-  game.report.push_back({.kind = EventKind::population, .value = game.state.population});
+void ReportPopulation(World& world) {
+  world.report.push_back({.kind = EventKind::population, .value = world.state.population});
 }
 
-void ReportDate(Game& game) {
-  game.report.push_back({.kind = EventKind::date,
-                         .value = static_cast<double>(game.state.currentMonth),
-                         .year = game.session.currentYear});
+void ReportDate(World& world) {
+  world.report.push_back({.kind = EventKind::date,
+                          .value = static_cast<double>(world.state.currentMonth),
+                          .year = world.session.currentYear});
 }
 
-void ReportRedraw(Game& game, TallPass pass, int clearLast) {
-  core::GameState& s = game.state;
-  game.report.push_back({.kind = EventKind::redraw, .pass = pass, .tiles = FlaggedTiles(s)});
+void ReportRedraw(World& world, TallPass pass, int clearLast) {
+  core::GameState& s = world.state;
+  world.report.push_back({.kind = EventKind::redraw, .pass = pass, .tiles = FlaggedTiles(s)});
   if (pass == TallPass::kAfterConstruction) {
     s.reserved1 = 0;
     s.reserved2 = 0;
@@ -114,18 +114,18 @@ void ReportRedraw(Game& game, TallPass pass, int clearLast) {
   core::ClearRedrawFlags(s, clearLast);
 }
 
-void ReportRepaintKeepingFlags(Game& game) {
-  game.report.push_back({.kind = EventKind::redraw, .tiles = FlaggedTiles(game.state)});
+void ReportRepaintKeepingFlags(World& world) {
+  world.report.push_back({.kind = EventKind::redraw, .tiles = FlaggedTiles(world.state)});
 }
 
-void ReportWalkersRemoved(Game& game) {
-  core::GameState& s = game.state;
+void ReportWalkersRemoved(World& world) {
+  core::GameState& s = world.state;
   std::vector<WalkerSpot> walkers;
   for (int i = 1; i <= 10; ++i)
     if (s.walkerActive[i] == 1)
       walkers.push_back({s.walkerStartX[i], s.walkerStartY[i], s.walkerDirection[i], s.walkerOffsetX[i],
                          s.walkerOffsetY[i]});
-  game.report.push_back({.kind = EventKind::walkersRemoved, .walkers = std::move(walkers)});
+  world.report.push_back({.kind = EventKind::walkersRemoved, .walkers = std::move(walkers)});
   core::ClearWalkers(s);
 }
 

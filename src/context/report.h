@@ -9,7 +9,7 @@
 
 namespace context {
 
-struct Game;
+struct World;
 
 enum class EventKind {
   notice,       // `text` on the message bar
@@ -82,63 +82,63 @@ struct Event {
 using Report = std::vector<Event>;
 
 // A short notice on the message bar.
-void ReportNotice(Game& game, std::string text);
+void ReportNotice(World& world, std::string text);
 // A longer text in the information box.
-void ReportInformation(Game& game, std::string text);
+void ReportInformation(World& world, std::string text);
 // "PAUSED" shown on the bar, or taken off it.
-void ReportPaused(Game& game, bool shown);
+void ReportPaused(World& world, bool shown);
 
 // A sound effect, while the player has sound effects on; otherwise nothing.
-void ReportSound(Game& game, std::string file);
+void ReportSound(World& world, std::string file);
 
 // A timer of the game window started (it ticks a whole interval from the moment the window shows the
 // report, which is the moment of the handler that reported it) or stopped.
-void ReportTimer(Game& game, GameTimer timer, bool running);
+void ReportTimer(World& world, GameTimer timer, bool running);
 
 // A tool the town has grown into: its label appears in the tool box.
-void ReportToolUnlocked(Game& game, int tool);
+void ReportToolUnlocked(World& world, int tool);
 // The earthquake moves the map on the screen by `dx` pixels.
-void ReportMapShaken(Game& game, int dx);
+void ReportMapShaken(World& world, int dx);
 
 // The game's time held (the player's pause, or the window away) or let go; the music likewise.
-void ReportGameTimeHeld(Game& game, bool held);
-void ReportMusicHeld(Game& game, bool held);
+void ReportGameTimeHeld(World& world, bool held);
+void ReportMusicHeld(World& world, bool held);
 
 // The map now shows view `view` (0 normal, 1..5 the access view of service k).
-void ReportViewChanged(Game& game, int view);
+void ReportViewChanged(World& world, int view);
 // The tax rate is now `state.taxRate`.
-void ReportTaxRate(Game& game);
+void ReportTaxRate(World& world);
 // The history table has a new column or new values.
-void ReportHistoryWritten(Game& game);
+void ReportHistoryWritten(World& world);
 // What the information tool found on a tile.
-void ReportTileDescribed(Game& game, TileDescription tile);
+void ReportTileDescribed(World& world, TileDescription tile);
 // The mission ends with `text` ("MISSION COMPLETED" or "MISSION FAILED").
-void ReportResult(Game& game, std::string text);
+void ReportResult(World& world, std::string text);
 // The puzzle goal bar shown or hidden, and its caption.
-void ReportGoalBar(Game& game, bool shown);
-void ReportGoalProgress(Game& game, std::string caption);
+void ReportGoalBar(World& world, bool shown);
+void ReportGoalProgress(World& world, std::string caption);
 
 // A setting of the preferences panel (`kind`: gameSpeedChanged, farmAnimationSwitched, spritesSwitched)
 // is now `value`.
-void ReportSwitched(Game& game, EventKind kind, double value);
+void ReportSwitched(World& world, EventKind kind, double value);
 
 // The game is over: the window closes and the front end opens in its place.
-void ReportReturnToFrontEnd(Game& game);
+void ReportReturnToFrontEnd(World& world);
 
 // The top bar's population, as it is now.
-void ReportPopulation(Game& game);
+void ReportPopulation(World& world);
 // The top bar's date, as it is now.
-void ReportDate(Game& game);
+void ReportDate(World& world);
 
 // A redraw of the tiles flagged now (`redrawFlag` 1 on 0..31), which the screen repaints as they are when
 // it shows the report. The state moves on at once as a redraw leaves it: `redrawFlag` back to 0 on
 // 0..clearLast, and after construction `reserved1` and `reserved2` back to 0.
-void ReportRedraw(Game& game, TallPass pass, int clearLast);
+void ReportRedraw(World& world, TallPass pass, int clearLast);
 // The crops' repaint: the flagged tiles repainted, flat then plain tall pass, their flags left set for
 // the next redraw.
-void ReportRepaintKeepingFlags(Game& game);
+void ReportRepaintKeepingFlags(World& world);
 // Every walker leaves the map: the walker tables are emptied at once, and the screen erases the walkers
 // that stood there and repaints the tall layer (render::EraseWalkers).
-void ReportWalkersRemoved(Game& game);
+void ReportWalkersRemoved(World& world);
 
 }  // namespace context

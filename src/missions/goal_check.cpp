@@ -71,9 +71,9 @@ bool GoalMet(const CampaignGoal& goal, const core::GameState& s) {
 
 // The stored progress only ever rises: a replay of an older mission leaves the file as it is and tells
 // the front end to open on the main menu instead of a briefing it has already shown.
-void RecordProgress(context::Game& game) {
-  core::Session& se = game.session;
-  const std::filesystem::path folder = game.dataFolder;
+void RecordProgress(context::World& world) {
+  core::Session& se = world.session;
+  const std::filesystem::path folder = world.dataFolder;
   const int stored = persistence::ReadStoredProgress(folder);
   if (se.gameMode < stored) {
     se.missionReplayed = 1;
@@ -90,30 +90,31 @@ void RecordProgress(context::Game& game) {
 
 // The next mission of a continuing city reads this file; it is written for replays too, so the city of
 // the latest win is the one that continues.
-void WriteContinuation(context::Game& game) {
+void WriteContinuation(context::World& world) {
   const std::string name =
-      std::string("mission").append(std::to_string(game.session.gameMode)).append(".dat");
-  (void)persistence::WriteGameFile(game.state, game.session, std::filesystem::path(game.dataFolder) / name);
+      std::string("mission").append(std::to_string(world.session.gameMode)).append(".dat");
+  (void)persistence::WriteGameFile(world.state, world.session,
+                                   std::filesystem::path(world.dataFolder) / name);
 }
 
 }  // namespace
 
-void CheckMissionGoals(context::Game& game) {
-  if (ResultShown(game)) return;
-  core::Session& se = game.session;
+void CheckMissionGoals(context::World& world) {
+  if (ResultShown(world)) return;
+  core::Session& se = world.session;
   if (se.gameMode != core::kCampaignFinishedMode) {
     const CampaignGoal* goal = GoalDueNow(se.gameMode, se.currentYear);
     if (goal == nullptr) return;
-    if (!GoalMet(*goal, game.state)) {
-      ShowMissionResult(game, kMissionFailed);
+    if (!GoalMet(*goal, world.state)) {
+      ShowMissionResult(world, kMissionFailed);
       return;
     }
     se.gameMode = goal->mission + 1;
   }
-  RecordProgress(game);
-  if (se.gameMode < core::kCampaignFinishedMode) WriteContinuation(game);
-  context::ReportPopulation(game);
-  ShowMissionResult(game, kMissionCompleted);
+  RecordProgress(world);
+  if (se.gameMode < core::kCampaignFinishedMode) WriteContinuation(world);
+  context::ReportPopulation(world);
+  ShowMissionResult(world, kMissionCompleted);
 }
 
 }  // namespace missions

@@ -1,6 +1,6 @@
 #pragma once
 // Judging a campaign mission against its goals, and what a win or a loss leaves behind.
-#include "context/game.h"
+#include "context/world.h"
 
 namespace missions {
 
@@ -10,6 +10,6 @@ namespace missions {
 // campaign progress unless the mission was a replay, leaves the city to the next mission in its continuation
 // file and shows "MISSION COMPLETED"; a loss shows "MISSION FAILED" and writes nothing. Either way the game
 // window returns to the front end one second later.
-void CheckMissionGoals(context::Game& game);
+void CheckMissionGoals(context::World& world);
 
 }  // namespace missions

@@ -7,27 +7,27 @@
 
 namespace missions {
 
-bool ResultShown(const context::Game& game) {
-  return !game.result.empty();
+bool ResultShown(const context::World& world) {
+  return !world.result.empty();
 }
 
-void ShowMissionResult(context::Game& game, std::string_view text) {
-  context::ReportTimer(game, context::GameTimer::monthTick, false);
-  context::ReportTimer(game, context::GameTimer::puzzleGoals, false);
-  game.result = std::string(text);
-  context::ReportResult(game, game.result);
-  context::ReportTimer(game, context::GameTimer::missionReturn, true);
+void ShowMissionResult(context::World& world, std::string_view text) {
+  context::ReportTimer(world, context::GameTimer::monthTick, false);
+  context::ReportTimer(world, context::GameTimer::puzzleGoals, false);
+  world.result = std::string(text);
+  context::ReportResult(world, world.result);
+  context::ReportTimer(world, context::GameTimer::missionReturn, true);
 }
 
-void ReturnAfterResult(context::Game& game) {
-  context::ReportTimer(game, context::GameTimer::missionReturn, false);
+void ReturnAfterResult(context::World& world) {
+  context::ReportTimer(world, context::GameTimer::missionReturn, false);
   // A win refreshes the population, and a campaign win (the mode has already moved on to the next
   // mission) opens the front end on its briefing.
-  if (game.result == kMissionCompleted) {
-    context::ReportPopulation(game);
-    if (!PuzzleOfMode(game.session.gameMode)) game.session.returnToCampaign = 1;
+  if (world.result == kMissionCompleted) {
+    context::ReportPopulation(world);
+    if (!PuzzleOfMode(world.session.gameMode)) world.session.returnToCampaign = 1;
   }
-  context::ReportReturnToFrontEnd(game);
+  context::ReportReturnToFrontEnd(world);
 }
 
 }  // namespace missions

@@ -51,59 +51,59 @@ int CountTentTiles(const core::GameState& s) {
   return tiles;
 }
 
-Outcome Judge(context::Game& game, const Puzzle& puzzle, const PuzzleGoal& goal) {
-  core::GameState& s = game.state;
+Outcome Judge(context::World& world, const Puzzle& puzzle, const PuzzleGoal& goal) {
+  core::GameState& s = world.state;
   switch (goal.measure) {
     case Measure::population:
       return s.population >= goal.target ? Outcome::solved : Outcome::running;
     case Measure::residences: {
       s.tmpCount = CountTentTiles(s);
       const double residences = s.tmpCount / 4;
-      context::ReportGoalProgress(game, std::string(puzzle.goalCaption)
-                                            .append(" (current:")
-                                            .append(core::FormatNumber(residences))
-                                            .append(")"));
+      context::ReportGoalProgress(world, std::string(puzzle.goalCaption)
+                                             .append(" (current:")
+                                             .append(core::FormatNumber(residences))
+                                             .append(")"));
       return residences >= goal.target ? Outcome::solved : Outcome::running;
     }
     case Measure::goldInAYear:
-      if (game.session.currentYear != kGoldYear) return Outcome::running;
+      if (world.session.currentYear != kGoldYear) return Outcome::running;
       return s.gold >= goal.target ? Outcome::solved : Outcome::failed;
   }
   return Outcome::running;
 }
 
-void MarkSolved(context::Game& game, std::size_t index) {
-  core::Session& se = game.session;
+void MarkSolved(context::World& world, std::size_t index) {
+  core::Session& se = world.session;
   se.puzzleSolved[index] = 1;
   // The campaign progress goes back as stored, the flags as this run knows them. A failed write keeps
   // the old file; the player still gets back to the puzzle list.
-  const std::filesystem::path folder = game.dataFolder;
+  const std::filesystem::path folder = world.dataFolder;
   (void)persistence::WriteProgress(persistence::ReadStoredProgress(folder), se.puzzleSolved, folder);
 }
 
 }  // namespace
 
-void CheckPuzzleGoals(context::Game& game) {
-  if (game.session.gameMode <= kLastNonPuzzleMode) {
-    context::ReportGoalBar(game, false);
-    context::ReportTimer(game, context::GameTimer::puzzleGoals, false);
+void CheckPuzzleGoals(context::World& world) {
+  if (world.session.gameMode <= kLastNonPuzzleMode) {
+    context::ReportGoalBar(world, false);
+    context::ReportTimer(world, context::GameTimer::puzzleGoals, false);
     return;
   }
-  if (ResultShown(game)) return;
-  if (game.state.viewMode == 0) context::ReportGoalBar(game, true);
-  const auto puzzle = PuzzleOfMode(game.session.gameMode);
+  if (ResultShown(world)) return;
+  if (world.state.viewMode == 0) context::ReportGoalBar(world, true);
+  const auto puzzle = PuzzleOfMode(world.session.gameMode);
   if (!puzzle) return;
-  const auto index = static_cast<std::size_t>(game.session.gameMode - kFirstPuzzleMode);
-  const Outcome outcome = Judge(game, *puzzle, kPuzzleGoals[index]);
+  const auto index = static_cast<std::size_t>(world.session.gameMode - kFirstPuzzleMode);
+  const Outcome outcome = Judge(world, *puzzle, kPuzzleGoals[index]);
   if (outcome == Outcome::running) return;
   if (outcome == Outcome::solved) {
-    ShowMissionResult(game, kMissionCompleted);
-    MarkSolved(game, index);
+    ShowMissionResult(world, kMissionCompleted);
+    MarkSolved(world, index);
   } else {
-    ShowMissionResult(game, kMissionFailed);
+    ShowMissionResult(world, kMissionFailed);
   }
-  game.session.returnToPuzzleList = 1;
-  context::ReportPopulation(game);
+  world.session.returnToPuzzleList = 1;
+  context::ReportPopulation(world);
 }
 
 }  // namespace missions

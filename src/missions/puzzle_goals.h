@@ -1,6 +1,6 @@
 #pragma once
 // Judging a puzzle mission against its goal, every second.
-#include "context/game.h"
+#include "context/world.h"
 
 namespace missions {
 
@@ -8,6 +8,6 @@ namespace missions {
 // normal view it shows the goal bar at (100, 560). Population and residence puzzles are solved the moment
 // their goal is reached (a residence puzzle shows its current count in the bar); gold puzzles are solved
 // or failed in the first second of 1716. A solved puzzle is marked in the progress file.
-void CheckPuzzleGoals(context::Game& game);
+void CheckPuzzleGoals(context::World& world);
 
 }  // namespace missions

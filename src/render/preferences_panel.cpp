@@ -24,7 +24,7 @@ const char* SpeedName(double speed) {
                                              : nullptr;
 }
 
-void SpeedByKey(context::Game& game, void (*change)(context::Game&)) {
+void SpeedByKey(context::Game& game, void (*change)(context::World&)) {
   simulation::MakeSpeedOffered(game.state);
   change(game);
   context::ReportNotice(game, std::string("Game speed: ") + SpeedName(game.state.gameSpeed));

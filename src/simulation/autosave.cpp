@@ -6,14 +6,14 @@
 
 namespace simulation {
 
-void AutosaveAtNewYear(context::Game& game) {
-  if (!game.session.options.autosave) return;  // the player has turned it off
-  if (game.session.gameMode == core::kDemonstrationMode || missions::ResultShown(game)) return;
+void AutosaveAtNewYear(context::World& world) {
+  if (!world.session.options.autosave) return;  // the player has turned it off
+  if (world.session.gameMode == core::kDemonstrationMode || missions::ResultShown(world)) return;
   // Without a data folder there is nowhere the load list would find the file.
-  if (game.dataFolder.empty()) return;
+  if (world.dataFolder.empty()) return;
   const persistence::FileResult written =
-      persistence::WriteAutosave(game.state, game.session, game.dataFolder);
-  if (!written.ok()) context::ReportNotice(game, "Autosave failed: " + written.error);
+      persistence::WriteAutosave(world.state, world.session, world.dataFolder);
+  if (!written.ok()) context::ReportNotice(world, "Autosave failed: " + written.error);
 }
 
 }  // namespace simulation

@@ -1,7 +1,7 @@
 #pragma once
 // The new-year autosave: the month end that turns December into January, a year's end, writes the game to
 // the next of the data folder's autosave files ("autosave1.sav" .. "autosave3.sav", the oldest replaced).
-#include "context/game.h"
+#include "context/world.h"
 
 namespace simulation {
 
@@ -10,6 +10,6 @@ namespace simulation {
 // been judged does not (it is over, and loading it would bring back a mission past its deadline), nor does
 // any game while the player's options have turned the autosave off. A
 // failed write says "Autosave failed: " and the reason on the message bar, and the game goes on.
-void AutosaveAtNewYear(context::Game& game);
+void AutosaveAtNewYear(context::World& world);
 
 }  // namespace simulation

@@ -10,8 +10,8 @@ namespace simulation {
 namespace {
 
 // Every farm tile gets `picture`, flagged for the next redraw; the normal view shows it at once.
-void PlantCrops(context::Game& game, int picture) {
-  core::GameState& s = game.state;
+void PlantCrops(context::World& world, int picture) {
+  core::GameState& s = world.state;
   for (int x = 0; x <= 30; ++x)
     for (int y = 0; y <= 30; ++y)
       if (core::KindOf(s.tileCode(x, y)) == core::Kind::farm) {
@@ -19,7 +19,7 @@ void PlantCrops(context::Game& game, int picture) {
         s.redrawFlag(x, y) = 1;
       }
   if (s.viewMode != 0) return;
-  context::ReportRepaintKeepingFlags(game);
+  context::ReportRepaintKeepingFlags(world);
 }
 
 }  // namespace
@@ -32,27 +32,27 @@ int CropPicture(const core::GameState& s) {
   return picture;
 }
 
-void GrowCrops(context::Game& game) {
-  const core::GameState& s = game.state;
+void GrowCrops(context::World& world) {
+  const core::GameState& s = world.state;
   if (s.farmAnimationOn != 1) return;
   // The stages begin here; CropPicture tells the stage of the ticks between (the tick counts on after
   // this, so a stage's first tick is shown as that stage).
   const long long third = static_cast<long long>(s.ticksPerMonth) / 3;
-  if (s.monthTick == 1) PlantCrops(game, core::farmPictures[0]);
-  if (s.monthTick == third) PlantCrops(game, core::farmPictures[1]);
-  if (s.monthTick == 2 * third) PlantCrops(game, core::farmPictures[2]);
+  if (s.monthTick == 1) PlantCrops(world, core::farmPictures[0]);
+  if (s.monthTick == third) PlantCrops(world, core::farmPictures[1]);
+  if (s.monthTick == 2 * third) PlantCrops(world, core::farmPictures[2]);
 }
 
-void SwitchFarmAnimation(context::Game& game) {
-  core::GameState& s = game.state;
+void SwitchFarmAnimation(context::World& world) {
+  core::GameState& s = world.state;
   if (s.farmAnimationOn == 0) {
     s.farmAnimationOn = 1;
-    context::ReportSwitched(game, context::EventKind::farmAnimationSwitched, 1);
+    context::ReportSwitched(world, context::EventKind::farmAnimationSwitched, 1);
     return;
   }
   if (s.farmAnimationOn != 1) return;
   s.farmAnimationOn = 0;
-  context::ReportSwitched(game, context::EventKind::farmAnimationSwitched, 0);
+  context::ReportSwitched(world, context::EventKind::farmAnimationSwitched, 0);
   const int sown = CropPicture(s);
   for (int x = 0; x <= 30; ++x)
     for (int y = 0; y <= 30; ++y) {
@@ -61,7 +61,7 @@ void SwitchFarmAnimation(context::Game& game) {
       picture = static_cast<std::int16_t>(sown);
       s.redrawFlag(x, y) = 1;
     }
-  context::ReportRedraw(game, context::TallPass::kPlain, 31);
+  context::ReportRedraw(world, context::TallPass::kPlain, 31);
 }
 
 }  // namespace simulation

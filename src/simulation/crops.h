@@ -2,7 +2,7 @@
 // The farm fields' crops: sown at the month's first tick, sprouting from a third of the month, ripe from
 // two thirds, while the farm animation runs; sown land all month while it is off. The monthly tick grows
 // them, the normal view shows them, and the preferences switch the animation.
-#include "context/game.h"
+#include "context/world.h"
 #include "core/game_state.h"
 
 namespace simulation {
@@ -13,10 +13,10 @@ int CropPicture(const core::GameState& s);
 // The tick's part: at the first tick, at a third and at two thirds of the month every farm tile gets its
 // crop's picture, and the map shows it at once in the normal view (an access view keeps its grey until
 // it is applied again).
-void GrowCrops(context::Game& game);
+void GrowCrops(context::World& world);
 
 // The "Farm animation" switch: on waits for the next crop stage of the monthly tick; off shows every
 // field that has grown as sown land at once. Any other value stays as it is.
-void SwitchFarmAnimation(context::Game& game);
+void SwitchFarmAnimation(context::World& world);
 
 }  // namespace simulation

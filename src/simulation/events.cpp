@@ -39,8 +39,8 @@ void ClearServiceAccess(core::GameState& s, int k) {
 
 // One pass over the town in scan order; each standing building tile gets its own one-in-ten draw, and a
 // tile that falls takes the rest of its building (within the 3 x 3 block around it) along.
-void CollapseBuildings(context::Game& game) {
-  core::GameState& s = game.state;
+void CollapseBuildings(context::World& world) {
+  core::GameState& s = world.state;
   for (int y = 0; y <= 30; ++y)
     for (int x = 0; x <= 30; ++x) {
       const double code = s.tileCode(x, y);
@@ -49,7 +49,7 @@ void CollapseBuildings(context::Game& game) {
       const int k = core::ServiceOf(kind);
       if (k != 0) ClearServiceAccess(s, k);
       if (code == 0) continue;
-      const int d = static_cast<int>(core::Int(core::Draw(game.random) * 10 + 1));
+      const int d = static_cast<int>(core::Int(core::Draw(world.random) * 10 + 1));
       if (d != 1) continue;
       const std::uint32_t id = s.buildingId(x, y);
       Flatten(s, x, y);
@@ -61,80 +61,80 @@ void CollapseBuildings(context::Game& game) {
 
 }  // namespace
 
-void DeliverKingsGifts(context::Game& game) {
-  core::GameState& s = game.state;
-  const int mode = game.session.gameMode;
+void DeliverKingsGifts(context::World& world) {
+  core::GameState& s = world.state;
+  const int mode = world.session.gameMode;
   if (mode == 4 || mode == 5) {
     s.foodStored += 100;
-    context::ReportNotice(game, "The king has sent you 100 units of food");
+    context::ReportNotice(world, "The king has sent you 100 units of food");
   }
   if (mode == 7 || mode == 8) {
     s.foodStored += 200;
     s.gold += 150;
-    context::ReportNotice(game, "The king has sent you foods and golds");
+    context::ReportNotice(world, "The king has sent you foods and golds");
   }
 }
 
-void SwitchFamine(context::Game& game) {
-  core::GameState& s = game.state;
+void SwitchFamine(context::World& world) {
+  core::GameState& s = world.state;
   if (s.foodStored > 0 && s.foodStored < s.population / 8)
-    context::ReportNotice(game, "Your food supply is low");
+    context::ReportNotice(world, "Your food supply is low");
   if (s.foodStored <= 0 && s.famineState == static_cast<int>(FamineState::none)) {
     s.famineState = static_cast<int>(FamineState::recompute);
-    context::ReportNotice(game, "Famine started,people leave your city!");
+    context::ReportNotice(world, "Famine started,people leave your city!");
   }
   if (s.foodStored > 0 && s.famineState == static_cast<int>(FamineState::famine))
     s.famineState = static_cast<int>(FamineState::recompute);
   if (s.famineState != static_cast<int>(FamineState::recompute)) return;
   RecomputeHousingAndLevels(s);
-  if (s.viewMode == 0) context::ReportRedraw(game, context::TallPass::kPlain, 30);
+  if (s.viewMode == 0) context::ReportRedraw(world, context::TallPass::kPlain, 30);
   s.famineState = static_cast<int>(s.foodStored <= 0 ? FamineState::famine : FamineState::none);
 }
 
-void StartEarthquake(context::Game& game) {
-  core::GameState& s = game.state;
-  if (s.currentMonth != kEarthquakeMonth || game.session.gameMode != kEarthquakeMission) return;
+void StartEarthquake(context::World& world) {
+  core::GameState& s = world.state;
+  if (s.currentMonth != kEarthquakeMonth || world.session.gameMode != kEarthquakeMission) return;
   s.quakeShakePhase = 0;
   s.quakeTicks = 0;
   s.populationBeforeQuake = s.population;
-  context::ReportTimer(game, context::GameTimer::earthquake, true);
-  context::ReportNotice(game, "EARTHQUAKE!!!");
+  context::ReportTimer(world, context::GameTimer::earthquake, true);
+  context::ReportNotice(world, "EARTHQUAKE!!!");
 }
 
-void EarthquakeStep(context::Game& game) {
-  core::GameState& s = game.state;
-  context::ReportMapShaken(game, s.quakeShakePhase == 0 ? -kShakePixels : kShakePixels);
+void EarthquakeStep(context::World& world) {
+  core::GameState& s = world.state;
+  context::ReportMapShaken(world, s.quakeShakePhase == 0 ? -kShakePixels : kShakePixels);
   s.quakeShakePhase += 1;
   s.quakeTicks += 1;
   if (s.quakeShakePhase == 2) s.quakeShakePhase = 0;
   if (s.quakeTicks < kShakeSteps) return;
 
-  CollapseBuildings(game);
+  CollapseBuildings(world);
   RecomputeCoverage(s, AccessMode::Full);
   for (int x = 0; x <= 30; ++x)
     for (int y = 0; y <= 30; ++y) s.redrawFlag(x, y) = 1;
-  context::ReportRedraw(game, context::TallPass::kAfterConstruction, 30);
+  context::ReportRedraw(world, context::TallPass::kAfterConstruction, 30);
   s.quakeReportPending = 1;
   s.quakeTicks = 0;
-  context::ReportTimer(game, context::GameTimer::earthquake, false);
+  context::ReportTimer(world, context::GameTimer::earthquake, false);
 }
 
-void ReportQuakeCasualties(context::Game& game) {
-  core::GameState& s = game.state;
+void ReportQuakeCasualties(context::World& world) {
+  core::GameState& s = world.state;
   if (s.quakeReportPending != 1) return;
   context::ReportInformation(
-      game, "Disaster!A terrible earthquake hit your settlement,many buildings are collapsed and " +
-                core::FormatNumber(s.populationBeforeQuake - s.population) + " people died.");
+      world, "Disaster!A terrible earthquake hit your settlement,many buildings are collapsed and " +
+                 core::FormatNumber(s.populationBeforeQuake - s.population) + " people died.");
   s.quakeReportPending = 0;
 }
 
-void StealFromTreasury(context::Game& game) {
-  core::GameState& s = game.state;
-  if (game.session.currentYear != kTheftYear || game.session.gameMode != kTheftMission ||
+void StealFromTreasury(context::World& world) {
+  core::GameState& s = world.state;
+  if (world.session.currentYear != kTheftYear || world.session.gameMode != kTheftMission ||
       s.currentMonth != kTheftMonth)
     return;
-  context::ReportInformation(game, "Theft! " + core::FormatNumber(core::Int(0.25 * s.gold)) +
-                                       " golds are stolen from your treasury.");
+  context::ReportInformation(world, "Theft! " + core::FormatNumber(core::Int(0.25 * s.gold)) +
+                                        " golds are stolen from your treasury.");
   s.gold = core::Int(0.75 * s.gold);
 }
 

@@ -9,39 +9,39 @@ void MakeSpeedOffered(core::GameState& s) {
     s.gameSpeed = kNormalSpeed;
 }
 
-void SlowDownGame(context::Game& game) {
-  core::Number& speed = game.state.gameSpeed;
+void SlowDownGame(context::World& world) {
+  core::Number& speed = world.state.gameSpeed;
   if (speed == kFastSpeed) {
     speed = kNormalSpeed;
   } else if (speed == kNormalSpeed) {
     speed = kSlowSpeed;
   }
-  context::ReportSwitched(game, context::EventKind::gameSpeedChanged, speed);
+  context::ReportSwitched(world, context::EventKind::gameSpeedChanged, speed);
 }
 
-void SpeedUpGame(context::Game& game) {
-  core::Number& speed = game.state.gameSpeed;
+void SpeedUpGame(context::World& world) {
+  core::Number& speed = world.state.gameSpeed;
   if (speed == kSlowSpeed) {
     speed = kNormalSpeed;
   } else if (speed == kNormalSpeed) {
     speed = kFastSpeed;
   }
-  context::ReportSwitched(game, context::EventKind::gameSpeedChanged, speed);
+  context::ReportSwitched(world, context::EventKind::gameSpeedChanged, speed);
 }
 
-void SwitchSprites(context::Game& game) {
-  core::GameState& s = game.state;
+void SwitchSprites(context::World& world) {
+  core::GameState& s = world.state;
   if (s.spritesOn == 1) {
     s.spritesOn = 0;
-    context::ReportSwitched(game, context::EventKind::spritesSwitched, 0);
-    context::ReportTimer(game, context::GameTimer::walkerSpawn, false);
-    context::ReportTimer(game, context::GameTimer::walkerMove, false);
-    context::ReportWalkersRemoved(game);
+    context::ReportSwitched(world, context::EventKind::spritesSwitched, 0);
+    context::ReportTimer(world, context::GameTimer::walkerSpawn, false);
+    context::ReportTimer(world, context::GameTimer::walkerMove, false);
+    context::ReportWalkersRemoved(world);
   } else if (s.spritesOn == 0) {
     s.spritesOn = 1;
-    context::ReportSwitched(game, context::EventKind::spritesSwitched, 1);
-    context::ReportTimer(game, context::GameTimer::walkerMove, true);
-    context::ReportTimer(game, context::GameTimer::walkerSpawn, true);
+    context::ReportSwitched(world, context::EventKind::spritesSwitched, 1);
+    context::ReportTimer(world, context::GameTimer::walkerMove, true);
+    context::ReportTimer(world, context::GameTimer::walkerSpawn, true);
   }
 }
 

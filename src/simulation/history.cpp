@@ -4,8 +4,8 @@
 
 namespace simulation {
 
-void WriteHistoryColumn(context::Game& game) {
-  core::GameState& s = game.state;
+void WriteHistoryColumn(context::World& world) {
+  core::GameState& s = world.state;
   const int c = static_cast<int>(s.historyColumn);
   core::HistoryTable& h = s.history;
   h(c, 1) = s.population;
@@ -14,7 +14,7 @@ void WriteHistoryColumn(context::Game& game) {
   h(c, 4) = 0 - core::IntOfSum(s.maintenanceThisMonth);
   h(c, 5) = 0 - s.monthlyConstruction;
   h(c, 6) = core::IntOfSum(s.taxesThisMonth - s.maintenanceThisMonth - s.monthlyConstruction);
-  h(c, 7) = core::Int(game.session.landFertility * 400 * s.farmCount / 12);
+  h(c, 7) = core::Int(world.session.landFertility * 400 * s.farmCount / 12);
   h(c, 8) = 0 - core::Int(s.population / 4);
   h(c, 9) = core::Int(s.foodStored);
   h(c, 10) = s.marketRating;

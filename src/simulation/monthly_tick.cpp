@@ -73,22 +73,22 @@ void SetUnlocked(core::GameState& s, core::Tool tool) {
   }
 }
 
-void UnlockBuildings(context::Game& game) {
-  if (game.session.gameMode == core::kDemonstrationMode) return;
-  core::GameState& s = game.state;
+void UnlockBuildings(context::World& world) {
+  if (world.session.gameMode == core::kDemonstrationMode) return;
+  core::GameState& s = world.state;
   for (const Unlock& u : kUnlocks) {
     if (Unlocked(s, u.tool) || s.population < u.threshold) continue;
     SetUnlocked(s, u.tool);
     s.buildingUnlocked[u.entry] = 1;
-    context::ReportInformation(game, std::string(u.text));
-    context::ReportToolUnlocked(game, static_cast<int>(u.tool));
+    context::ReportInformation(world, std::string(u.text));
+    context::ReportToolUnlocked(world, static_cast<int>(u.tool));
   }
 }
 
 // Returns whether the month that ended was December, so that a new year begins.
-bool EndMonth(context::Game& game) {
-  core::GameState& s = game.state;
-  core::Session& se = game.session;
+bool EndMonth(context::World& world) {
+  core::GameState& s = world.state;
+  core::Session& se = world.session;
   if (s.gameSpeed != s.ticksPerMonth) s.ticksPerMonth = s.gameSpeed;
   s.historyColumn += 1;
   s.currentMonth += 1;
@@ -97,20 +97,20 @@ bool EndMonth(context::Game& game) {
     se.currentYear += 1;
     s.currentMonth = 1;
   }
-  context::ReportDate(game);
+  context::ReportDate(world);
   s.monthlyConstruction = 0;
   s.maintenanceThisMonth = 0;
   s.taxesThisMonth = 0;
   s.monthTick = 0;
 
   s.foodStored += se.landFertility * (400 * s.farmCount) / 12;
-  DeliverKingsGifts(game);
+  DeliverKingsGifts(world);
   s.foodStored = core::Int(s.foodStored - s.population / 4);
   if (s.foodStored < 0) s.foodStored = 0;
-  SwitchFamine(game);
-  StartEarthquake(game);
-  StealFromTreasury(game);
-  if (se.gameMode != core::kOpenPlayMode) missions::CheckMissionGoals(game);
+  SwitchFamine(world);
+  StartEarthquake(world);
+  StealFromTreasury(world);
+  if (se.gameMode != core::kOpenPlayMode) missions::CheckMissionGoals(world);
   return newYear;
 }
 
@@ -150,26 +150,26 @@ void BookTickEconomy(core::GameState& s) {
   s.gold = s.gold - s.tickMaintenance + s.tickTaxes;
 }
 
-void MonthlyTick(context::Game& game) {
-  core::GameState& s = game.state;
+void MonthlyTick(context::World& world) {
+  core::GameState& s = world.state;
   if (s.historyColumn == kHistoryWrapColumn) s.historyColumn = kHistoryFirstReusedColumn;
-  context::ReportPopulation(game);
-  UnlockBuildings(game);
+  context::ReportPopulation(world);
+  UnlockBuildings(world);
   GrowPopulation(s);
-  GrowCrops(game);
-  const bool newYear = s.monthTick >= s.ticksPerMonth && EndMonth(game);
+  GrowCrops(world);
+  const bool newYear = s.monthTick >= s.ticksPerMonth && EndMonth(world);
   BookTickEconomy(s);
-  WriteHistoryColumn(game);
-  context::ReportHistoryWritten(game);
+  WriteHistoryColumn(world);
+  context::ReportHistoryWritten(world);
   ComputeRatings(s);
   s.monthTick += 1;
-  ReportQuakeCasualties(game);
-  if (game.session.gameMode == kLastMission && s.population >= kLastMissionPopulation) {
-    game.session.gameMode = core::kCampaignFinishedMode;
-    missions::CheckMissionGoals(game);
+  ReportQuakeCasualties(world);
+  if (world.session.gameMode == kLastMission && s.population >= kLastMissionPopulation) {
+    world.session.gameMode = core::kCampaignFinishedMode;
+    missions::CheckMissionGoals(world);
   }
   // The year's end is saved once the whole tick is done: the file holds January as it goes on from here.
-  if (newYear) AutosaveAtNewYear(game);
+  if (newYear) AutosaveAtNewYear(world);
 }
 
 }  // namespace simulation

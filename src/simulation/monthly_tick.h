@@ -1,13 +1,13 @@
 #pragma once
 // The tick of one second (Timer2): unlocks, growth, farm crops, the month end, taxes and maintenance,
 // the history, the status report, the ratings, and at a year's end the autosave.
-#include "context/game.h"
+#include "context/world.h"
 #include "core/game_state.h"
 
 namespace simulation {
 
 // Timer2, every 1000 ms.
-void MonthlyTick(context::Game& game);
+void MonthlyTick(context::World& world);
 
 // One step of the population towards housingCapacity: a fifth of the gap, at least one person while the
 // gap is small, never above the capacity; a fall of the capacity takes effect at once.

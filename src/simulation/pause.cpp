@@ -7,43 +7,43 @@ namespace simulation {
 
 namespace {
 
-bool CanPause(const context::Game& game) {
-  return game.session.gameMode != core::kDemonstrationMode && game.session.loadPending != 1 &&
-         !missions::ResultShown(game);
+bool CanPause(const context::World& world) {
+  return world.session.gameMode != core::kDemonstrationMode && world.session.loadPending != 1 &&
+         !missions::ResultShown(world);
 }
 
 // The game's time stands still while the player has paused it or the window is away.
-void HoldOrReleaseGameTime(context::Game& game) {
-  context::ReportGameTimeHeld(game, game.paused || (game.away.held && game.away.gameTime));
+void HoldOrReleaseGameTime(context::World& world) {
+  context::ReportGameTimeHeld(world, world.paused || (world.away.held && world.away.gameTime));
 }
 
 }  // namespace
 
-void TogglePause(context::Game& game) {
-  if (game.paused) {
-    EndPause(game);
+void TogglePause(context::World& world) {
+  if (world.paused) {
+    EndPause(world);
     return;
   }
-  if (!CanPause(game)) return;
-  game.paused = true;
-  HoldOrReleaseGameTime(game);
-  context::ReportPaused(game, true);
+  if (!CanPause(world)) return;
+  world.paused = true;
+  HoldOrReleaseGameTime(world);
+  context::ReportPaused(world, true);
 }
 
-void EndPause(context::Game& game) {
-  if (!game.paused) return;
-  game.paused = false;
-  HoldOrReleaseGameTime(game);
-  context::ReportPaused(game, false);
+void EndPause(context::World& world) {
+  if (!world.paused) return;
+  world.paused = false;
+  HoldOrReleaseGameTime(world);
+  context::ReportPaused(world, false);
 }
 
-void WindowFocusChanged(context::Game& game, bool focused) {
-  context::Away& away = game.away;
+void WindowFocusChanged(context::World& world, bool focused) {
+  context::Away& away = world.away;
   if (focused == !away.held) return;
-  if (!focused && !game.session.options.pauseWhenAway) return;
-  away = {!focused, !focused && CanPause(game)};
-  HoldOrReleaseGameTime(game);
-  context::ReportMusicHeld(game, away.held);
+  if (!focused && !world.session.options.pauseWhenAway) return;
+  away = {!focused, !focused && CanPause(world)};
+  HoldOrReleaseGameTime(world);
+  context::ReportMusicHeld(world, away.held);
 }
 
 }  // namespace simulation

@@ -10,32 +10,32 @@ namespace {
 
 // The housing of every residence follows the new rate at once; the map shows it only in the normal view,
 // an access view keeps its colours until it is applied again.
-void TaxRateChanged(context::Game& game) {
-  context::ReportTaxRate(game);
-  RecomputeHousingAndLevels(game.state);
-  if (game.state.viewMode == 0) context::ReportRedraw(game, context::TallPass::kPlain, 30);
+void TaxRateChanged(context::World& world) {
+  context::ReportTaxRate(world);
+  RecomputeHousingAndLevels(world.state);
+  if (world.state.viewMode == 0) context::ReportRedraw(world, context::TallPass::kPlain, 30);
 }
 
 }  // namespace
 
-void BringStatusUpToDate(context::Game& game) {
-  context::ReportSound(game, "sound1.wav");
-  WriteHistoryColumn(game);
-  ComputeRatings(game.state);
+void BringStatusUpToDate(context::World& world) {
+  context::ReportSound(world, "sound1.wav");
+  WriteHistoryColumn(world);
+  ComputeRatings(world.state);
 }
 
-void LowerTaxRate(context::Game& game) {
-  core::GameState& s = game.state;
+void LowerTaxRate(context::World& world) {
+  core::GameState& s = world.state;
   s.taxRate -= 5;
   if (s.taxRate <= -5) s.taxRate = 0;
-  TaxRateChanged(game);
+  TaxRateChanged(world);
 }
 
-void RaiseTaxRate(context::Game& game) {
-  core::GameState& s = game.state;
+void RaiseTaxRate(context::World& world) {
+  core::GameState& s = world.state;
   s.taxRate += 5;
   if (s.taxRate >= 35) s.taxRate = 30;
-  TaxRateChanged(game);
+  TaxRateChanged(world);
 }
 
 }  // namespace simulation

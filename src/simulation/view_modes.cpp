@@ -25,8 +25,8 @@ FootprintSpot SpotOf(core::Kind kind, int code) {
   return {offset % side, offset / side};
 }
 
-void ApplyNormalView(context::Game& game) {
-  core::GameState& s = game.state;
+void ApplyNormalView(context::World& world) {
+  core::GameState& s = world.state;
   UpdateResidenceLevels(s);
   const int crop = CropPicture(s);
   for (int y = 0; y <= 31; ++y) {
@@ -71,8 +71,8 @@ bool UnderOverhang(const core::GameState& s, int x, int y) {
   return false;
 }
 
-void ApplyAccessView(context::Game& game, int k) {
-  core::GameState& s = game.state;
+void ApplyAccessView(context::World& world, int k) {
+  core::GameState& s = world.state;
   const core::Kind selected = core::ServiceKind(k);
   MarkServiceTopLayer(s);
   for (int y = 0; y <= 31; ++y) {
@@ -99,22 +99,22 @@ void ApplyAccessView(context::Game& game, int k) {
 
 }  // namespace
 
-void ApplyViewMode(context::Game& game) {
-  const int view = static_cast<int>(game.state.viewMode);
+void ApplyViewMode(context::World& world) {
+  const int view = static_cast<int>(world.state.viewMode);
   const int k = view >= 1 && view <= core::serviceCount ? view : 0;
   if (k == 0) {
-    ApplyNormalView(game);
+    ApplyNormalView(world);
   } else {
-    ApplyAccessView(game, k);
+    ApplyAccessView(world, k);
   }
-  context::ReportViewChanged(game, k);
-  context::ReportRedraw(game, context::TallPass::kPlain, 31);
+  context::ReportViewChanged(world, k);
+  context::ReportRedraw(world, context::TallPass::kPlain, 31);
 }
 
-void ChooseViewMode(context::Game& game, int i) {
-  context::ReportSound(game, "sound1.wav");
-  game.state.viewMode = i;
-  ApplyViewMode(game);
+void ChooseViewMode(context::World& world, int i) {
+  context::ReportSound(world, "sound1.wav");
+  world.state.viewMode = i;
+  ApplyViewMode(world);
 }
 
 }  // namespace simulation

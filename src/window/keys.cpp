@@ -119,7 +119,7 @@ constexpr std::array<Key, core::kKeyActionCount> kActions{{
     {render::ToggleKeyHelp, nullptr, true, true},
     {[](Game& g) { render::SaveScreenshot(g); }, nullptr, true, true},
     // The demonstration cannot be paused; TogglePause refuses it itself.
-    {simulation::TogglePause, nullptr, false},
+    {[](Game& g) { simulation::TogglePause(g); }, nullptr, false},
     {render::SpeedUpByKey, nullptr, false},
     {render::SlowDownByKey, nullptr, false},
     {ToggleOptions, nullptr, true},

@@ -34,8 +34,7 @@ void OpenFrontEndWindow(Program& p) {
 void OpenGame(Program& p) {
   p.frontEnd.reset();
   FreshWindow(p);
-  p.game = std::make_unique<context::Game>(
-      context::Game{core::GameState{}, p.session, *p.ui, *p.timers, p.pictures, p.platform, p.random, {}});
+  p.game = std::make_unique<context::Game>(p.session, *p.ui, *p.timers, p.pictures, p.platform, p.random);
   p.game->dataFolder = p.dataFolder;
   OpenGameWindow(*p.game);
 }

@@ -23,7 +23,7 @@ struct TestGame {
   shell::Pictures pictures;
   shell::RecordingPlatform platform;
   core::Random random;
-  context::Game game{{}, session, ui, timers, pictures, platform, random, {}};
+  context::Game game{session, ui, timers, pictures, platform, random};
 
   explicit TestGame(std::uint64_t seed = 1) { core::Seed(random, seed); }
 };

@@ -64,7 +64,7 @@ struct EventsRecordingPlatform : shell::RecordingPlatform {
 TEST(StartTune, ClosesOpensTheTuneFromTheProgramFolderLetsEventsRunAndPlays) {
   testing_support::TestGame t;
   EventsRecordingPlatform platform;
-  context::Game game{{}, t.session, t.ui, t.timers, t.pictures, platform, t.random, {}};
+  context::Game game{t.session, t.ui, t.timers, t.pictures, platform, t.random};
   game.dataFolder = "/home/player/.local/share/varnholt";
   window::StartTune(game, 4);
   EXPECT_EQ(
