@@ -66,11 +66,11 @@ void MapClick(context::World& world) {
     return;
   }
   if (s.viewMode != 0) {
-    context::ReportNotice(world, "Switch to normal view first");
+    context::ReportNotice(world, context::Message::switchToNormalView);
     return;
   }
   if (s.gold < 1 && s.currentTool != 7) {
-    context::ReportNotice(world, "You don't have enough money");
+    context::ReportNotice(world, context::Message::notEnoughMoney);
     return;
   }
   Apply(world, s.currentTool, at, true);

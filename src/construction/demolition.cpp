@@ -50,7 +50,7 @@ bool Demolish(context::World& world, int x, int y) {
   core::GameState& s = world.state;
   const double code = s.tileCode(x, y);
   if (code == 0) {
-    context::ReportNotice(world, "Area is already clear");
+    context::ReportNotice(world, context::Message::areaAlreadyClear);
     return false;
   }
   const core::Kind kind = core::KindOf(code);

@@ -64,11 +64,11 @@ bool PlaceBuilding(context::World& world, core::Kind kind, int x, int y) {
   if (kind == core::Kind::empty) return false;
   const int side = core::Footprint(kind);
   if (FootprintOccupied(s, x, y, side)) {
-    context::ReportNotice(world, "Area is not empty");
+    context::ReportNotice(world, context::Message::areaNotEmpty);
     return false;
   }
   if (!HasRoadContact(s, kind, x, y)) {
-    context::ReportNotice(world, "Must be close to a road!");
+    context::ReportNotice(world, context::Message::mustBeNearRoad);
     return false;
   }
   context::ReportSound(world, "sound3.wav");

@@ -47,7 +47,7 @@ void CheckRoadAccess(context::World& world) {
   for (int x = 0; x <= 30; ++x)
     for (int y = 0; y <= 30; ++y) {
       if (!IsCutOff(world.state, x, y)) continue;
-      context::ReportNotice(world, "Some buildings lost their road access");
+      context::ReportNotice(world, context::Message::roadAccessLost);
       // A warning while the removal is already pending keeps the running wait.
       context::ReportTimer(world, context::GameTimer::roadDeadline, true);
     }

@@ -8,7 +8,6 @@
 
 #include "core/catalogue.h"
 #include "core/int_math.h"
-#include "core/number_format.h"
 
 namespace construction {
 
@@ -37,42 +36,26 @@ double HousingOfBuilding(core::GameState& s, int x, int y) {
   return s.housingSum;
 }
 
-std::string_view Verdict(int areas) {
-  constexpr std::array<std::string_view, 6> verdicts{"Total:Very bad", "Total:Bad",       "Total:Neutral",
-                                                     "Total:Good",     "Total:Very good", "Total:Perfect"};
-  return verdicts[static_cast<std::size_t>(areas)];
-}
-
 }  // namespace
 
 context::TileDescription DescribeTile(core::GameState& s, int x, int y) {
   const double code = s.tileCode(x, y);
-  const core::Kind kind = core::KindOf(code);
-  const bool residence = kind == core::Kind::residence;
-
   context::TileDescription d;
-  d.housing = "Max. housing:-";
-  const core::ResidenceLevel level = residence ? LevelAt(s, x, y) : core::ResidenceLevel::tent;
-  d.name = residence ? std::string(core::LevelName(level)) : std::string(core::InfoOf(kind).name);
-  d.maintenance = std::string(core::MaintenanceLabel(kind));
-  d.effectArea = std::string(core::EffectAreaLabel(kind));
-
-  // Access lines in the service order k = 1 market, 2 school, 3 tavern, 4 church, 5 doctor.
-  constexpr std::array<std::string_view, core::serviceCount> titles{
-      "Market access:", "School access:", "Tavern access:", "Church access:", "Doctor access:"};
-  if (residence) {
-    // A tent shows its own tile; a house or apartment the sum over its four tiles.
-    const double housing =
-        level == core::ResidenceLevel::tent ? double{s.tileHousing(x, y)} : HousingOfBuilding(s, x, y);
-    d.housing = "Max. housing:" + core::FormatNumber(core::Int(housing));
-    for (int k = 1; k <= core::serviceCount; ++k)
-      d.access[k - 1] = std::string(titles[k - 1]) + (s.serviceAccess[k](x, y) == 1 ? "Yes" : "No");
-    int areas = 0;
-    for (int k = 1; k <= core::serviceCount; ++k) areas += core::EffectArea(s, k)(x, y) == 1 ? 1 : 0;
-    d.verdict = std::string(Verdict(areas));
-  } else {
-    for (int k = 1; k <= core::serviceCount; ++k) d.access[k - 1] = std::string(titles[k - 1]) + "-";
-    d.verdict = "Total:-";
+  d.code = code;
+  if (core::KindOf(code) != core::Kind::residence) {
+    d.access.fill(context::Access::none);
+    return d;
+  }
+  // A tent shows its own tile; a house or apartment the sum over its four tiles.
+  const core::ResidenceLevel level = LevelAt(s, x, y);
+  d.residenceLevel = static_cast<int>(level);
+  d.housing = core::Int(level == core::ResidenceLevel::tent ? double{s.tileHousing(x, y)}
+                                                            : HousingOfBuilding(s, x, y));
+  // Access in the service order k = 1 market, 2 school, 3 tavern, 4 church, 5 doctor.
+  d.areas = 0;
+  for (int k = 1; k <= core::serviceCount; ++k) {
+    d.access[k - 1] = s.serviceAccess[k](x, y) == 1 ? context::Access::yes : context::Access::no;
+    d.areas += core::EffectArea(s, k)(x, y) == 1 ? 1 : 0;
   }
   return d;
 }

@@ -5,8 +5,8 @@
 
 namespace construction {
 
-// The name of what stands at (x, y) and the lines of the tile information panel: effect area,
-// maintenance, housing, the five access lines and the verdict. Changes nothing but `housingSum`, which
+// What stands at (x, y), and for a residence its level, housing, the five services' access and how many
+// effect areas reach it: what the tile information panel shows. Changes nothing but `housingSum`, which
 // keeps the housing of the last house or apartment looked at.
 context::TileDescription DescribeTile(core::GameState& s, int x, int y);
 

@@ -21,12 +21,13 @@ std::vector<std::uint16_t> FlaggedTiles(const core::GameState& s) {
 
 }  // namespace
 
-void ReportNotice(World& world, std::string text) {
-  world.report.push_back({.kind = EventKind::notice, .text = std::move(text)});
+void ReportNotice(World& world, Message message, double value, std::string detail) {
+  world.report.push_back(
+      {.kind = EventKind::notice, .message = message, .text = std::move(detail), .value = value});
 }
 
-void ReportInformation(World& world, std::string text) {
-  world.report.push_back({.kind = EventKind::information, .text = std::move(text)});
+void ReportInformation(World& world, Message message, double value) {
+  world.report.push_back({.kind = EventKind::information, .message = message, .value = value});
 }
 
 void ReportPaused(World& world, bool shown) {
@@ -74,16 +75,16 @@ void ReportTileDescribed(World& world, TileDescription tile) {
   world.report.push_back({.kind = EventKind::tileDescribed, .tile = std::move(tile)});
 }
 
-void ReportResult(World& world, std::string text) {
-  world.report.push_back({.kind = EventKind::result, .text = std::move(text)});
+void ReportResult(World& world, Result result) {
+  world.report.push_back({.kind = EventKind::result, .result = result});
 }
 
 void ReportGoalBar(World& world, bool shown) {
   world.report.push_back({.kind = shown ? EventKind::goalBarShown : EventKind::goalBarHidden});
 }
 
-void ReportGoalProgress(World& world, std::string caption) {
-  world.report.push_back({.kind = EventKind::goalProgress, .text = std::move(caption)});
+void ReportGoalProgress(World& world, int puzzle, double current) {
+  world.report.push_back({.kind = EventKind::goalProgress, .value = current, .year = puzzle});
 }
 
 void ReportSwitched(World& world, EventKind kind, double value) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the rules did that the player must see or hear. The rules (construction, simulation, missions) act
 // on the game state and append what happened here, in the order it happened; the window layer shows it
-// once the handler that ran them is done (render::ShowReport), in that same order.
+// once the handler that ran them is done (render::ShowReport), in that same order. An event says what
+// happened by kind and numbers; the words the player reads are the screen's (render/texts.h).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,34 @@
 namespace context {
 
 struct World;
+
+// What the rules have to tell the player, by what it means.
+enum class Message {
+  switchToNormalView,    // a tool used in an access view
+  notEnoughMoney,        // a building that costs more than the treasury holds
+  areaNotEmpty,          // a building over another or over a road
+  mustBeNearRoad,        // a building with no road beside it
+  areaAlreadyClear,      // demolition of nothing
+  roadAccessLost,        // buildings cut off from the roads, removed when the deadline passes
+  kingSentFood,          // the king's gift of food
+  kingSentFoodAndGold,   // the king's gift of food and gold
+  foodSupplyLow,         // food for less than an eighth of the people
+  famineStarted,         // no food left: people leave
+  earthquake,            // the earthquake begins
+  earthquakeCasualties,  // the earthquake's end: `value` people died
+  theft,                 // `value` gold stolen from the treasury
+  autosaveFailed,        // the year's autosave failed: `text` is the system's reason
+  churchUnlocked,        // the town has grown into the church
+  schoolUnlocked,        // ... the school
+  doctorUnlocked,        // ... the doctor
+  tavernUnlocked,        // ... the tavern
+};
+
+// How a mission ends; none while it goes on.
+enum class Result { none, completed, failed };
+
+// Whether a residence tile has a service within reach, for the information tool; none for other tiles.
+enum class Access { none, yes, no };
 
 enum class EventKind {
   notice,       // `text` on the message bar
@@ -30,10 +59,10 @@ enum class EventKind {
   taxRate,         // the tax rate is now `value`
   historyWritten,  // the history table changed: an open status report shows it again
   tileDescribed,   // the information tool looked at a tile: `tile` says what it found
-  result,          // the mission's result `text`, shown until the window closes
+  result,          // the mission's `result`, shown until the window closes
   goalBarShown,    // the puzzle goal bar shown in its place
   goalBarHidden,
-  goalProgress,           // the goal bar's caption is now `text`
+  goalProgress,           // the goal bar of puzzle `year` now shows its goal and the current figure `value`
   returnToFrontEnd,       // the game is over: the window stops everything and closes for the front end
   gameSpeedChanged,       // the game speed is now `value` ticks a month
   farmAnimationSwitched,  // the farm animation is now `value` (1 on, 0 off)
@@ -56,11 +85,13 @@ struct WalkerSpot {
   double startX, startY, direction, offsetX, offsetY;
 };
 
-// What the information tool says of a tile, line by line as its panel shows them.
+// What the information tool found on a tile, for its panel's lines.
 struct TileDescription {
-  std::string name, effectArea, maintenance, housing;
-  std::array<std::string, 5> access{};  // market, school, tavern, church, doctor
-  std::string verdict;
+  double code = 0;                 // the tile's code: what stands there
+  int residenceLevel = -1;         // a residence's level (core::ResidenceLevel), -1 for anything else
+  double housing = -1;             // a residence's housing, -1 for anything else
+  std::array<Access, 5> access{};  // market, school, tavern, church, doctor
+  int areas = -1;                  // how many effect areas reach a residence (0..5), -1 for anything else
 };
 
 // Which tall pass ends a redraw: the plain one, or the one after construction and the earthquake.
@@ -68,7 +99,9 @@ enum class TallPass { kPlain, kAfterConstruction };
 
 struct Event {
   EventKind kind;
-  std::string text{};
+  Message message = Message::switchToNormalView;  // notice, information
+  Result result = Result::none;                   // result
+  std::string text{};                             // sound: the file; autosaveFailed: the system's reason
   TallPass pass = TallPass::kPlain;
   std::vector<std::uint16_t> tiles{};  // redraw: x * 64 + y of each tile flagged at the time
   std::vector<WalkerSpot> walkers{};   // walkersRemoved: every walker that was on the map
@@ -81,10 +114,10 @@ struct Event {
 
 using Report = std::vector<Event>;
 
-// A short notice on the message bar.
-void ReportNotice(World& world, std::string text);
+// A short notice on the message bar, with its figure and the system's words where it has them.
+void ReportNotice(World& world, Message message, double value = 0, std::string detail = {});
 // A longer text in the information box.
-void ReportInformation(World& world, std::string text);
+void ReportInformation(World& world, Message message, double value = 0);
 // "PAUSED" shown on the bar, or taken off it.
 void ReportPaused(World& world, bool shown);
 
@@ -112,11 +145,11 @@ void ReportTaxRate(World& world);
 void ReportHistoryWritten(World& world);
 // What the information tool found on a tile.
 void ReportTileDescribed(World& world, TileDescription tile);
-// The mission ends with `text` ("MISSION COMPLETED" or "MISSION FAILED").
-void ReportResult(World& world, std::string text);
+// The mission ends with `result`.
+void ReportResult(World& world, Result result);
 // The puzzle goal bar shown or hidden, and its caption.
 void ReportGoalBar(World& world, bool shown);
-void ReportGoalProgress(World& world, std::string caption);
+void ReportGoalProgress(World& world, int puzzle, double current);
 
 // A setting of the preferences panel (`kind`: gameSpeedChanged, farmAnimationSwitched, spritesSwitched)
 // is now `value`.

@@ -31,9 +31,8 @@ struct World {
   // loaded game starts running.
   bool paused = false;
   Away away{};
-  // The result this window's mission has come to ("MISSION COMPLETED" or "MISSION FAILED"), empty while
-  // it goes on; nothing is judged after it.
-  std::string result{};
+  // The result this window's mission has come to, none while it goes on; nothing is judged after it.
+  Result result = Result::none;
   // What the rules did that the window has not shown yet (render::ShowReport empties it).
   Report report{};
 };

@@ -4,7 +4,7 @@
 
 #include "frontend/layout.h"
 #include "frontend/navigation.h"
-#include "missions/campaign_texts.h"
+#include "render/campaign_texts.h"
 #include "setup/hand_over.h"
 
 namespace frontend {
@@ -32,7 +32,7 @@ void ShowCampaignList(FrontEnd& frontEnd) {
 void PointMission(FrontEnd& frontEnd, int mission) {
   Controls& c = frontEnd.controls;
   const auto index = static_cast<std::size_t>(mission - 1);
-  const missions::CampaignTexts& texts = missions::kCampaignTexts[index];
+  const render::CampaignTexts& texts = render::kCampaignTexts[index];
   RemoveBorders(c);
   c.missionLabel[index]->border = true;
   c.detailDifficulty->caption = texts.difficulty;
@@ -77,14 +77,14 @@ void CampaignCancelClicked(FrontEnd& frontEnd) {
 void ShowBriefing(FrontEnd& frontEnd, StoryVersion version) {
   Controls& c = frontEnd.controls;
   if (frontEnd.selectedMission >= kCampaignFinished) {
-    c.briefingTitle->caption = missions::kCampaignFinale.title;
-    c.briefingStory->caption = missions::kCampaignFinale.story;
-    c.briefingGoal->caption = missions::kCampaignFinale.goal;
+    c.briefingTitle->caption = render::kCampaignFinale.title;
+    c.briefingStory->caption = render::kCampaignFinale.story;
+    c.briefingGoal->caption = render::kCampaignFinale.goal;
     // There is no mission left to play.
     c.briefingPlay->visible = false;
   } else {
-    const missions::CampaignTexts& texts =
-        missions::kCampaignTexts[static_cast<std::size_t>(frontEnd.selectedMission)];
+    const render::CampaignTexts& texts =
+        render::kCampaignTexts[static_cast<std::size_t>(frontEnd.selectedMission)];
     c.briefingTitle->caption = std::string("MISSION ").append(std::to_string(frontEnd.selectedMission + 1));
     const bool afterWin = version == StoryVersion::afterWin && !texts.storyAfterWin.empty();
     c.briefingStory->caption = afterWin ? texts.storyAfterWin : texts.story;

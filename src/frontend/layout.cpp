@@ -3,10 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "missions/campaign_texts.h"
 #include "missions/puzzles.h"
+#include "render/campaign_texts.h"
 #include "render/layout_widgets.h"
 #include "render/options_layout.h"
+#include "render/texts.h"
 
 namespace frontend {
 
@@ -104,7 +105,7 @@ void LayOutCampaignList(shell::Ui& ui, Controls& c) {
   for (int i = 0; i < 10; ++i) {
     c.missionLabel[static_cast<std::size_t>(i)] =
         Label(ui, list, Indexed("cmission", i + 1), 4, 4 + 26 * i, 249, 24,
-              std::string(missions::kCampaignTexts[static_cast<std::size_t>(i)].listLabel),
+              std::string(render::kCampaignTexts[static_cast<std::size_t>(i)].listLabel),
               render::kEntryPoints, Align::Left);
   }
   Widget* details = c.detailsBox = Box(ui, p, "missiondetails", 288, 40, 177, 137);
@@ -141,7 +142,7 @@ void LayOutPuzzleList(shell::Ui& ui, Controls& c) {
     mark.picture = "dot";
     c.puzzleMark[n] = &ui.Add(std::move(mark), p);
     c.puzzleLabel[n] = Label(ui, p, Indexed("pmission", i + 1), 148, 64 + 26 * i, 161, 24,
-                             std::string(missions::kPuzzles[n].listLabel), render::kEntryPoints, Align::Left);
+                             std::string(render::PuzzleListLabel(i + 1)), render::kEntryPoints, Align::Left);
   }
   Label(ui, p, "puznote2", 16, 330, 401, 40,
         " It is strongly recommended that you complete the campaign before starting puzzle missions",

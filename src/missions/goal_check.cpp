@@ -106,7 +106,7 @@ void CheckMissionGoals(context::World& world) {
     const CampaignGoal* goal = GoalDueNow(se.gameMode, se.currentYear);
     if (goal == nullptr) return;
     if (!GoalMet(*goal, world.state)) {
-      ShowMissionResult(world, kMissionFailed);
+      ShowMissionResult(world, context::Result::failed);
       return;
     }
     se.gameMode = goal->mission + 1;
@@ -114,7 +114,7 @@ void CheckMissionGoals(context::World& world) {
   RecordProgress(world);
   if (se.gameMode < core::kCampaignFinishedMode) WriteContinuation(world);
   context::ReportPopulation(world);
-  ShowMissionResult(world, kMissionCompleted);
+  ShowMissionResult(world, context::Result::completed);
 }
 
 }  // namespace missions

@@ -1,20 +1,18 @@
 #include "missions/mission_end.h"
 
-#include <string>
-
 #include "context/report.h"
 #include "missions/puzzles.h"
 
 namespace missions {
 
 bool ResultShown(const context::World& world) {
-  return !world.result.empty();
+  return world.result != context::Result::none;
 }
 
-void ShowMissionResult(context::World& world, std::string_view text) {
+void ShowMissionResult(context::World& world, context::Result result) {
   context::ReportTimer(world, context::GameTimer::monthTick, false);
   context::ReportTimer(world, context::GameTimer::puzzleGoals, false);
-  world.result = std::string(text);
+  world.result = result;
   context::ReportResult(world, world.result);
   context::ReportTimer(world, context::GameTimer::missionReturn, true);
 }
@@ -23,7 +21,7 @@ void ReturnAfterResult(context::World& world) {
   context::ReportTimer(world, context::GameTimer::missionReturn, false);
   // A win refreshes the population, and a campaign win (the mode has already moved on to the next
   // mission) opens the front end on its briefing.
-  if (world.result == kMissionCompleted) {
+  if (world.result == context::Result::completed) {
     context::ReportPopulation(world);
     if (!PuzzleOfMode(world.session.gameMode)) world.session.returnToCampaign = 1;
   }

@@ -1,20 +1,15 @@
 #pragma once
 // The end of a mission or puzzle: the result panel and, one second later, the way back to the front end.
-#include <string_view>
-
 #include "context/world.h"
 
 namespace missions {
 
-inline constexpr std::string_view kMissionCompleted = "MISSION COMPLETED";
-inline constexpr std::string_view kMissionFailed = "MISSION FAILED";
-
 // Whether this game has shown its result; nothing is judged after that.
 bool ResultShown(const context::World& world);
 
-// Ends the mission with `text`, which the result panel shows; pauses the simulation tick and the puzzle goal
-// check so that nothing is judged twice, and starts the one-second delay before the return.
-void ShowMissionResult(context::World& world, std::string_view text);
+// Ends the mission with `result`, which the result panel shows; pauses the simulation tick and the puzzle
+// goal check so that nothing is judged twice, and starts the one-second delay before the return.
+void ShowMissionResult(context::World& world, context::Result result);
 
 // missionReturnTimer: after a win refreshes the "Population:" label, and after a campaign win asks the
 // front end for the next briefing; then closes the game window.

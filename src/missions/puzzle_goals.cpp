@@ -51,7 +51,7 @@ int CountTentTiles(const core::GameState& s) {
   return tiles;
 }
 
-Outcome Judge(context::World& world, const Puzzle& puzzle, const PuzzleGoal& goal) {
+Outcome Judge(context::World& world, const PuzzleGoal& goal) {
   core::GameState& s = world.state;
   switch (goal.measure) {
     case Measure::population:
@@ -59,10 +59,7 @@ Outcome Judge(context::World& world, const Puzzle& puzzle, const PuzzleGoal& goa
     case Measure::residences: {
       s.tmpCount = CountTentTiles(s);
       const double residences = s.tmpCount / 4;
-      context::ReportGoalProgress(world, std::string(puzzle.goalCaption)
-                                             .append(" (current:")
-                                             .append(core::FormatNumber(residences))
-                                             .append(")"));
+      context::ReportGoalProgress(world, world.session.gameMode - kFirstPuzzleMode + 1, residences);
       return residences >= goal.target ? Outcome::solved : Outcome::running;
     }
     case Measure::goldInAYear:
@@ -91,16 +88,15 @@ void CheckPuzzleGoals(context::World& world) {
   }
   if (ResultShown(world)) return;
   if (world.state.viewMode == 0) context::ReportGoalBar(world, true);
-  const auto puzzle = PuzzleOfMode(world.session.gameMode);
-  if (!puzzle) return;
+  if (!PuzzleOfMode(world.session.gameMode)) return;
   const auto index = static_cast<std::size_t>(world.session.gameMode - kFirstPuzzleMode);
-  const Outcome outcome = Judge(world, *puzzle, kPuzzleGoals[index]);
+  const Outcome outcome = Judge(world, kPuzzleGoals[index]);
   if (outcome == Outcome::running) return;
   if (outcome == Outcome::solved) {
-    ShowMissionResult(world, kMissionCompleted);
+    ShowMissionResult(world, context::Result::completed);
     MarkSolved(world, index);
   } else {
-    ShowMissionResult(world, kMissionFailed);
+    ShowMissionResult(world, context::Result::failed);
   }
   world.session.returnToPuzzleList = 1;
   context::ReportPopulation(world);

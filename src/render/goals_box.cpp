@@ -1,22 +1,23 @@
 #include "render/goals_box.h"
 
 #include "missions/campaign.h"
-#include "missions/campaign_texts.h"
 #include "missions/puzzles.h"
+#include "render/campaign_texts.h"
 #include "render/sound_effects.h"
+#include "render/texts.h"
 
 namespace render {
 
 std::optional<std::string> GoalsText(int gameMode) {
   if (missions::CampaignOfMode(gameMode))
-    return std::string(missions::kCampaignTexts[static_cast<std::size_t>(gameMode - 1)].inGameGoal);
-  if (gameMode == core::kOpenPlayMode) return std::string(missions::kOpenPlayGoals);
+    return std::string(render::kCampaignTexts[static_cast<std::size_t>(gameMode - 1)].inGameGoal);
+  if (gameMode == core::kOpenPlayMode) return std::string(render::kOpenPlayGoals);
   if (const std::optional<missions::Puzzle> puzzle = missions::PuzzleOfMode(gameMode)) {
     // The puzzle's own caption, and a word on how it is judged: unlike the campaign, at once.
     return std::string(" Puzzle mission ")
         .append(std::to_string(gameMode - missions::kFirstPuzzleMode + 1))
         .append(" : ")
-        .append(puzzle->goalCaption)
+        .append(PuzzleGoalText(gameMode - missions::kFirstPuzzleMode + 1))
         .append(". The goal is checked every second, so the mission ends as soon as it is decided.");
   }
   return std::nullopt;

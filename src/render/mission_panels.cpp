@@ -1,5 +1,7 @@
 #include "render/mission_panels.h"
 
+#include "render/texts.h"
+
 namespace render {
 
 namespace {
@@ -11,9 +13,9 @@ constexpr int kGoalBarTop = 560;
 
 }  // namespace
 
-void ShowResultPanel(context::Game& game, const std::string& text) {
+void ShowResultPanel(context::Game& game, context::Result result) {
   context::Controls& c = game.controls;
-  c.result.mscompCaption->caption = text;
+  c.result.mscompCaption->caption = ResultText(result);
   c.result.mscompfrm->x = kResultLeft;
   c.result.mscompfrm->y = kResultTop;
   c.result.mscompfrm->visible = true;
@@ -28,8 +30,8 @@ void ShowGoalBar(context::Game& game, bool shown) {
   bar.visible = shown;
 }
 
-void ShowGoalProgress(context::Game& game, const std::string& caption) {
-  game.controls.bars.goalCaption->caption = caption;
+void ShowGoalProgress(context::Game& game, int puzzle, double current) {
+  game.controls.bars.goalCaption->caption = PuzzleProgressText(puzzle, current);
 }
 
 }  // namespace render

@@ -5,6 +5,7 @@
 
 #include "context/report.h"
 #include "core/catalogue.h"
+#include "render/message_bar.h"
 #include "render/report.h"
 #include "render/sound_effects.h"
 #include "simulation/game_settings.h"
@@ -27,7 +28,7 @@ const char* SpeedName(double speed) {
 void SpeedByKey(context::Game& game, void (*change)(context::World&)) {
   simulation::MakeSpeedOffered(game.state);
   change(game);
-  context::ReportNotice(game, std::string("Game speed: ") + SpeedName(game.state.gameSpeed));
+  PostNotice(game, std::string("Game speed: ") + SpeedName(game.state.gameSpeed));
 }
 
 // A 0/1 setting's caption; any other value leaves the caption as it was.

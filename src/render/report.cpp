@@ -6,6 +6,7 @@
 #include "render/preferences_panel.h"
 #include "render/return_to_front_end.h"
 #include "render/status_report_panel.h"
+#include "render/texts.h"
 #include "render/tile_info_panel.h"
 #include "render/top_bar.h"
 #include "render/view_mode_box.h"
@@ -45,10 +46,10 @@ void ShowReport(context::Game& game) {
   for (const context::Event& e : events) {
     switch (e.kind) {
       case context::EventKind::notice:
-        PostNotice(game, e.text);
+        PostNotice(game, MessageText(e.message, e.value, e.text));
         break;
       case context::EventKind::information:
-        ShowInformation(game, e.text);
+        ShowInformation(game, MessageText(e.message, e.value));
         break;
       case context::EventKind::pausedShown:
         ShowPausedNotice(game);
@@ -101,14 +102,14 @@ void ShowReport(context::Game& game) {
         ShowTileDescription(game, e.tile);
         break;
       case context::EventKind::result:
-        ShowResultPanel(game, e.text);
+        ShowResultPanel(game, e.result);
         break;
       case context::EventKind::goalBarShown:
       case context::EventKind::goalBarHidden:
         ShowGoalBar(game, e.kind == context::EventKind::goalBarShown);
         break;
       case context::EventKind::goalProgress:
-        ShowGoalProgress(game, e.text);
+        ShowGoalProgress(game, e.year, e.value);
         break;
       case context::EventKind::returnToFrontEnd:
         ReturnToFrontEnd(game);

@@ -1,9 +1,12 @@
 #include "render/tile_info_panel.h"
 
+#include "render/texts.h"
+
 namespace render {
 
-void ShowTileDescription(context::Game& game, const context::TileDescription& tile) {
+void ShowTileDescription(context::Game& game, const context::TileDescription& description) {
   context::Controls& c = game.controls;
+  const TileLines tile = TileDescriptionLines(description);
   c.tile.poplbl->caption = tile.housing;
   c.build.namlbl->caption = tile.name;
   c.tile.mailbl->caption = tile.maintenance;

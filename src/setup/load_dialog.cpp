@@ -12,6 +12,7 @@
 #include "render/return_to_front_end.h"
 #include "render/scrolling.h"
 #include "render/sound_effects.h"
+#include "render/texts.h"
 #include "setup/rebuild_after_load.h"
 #include "setup/save_dialog.h"
 
@@ -155,9 +156,10 @@ void DelayedLoad(context::Game& game) {
     c.Timer6->SetEnabled(true);
     c.Timer7->SetEnabled(true);
   }
-  if (auto puzzle = missions::PuzzleOfMode(game.session.gameMode)) {
+  if (missions::PuzzleOfMode(game.session.gameMode)) {
     c.puzzleGoalTimer->SetEnabled(true);
-    c.bars.goalCaption->caption = std::string(puzzle->goalCaption);
+    c.bars.goalCaption->caption =
+        std::string(render::PuzzleGoalText(game.session.gameMode - missions::kFirstPuzzleMode + 1));
   }
 }
 

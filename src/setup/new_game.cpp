@@ -7,6 +7,7 @@
 #include "missions/puzzles.h"
 #include "render/cursor_outline.h"
 #include "render/passes.h"
+#include "render/texts.h"
 #include "render/tool_box.h"
 #include "render/top_bar.h"
 #include "setup/terrain.h"
@@ -161,7 +162,8 @@ void SetUpNewGame(context::Game& game) {
 
   if (auto puzzle = missions::PuzzleOfMode(se.gameMode)) {
     s.gold = puzzle->funds;
-    c.bars.goalCaption->caption = std::string(puzzle->goalCaption);
+    c.bars.goalCaption->caption =
+        std::string(render::PuzzleGoalText(se.gameMode - missions::kFirstPuzzleMode + 1));
     c.puzzleGoalTimer->SetEnabled(true);
   }
 

@@ -13,7 +13,7 @@ void AutosaveAtNewYear(context::World& world) {
   if (world.dataFolder.empty()) return;
   const persistence::FileResult written =
       persistence::WriteAutosave(world.state, world.session, world.dataFolder);
-  if (!written.ok()) context::ReportNotice(world, "Autosave failed: " + written.error);
+  if (!written.ok()) context::ReportNotice(world, context::Message::autosaveFailed, 0, written.error);
 }
 
 }  // namespace simulation

@@ -66,22 +66,22 @@ void DeliverKingsGifts(context::World& world) {
   const int mode = world.session.gameMode;
   if (mode == 4 || mode == 5) {
     s.foodStored += 100;
-    context::ReportNotice(world, "The king has sent you 100 units of food");
+    context::ReportNotice(world, context::Message::kingSentFood);
   }
   if (mode == 7 || mode == 8) {
     s.foodStored += 200;
     s.gold += 150;
-    context::ReportNotice(world, "The king has sent you foods and golds");
+    context::ReportNotice(world, context::Message::kingSentFoodAndGold);
   }
 }
 
 void SwitchFamine(context::World& world) {
   core::GameState& s = world.state;
   if (s.foodStored > 0 && s.foodStored < s.population / 8)
-    context::ReportNotice(world, "Your food supply is low");
+    context::ReportNotice(world, context::Message::foodSupplyLow);
   if (s.foodStored <= 0 && s.famineState == static_cast<int>(FamineState::none)) {
     s.famineState = static_cast<int>(FamineState::recompute);
-    context::ReportNotice(world, "Famine started,people leave your city!");
+    context::ReportNotice(world, context::Message::famineStarted);
   }
   if (s.foodStored > 0 && s.famineState == static_cast<int>(FamineState::famine))
     s.famineState = static_cast<int>(FamineState::recompute);
@@ -98,7 +98,7 @@ void StartEarthquake(context::World& world) {
   s.quakeTicks = 0;
   s.populationBeforeQuake = s.population;
   context::ReportTimer(world, context::GameTimer::earthquake, true);
-  context::ReportNotice(world, "EARTHQUAKE!!!");
+  context::ReportNotice(world, context::Message::earthquake);
 }
 
 void EarthquakeStep(context::World& world) {
@@ -122,9 +122,8 @@ void EarthquakeStep(context::World& world) {
 void ReportQuakeCasualties(context::World& world) {
   core::GameState& s = world.state;
   if (s.quakeReportPending != 1) return;
-  context::ReportInformation(
-      world, "Disaster!A terrible earthquake hit your settlement,many buildings are collapsed and " +
-                 core::FormatNumber(s.populationBeforeQuake - s.population) + " people died.");
+  context::ReportInformation(world, context::Message::earthquakeCasualties,
+                             s.populationBeforeQuake - s.population);
   s.quakeReportPending = 0;
 }
 
@@ -133,8 +132,7 @@ void StealFromTreasury(context::World& world) {
   if (world.session.currentYear != kTheftYear || world.session.gameMode != kTheftMission ||
       s.currentMonth != kTheftMonth)
     return;
-  context::ReportInformation(world, "Theft! " + core::FormatNumber(core::Int(0.25 * s.gold)) +
-                                        " golds are stolen from your treasury.");
+  context::ReportInformation(world, context::Message::theft, core::Int(0.25 * s.gold));
   s.gold = core::Int(0.75 * s.gold);
 }
 

@@ -27,20 +27,16 @@ constexpr double kLastMissionPopulation = 1250;
 struct Unlock {
   double threshold;
   core::Tool tool;
-  int entry;  // index of `buildingUnlocked` that the saved game keeps it in
-  std::string_view text;
+  int entry;                 // index of `buildingUnlocked` that the saved game keeps it in
+  context::Message message;  // what the information box says of it
 };
 
 // In this order: when growth crosses two thresholds at once, both unlock and the box shows the later.
 constexpr Unlock kUnlocks[] = {
-    {100, core::Tool::church, 1,
-     " Congratulations, your settlement  has more than 100 inhabitants,    you can now build church."},
-    {250, core::Tool::school, 2,
-     " Congratulations, your settlement  has more than 250 inhabitants,    you can now build school."},
-    {500, core::Tool::doctor, 3,
-     " Congratulations, your settlement  has more than 500 inhabitants,    you can now build doctor."},
-    {1000, core::Tool::tavern, 4,
-     " Congratulations, your settlement  has more than 1000 inhabitants,    you can now build tavern."},
+    {100, core::Tool::church, 1, context::Message::churchUnlocked},
+    {250, core::Tool::school, 2, context::Message::schoolUnlocked},
+    {500, core::Tool::doctor, 3, context::Message::doctorUnlocked},
+    {1000, core::Tool::tavern, 4, context::Message::tavernUnlocked},
 };
 
 bool Unlocked(const core::GameState& s, core::Tool tool) {
@@ -80,7 +76,7 @@ void UnlockBuildings(context::World& world) {
     if (Unlocked(s, u.tool) || s.population < u.threshold) continue;
     SetUnlocked(s, u.tool);
     s.buildingUnlocked[u.entry] = 1;
-    context::ReportInformation(world, std::string(u.text));
+    context::ReportInformation(world, u.message);
     context::ReportToolUnlocked(world, static_cast<int>(u.tool));
   }
 }

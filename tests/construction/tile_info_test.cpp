@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "render/texts.h"
 #include "town.h"
 #include "window/map_press.h"
 
@@ -32,7 +33,7 @@ struct Panel {
 Panel Read(const Town& t) {
   for (auto e = t.reported.rbegin(); e != t.reported.rend(); ++e) {
     if (e->kind != context::EventKind::tileDescribed) continue;
-    const context::TileDescription& d = e->tile;
+    const render::TileLines d = render::TileDescriptionLines(e->tile);
     return {d.name,      d.effectArea, d.housing,   d.maintenance, d.access[0],
             d.access[3], d.access[1],  d.access[4], d.access[2],   d.verdict};
   }
@@ -218,7 +219,7 @@ TEST(TileInfo, ChangesNothingElse) {
     construction::MapClick(t->game);
     ASSERT_EQ(t->game.report.size(), 1u);
     EXPECT_EQ(t->game.report[0].kind, context::EventKind::tileDescribed);
-    EXPECT_EQ(t->game.report[0].tile.name, "TENT");
+    EXPECT_EQ(t->game.report[0].tile.residenceLevel, static_cast<int>(core::ResidenceLevel::tent));
     EXPECT_TRUE(SameState(before, t->s));
     t->Show();
     EXPECT_EQ(t->game.controls.build.namlbl->caption, "TENT");

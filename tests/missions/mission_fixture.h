@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "render/texts.h"
 #include "simulation/tick_fixture.h"
 #include "support/temp_files.h"
 
@@ -20,9 +21,9 @@ struct Mission : tick_test::Settlement {
     game.dataFolder = folder.string();
   }
 
-  bool ResultShown() const { return !game.result.empty(); }
-  // The result the mission has come to, or "" while it goes on.
-  std::string Result() const { return game.result; }
+  bool ResultShown() const { return game.result != context::Result::none; }
+  // The words of the result the mission has come to, or "" while it goes on.
+  std::string Result() const { return std::string(render::ResultText(game.result)); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(folder / name); }
   std::string Progress() const { return test_support::Slurp(folder / "config.dat"); }
   void SetProgressFile(const std::string& text) const { test_support::Spit(folder / "config.dat", text); }

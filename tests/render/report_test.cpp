@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "context/report.h"
+#include "core/catalogue.h"
 #include "support/game_window_fixture.h"
 
 namespace {
@@ -22,8 +23,8 @@ struct Report : testing::Test {
 };
 
 TEST_F(Report, NothingIsShownUntilTheWindowShowsTheReport) {
-  context::ReportNotice(game, "Area is not empty");
-  context::ReportInformation(game, "Theft!");
+  context::ReportNotice(game, context::Message::areaNotEmpty);
+  context::ReportInformation(game, context::Message::theft, 250);
   EXPECT_NE(c.message.haber->caption, "Area is not empty");
   EXPECT_FALSE(c.Timer4->Enabled());
   EXPECT_FALSE(c.info.bilgi->visible);
@@ -31,8 +32,8 @@ TEST_F(Report, NothingIsShownUntilTheWindowShowsTheReport) {
 }
 
 TEST_F(Report, ANoticeGoesOnTheMessageBarAndTheLaterOfTwoStays) {
-  context::ReportNotice(game, "Switch to normal view first");
-  context::ReportNotice(game, "You don't have enough money");
+  context::ReportNotice(game, context::Message::switchToNormalView);
+  context::ReportNotice(game, context::Message::notEnoughMoney);
   render::ShowReport(game);
   EXPECT_EQ(c.message.haber->caption, "You don't have enough money");
   EXPECT_TRUE(c.Timer4->Enabled());
@@ -40,7 +41,7 @@ TEST_F(Report, ANoticeGoesOnTheMessageBarAndTheLaterOfTwoStays) {
 }
 
 TEST_F(Report, InformationOpensTheBoxAtItsPlace) {
-  context::ReportInformation(game, "Theft! 250 golds are stolen from your treasury.");
+  context::ReportInformation(game, context::Message::theft, 250);
   render::ShowReport(game);
   EXPECT_TRUE(c.info.bilgi->visible);
   EXPECT_EQ(c.info.bilgi->x, 200);
@@ -58,16 +59,16 @@ TEST_F(Report, EventsShowInTheOrderReported) {
   const Case cases[] = {
       {"notice, then paused",
        [](context::Game& g) {
-         context::ReportNotice(g, "Game saved");
+         context::ReportNotice(g, context::Message::areaNotEmpty);
          context::ReportPaused(g, true);
        },
        "PAUSED"},
       {"paused, then notice",
        [](context::Game& g) {
          context::ReportPaused(g, true);
-         context::ReportNotice(g, "Game saved");
+         context::ReportNotice(g, context::Message::areaNotEmpty);
        },
-       "Game saved"},
+       "Area is not empty"},
       {"paused, then hidden",
        [](context::Game& g) {
          context::ReportPaused(g, true);
@@ -267,20 +268,16 @@ TEST_F(Report, HistoryShowsOnlyInAnOpenStatusReport) {
 }
 
 TEST_F(Report, ATileDescriptionFillsTheInformationPanel) {
-  context::TileDescription d{
-      "HOUSE",
-      "Effect area:-",
-      "Maintenance:-",
-      "Max. housing:42",
-      {"Market access:Yes", "School access:No", "Tavern access:Yes", "Church access:No", "Doctor access:Yes"},
-      "Total:Good"};
+  using A = context::Access;
+  const context::TileDescription d{
+      11, static_cast<int>(core::ResidenceLevel::house), 42, {A::yes, A::no, A::yes, A::no, A::yes}, 3};
   context::ReportTileDescribed(game, d);
   render::ShowReport(game);
   const std::vector<std::string> shown{
       c.build.namlbl->caption, c.tile.buildsize->caption, c.tile.mailbl->caption, c.tile.poplbl->caption,
       c.tile.marlbl->caption,  c.tile.schlbl->caption,    c.tile.tavlbl->caption, c.tile.chulbl->caption,
       c.tile.doclbl->caption,  c.tile.totlbl->caption};
-  EXPECT_EQ(shown, (std::vector<std::string>{"HOUSE", "Effect area:-", "Maintenance:-", "Max. housing:42",
+  EXPECT_EQ(shown, (std::vector<std::string>{"HOUSE", "Effect area:-", "Maintenance:0", "Max. housing:42",
                                              "Market access:Yes", "School access:No", "Tavern access:Yes",
                                              "Church access:No", "Doctor access:Yes", "Total:Good"}));
 }
@@ -288,7 +285,7 @@ TEST_F(Report, ATileDescriptionFillsTheInformationPanel) {
 TEST_F(Report, TheResultPanelOpensAtItsPlaceWithTheResult) {
   c.result.mscompfrm->x = 3;
   c.result.mscompfrm->y = 4;
-  context::ReportResult(game, "MISSION FAILED");
+  context::ReportResult(game, context::Result::failed);
   EXPECT_FALSE(c.result.mscompfrm->visible);
   render::ShowReport(game);
   EXPECT_TRUE(c.result.mscompfrm->visible);
@@ -301,7 +298,7 @@ TEST_F(Report, TheGoalBarShowsAtItsPlaceOrHidesAndTakesItsCaption) {
   c.bars.Frame21->x = 7;
   c.bars.Frame21->y = 9;
   context::ReportGoalBar(game, true);
-  context::ReportGoalProgress(game, "Goal: Place 22 residences on the map (current:3)");
+  context::ReportGoalProgress(game, 2, 3);
   render::ShowReport(game);
   EXPECT_TRUE(c.bars.Frame21->visible);
   EXPECT_EQ(c.bars.Frame21->x, 100);

@@ -343,7 +343,7 @@ TEST(LoadDialog, APuzzleGetsItsGoalBarAndTimerBack) {
       w->Load("puzzle.sav");
     }
     EXPECT_EQ(w->session.gameMode, 22);
-    EXPECT_EQ(w->c.bars.goalCaption->caption, std::string(missions::kPuzzles[2].goalCaption));
+    EXPECT_EQ(w->c.bars.goalCaption->caption, "Goal: 1600 golds in one year");
     EXPECT_TRUE(w->c.puzzleGoalTimer->Enabled());
     w->Run(1000);
     EXPECT_TRUE(shell::IsShown(*w->c.bars.Frame21)) << fromFrontEnd;

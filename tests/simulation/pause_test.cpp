@@ -259,7 +259,7 @@ TEST(Pause, IsRefusedWhereTheGameIsNotThePlayers) {
   };
   const Case cases[] = {
       {"the mission result is shown",
-       [](Town& t) { missions::ShowMissionResult(t.game, missions::kMissionFailed); }},
+       [](Town& t) { missions::ShowMissionResult(t.game, context::Result::failed); }},
       {"the window waits for a game to load", [](Town& t) { t.session.loadPending = 1; }},
   };
   for (const Case& c : cases) {

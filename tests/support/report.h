@@ -7,14 +7,31 @@
 #include "context/game.h"
 #include "context/report.h"
 #include "render/report.h"
+#include "render/texts.h"
 
 namespace test_support {
 
-// The texts of the events of one kind, in the order reported.
+// The words an event puts before the player, as the screen's catalogue writes them; the sound file of a
+// sound.
+inline std::string Words(const context::Event& e) {
+  switch (e.kind) {
+    case context::EventKind::notice:
+    case context::EventKind::information:
+      return render::MessageText(e.message, e.value, e.text);
+    case context::EventKind::result:
+      return std::string(render::ResultText(e.result));
+    case context::EventKind::goalProgress:
+      return render::PuzzleProgressText(e.year, e.value);
+    default:
+      return e.text;
+  }
+}
+
+// The words of the events of one kind, in the order reported.
 inline std::vector<std::string> Reported(const context::Report& events, context::EventKind kind) {
   std::vector<std::string> texts;
   for (const context::Event& e : events)
-    if (e.kind == kind) texts.push_back(e.text);
+    if (e.kind == kind) texts.push_back(Words(e));
   return texts;
 }
 

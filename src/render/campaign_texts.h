@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-namespace missions {
+namespace render {
 
 struct CampaignTexts {
   std::string_view listLabel;
@@ -107,4 +107,4 @@ inline constexpr CampaignFinale kCampaignFinale{
 // The goals box of open play.
 inline constexpr std::string_view kOpenPlayGoals = " Open play : There are no goals in open play mode";
 
-}  // namespace missions
+}  // namespace render

@@ -1,0 +1,127 @@
+#include "render/texts.h"
+
+#include <array>
+
+#include "core/catalogue.h"
+#include "core/number_format.h"
+
+namespace render {
+
+namespace {
+
+struct PuzzleTexts {
+  std::string_view goal;
+  std::string_view listLabel;
+};
+
+constexpr std::array<PuzzleTexts, 10> kPuzzleTexts{{
+    {"Goal: 60 people", "Mission 1"},
+    {"Goal: Place 22 residences on the map", "Mission 2"},
+    {"Goal: 1600 golds in one year", "Mission 3"},
+    {"Goal: 200 people", "Mission 4"},
+    {"Goal: Place 23 residences on the map", "Mission 5"},
+    {"Goal: 1050 golds in one year", "Mission 6"},
+    {"Goal: 450 people", "Mission 7"},
+    {"Goal: 900 people", "Mission 8"},
+    {"Goal: Place 24 residences on the map", "Mission 9"},
+    {"Goal: 2000 golds in one year", " Mission 10"},
+}};
+
+const PuzzleTexts& Puzzle(int puzzle) {
+  return kPuzzleTexts[static_cast<std::size_t>(puzzle - 1)];
+}
+
+}  // namespace
+
+std::string MessageText(context::Message message, double value, const std::string& detail) {
+  using M = context::Message;
+  switch (message) {
+    case M::switchToNormalView:
+      return "Switch to normal view first";
+    case M::notEnoughMoney:
+      return "You don't have enough money";
+    case M::areaNotEmpty:
+      return "Area is not empty";
+    case M::mustBeNearRoad:
+      return "Must be close to a road!";
+    case M::areaAlreadyClear:
+      return "Area is already clear";
+    case M::roadAccessLost:
+      return "Some buildings lost their road access";
+    case M::kingSentFood:
+      return "The king has sent you 100 units of food";
+    case M::kingSentFoodAndGold:
+      return "The king has sent you foods and golds";
+    case M::foodSupplyLow:
+      return "Your food supply is low";
+    case M::famineStarted:
+      return "Famine started,people leave your city!";
+    case M::earthquake:
+      return "EARTHQUAKE!!!";
+    case M::earthquakeCasualties:
+      return "Disaster!A terrible earthquake hit your settlement,many buildings are collapsed and " +
+             core::FormatNumber(value) + " people died.";
+    case M::theft:
+      return "Theft! " + core::FormatNumber(value) + " golds are stolen from your treasury.";
+    case M::autosaveFailed:
+      return "Autosave failed: " + detail;
+    case M::churchUnlocked:
+      return " Congratulations, your settlement  has more than 100 inhabitants,    you can now build church.";
+    case M::schoolUnlocked:
+      return " Congratulations, your settlement  has more than 250 inhabitants,    you can now build school.";
+    case M::doctorUnlocked:
+      return " Congratulations, your settlement  has more than 500 inhabitants,    you can now build doctor.";
+    case M::tavernUnlocked:
+      return " Congratulations, your settlement  has more than 1000 inhabitants,    you can now build tavern.";
+  }
+  return {};
+}
+
+std::string_view ResultText(context::Result result) {
+  switch (result) {
+    case context::Result::completed:
+      return "MISSION COMPLETED";
+    case context::Result::failed:
+      return "MISSION FAILED";
+    case context::Result::none:
+      break;
+  }
+  return {};
+}
+
+std::string_view PuzzleGoalText(int puzzle) {
+  return Puzzle(puzzle).goal;
+}
+
+std::string_view PuzzleListLabel(int puzzle) {
+  return Puzzle(puzzle).listLabel;
+}
+
+std::string PuzzleProgressText(int puzzle, double current) {
+  return std::string(PuzzleGoalText(puzzle)).append(" (current:").append(core::FormatNumber(current)).append(")");
+}
+
+TileLines TileDescriptionLines(const context::TileDescription& tile) {
+  constexpr std::array<std::string_view, 6> verdicts{"Total:Very bad", "Total:Bad",       "Total:Neutral",
+                                                     "Total:Good",     "Total:Very good", "Total:Perfect"};
+  constexpr std::array<std::string_view, 5> titles{"Market access:", "School access:", "Tavern access:",
+                                                   "Church access:", "Doctor access:"};
+  const core::Kind kind = core::KindOf(tile.code);
+  const bool residence = tile.residenceLevel >= 0;
+  TileLines lines;
+  lines.name = residence ? std::string(core::LevelName(static_cast<core::ResidenceLevel>(tile.residenceLevel)))
+                         : std::string(core::InfoOf(kind).name);
+  lines.maintenance = std::string(core::MaintenanceLabel(kind));
+  lines.effectArea = std::string(core::EffectAreaLabel(kind));
+  lines.housing = tile.housing < 0 ? "Max. housing:-" : "Max. housing:" + core::FormatNumber(tile.housing);
+  for (std::size_t k = 0; k < titles.size(); ++k) {
+    const context::Access a = tile.access[k];
+    lines.access[k] = std::string(titles[k]) + (a == context::Access::yes  ? "Yes"
+                                                : a == context::Access::no ? "No"
+                                                                           : "-");
+  }
+  lines.verdict = tile.areas < 0 ? std::string("Total:-") : std::string(verdicts[static_cast<std::size_t>(tile.areas)]);
+  return lines;
+}
+
+}  // namespace render
