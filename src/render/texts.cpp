@@ -72,7 +72,8 @@ std::string MessageText(context::Message message, double value, const std::strin
     case M::doctorUnlocked:
       return " Congratulations, your settlement  has more than 500 inhabitants,    you can now build doctor.";
     case M::tavernUnlocked:
-      return " Congratulations, your settlement  has more than 1000 inhabitants,    you can now build tavern.";
+      return " Congratulations, your settlement  has more than 1000 inhabitants,    you can now build "
+             "tavern.";
   }
   return {};
 }
@@ -98,19 +99,23 @@ std::string_view PuzzleListLabel(int puzzle) {
 }
 
 std::string PuzzleProgressText(int puzzle, double current) {
-  return std::string(PuzzleGoalText(puzzle)).append(" (current:").append(core::FormatNumber(current)).append(")");
+  return std::string(PuzzleGoalText(puzzle))
+      .append(" (current:")
+      .append(core::FormatNumber(current))
+      .append(")");
 }
 
 TileLines TileDescriptionLines(const context::TileDescription& tile) {
   constexpr std::array<std::string_view, 6> verdicts{"Total:Very bad", "Total:Bad",       "Total:Neutral",
                                                      "Total:Good",     "Total:Very good", "Total:Perfect"};
-  constexpr std::array<std::string_view, 5> titles{"Market access:", "School access:", "Tavern access:",
-                                                   "Church access:", "Doctor access:"};
+  constexpr std::array<std::string_view, 5> titles{
+      "Market access:", "School access:", "Tavern access:", "Church access:", "Doctor access:"};
   const core::Kind kind = core::KindOf(tile.code);
   const bool residence = tile.residenceLevel >= 0;
   TileLines lines;
-  lines.name = residence ? std::string(core::LevelName(static_cast<core::ResidenceLevel>(tile.residenceLevel)))
-                         : std::string(core::InfoOf(kind).name);
+  lines.name = residence
+                   ? std::string(core::LevelName(static_cast<core::ResidenceLevel>(tile.residenceLevel)))
+                   : std::string(core::InfoOf(kind).name);
   lines.maintenance = std::string(core::MaintenanceLabel(kind));
   lines.effectArea = std::string(core::EffectAreaLabel(kind));
   lines.housing = tile.housing < 0 ? "Max. housing:-" : "Max. housing:" + core::FormatNumber(tile.housing);
@@ -120,7 +125,8 @@ TileLines TileDescriptionLines(const context::TileDescription& tile) {
                                                 : a == context::Access::no ? "No"
                                                                            : "-");
   }
-  lines.verdict = tile.areas < 0 ? std::string("Total:-") : std::string(verdicts[static_cast<std::size_t>(tile.areas)]);
+  lines.verdict =
+      tile.areas < 0 ? std::string("Total:-") : std::string(verdicts[static_cast<std::size_t>(tile.areas)]);
   return lines;
 }
 
