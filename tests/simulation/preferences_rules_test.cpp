@@ -33,8 +33,9 @@ TEST(GameSpeedRule, EachStepMovesOneSpeedAndStopsAtTheEnds) {
     double to;
   };
   const Case cases[] = {
-      {16, true, 25}, {25, true, 34}, {34, true, 34}, {34, false, 25}, {25, false, 16}, {16, false, 16},
-      {30, true, 30},  // a first month's length is none of the speeds: it stays
+      {16, true, 25},  {25, true, 34},  {34, true, 34}, {34, false, 25},
+      {25, false, 16}, {16, false, 16}, {30, true, 30},  // a first month's length is none of the speeds: it
+                                                         // stays
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << (c.slower ? " slower" : " faster"));
