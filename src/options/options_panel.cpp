@@ -6,6 +6,7 @@
 
 #include "persistence/options_file.h"
 #include "render/options_layout.h"
+#include "render/texts.h"
 
 namespace options {
 
@@ -16,12 +17,12 @@ constexpr const char* kSampleEffect = "sound3.wav";
 constexpr int kScaleEntriesCount = static_cast<int>(std::size(render::kScaleEntries));
 constexpr int kFitEntry = kScaleEntriesCount - 1;
 
-const char* OnOff(bool on) {
-  return on ? "On" : "Off";
+std::string_view OnOff(bool on) {
+  return render::Text(on ? render::TextId::on : render::TextId::off);
 }
 
 std::string Percent(int value) {
-  return std::to_string(value) + " %";
+  return std::to_string(value).append(render::Text(render::TextId::percent));
 }
 
 // The window sizes the screen holds, 1..`largest`, then the largest that fits.
@@ -74,7 +75,9 @@ void ShowOptions(context::OptionsPanel& p, const core::Session& session) {
   p.pauseWhenAway->caption = OnOff(o.pauseWhenAway);
   p.autosave->caption = OnOff(o.autosave);
   const std::string& keyList = o.keys.keys[static_cast<std::size_t>(core::KeyAction::keyList)];
-  p.keys->caption = "Keys: " + keyList + " in a game lists them; varnholt.ini sets them";
+  p.keys->caption = std::string(render::Text(render::TextId::keysLine))
+                        .append(keyList)
+                        .append(render::Text(render::TextId::keysLineEnd));
 }
 
 void OpenOptions(context::OptionsPanel& p, const core::Session& session) {
@@ -99,8 +102,11 @@ void KeepOptions(core::Session& session, shell::Ui& ui) {
       persistence::WriteOptionsFile(session.options, session.optionsFolder);
   if (written.ok() || session.optionsWriteReported) return;
   session.optionsWriteReported = true;
-  shell::ShowMessageBox(
-      ui, "The options cannot be saved: " + written.error + ". They hold until the game ends.", "Options");
+  shell::ShowMessageBox(ui,
+                        std::string(render::Text(render::TextId::optionsNotSaved))
+                            .append(written.error)
+                            .append(render::Text(render::TextId::optionsNotSavedEnd)),
+                        std::string(render::Text(render::TextId::optionsTitle)));
 }
 
 void ConnectOptionsPanel(context::OptionsPanel& p, core::Session& session, shell::Platform& platform,

@@ -1,5 +1,7 @@
 #include "render/message_bar.h"
 
+#include "render/texts.h"
+
 namespace render {
 
 namespace {
@@ -13,7 +15,7 @@ void PostNotice(context::Game& game, const std::string& text) {
 
 void ShowPausedNotice(context::Game& game) {
   context::Controls& c = game.controls;
-  c.message.haber->caption = std::string(kPausedNotice);
+  c.message.haber->caption = Text(TextId::paused);
   c.message.haber->visible = true;
   c.Timer4->SetEnabled(false);
   game.state.messageTicks = 0;

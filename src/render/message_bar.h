@@ -9,8 +9,6 @@
 
 namespace render {
 
-inline constexpr std::string_view kPausedNotice = "PAUSED";
-
 // Puts `text` on the message bar and starts its tick. A notice posted while another is shown replaces
 // the text at once but keeps the running count, so it goes when the first one would have gone.
 void PostNotice(context::Game& game, const std::string& text);

@@ -8,27 +8,29 @@
 #include "render/message_bar.h"
 #include "render/report.h"
 #include "render/sound_effects.h"
+#include "render/texts.h"
 #include "simulation/game_settings.h"
 
 namespace render {
 
 namespace {
 
-const char* OnOff(bool on) {
-  return on ? "On" : "Off";
+std::string_view OnOff(bool on) {
+  return Text(on ? TextId::on : TextId::off);
 }
 
-const char* SpeedName(double speed) {
-  return speed == simulation::kFastSpeed     ? "Fast"
-         : speed == simulation::kNormalSpeed ? "Normal"
-         : speed == simulation::kSlowSpeed   ? "Slow"
-                                             : nullptr;
+// The speed's name; empty for a speed the panel does not offer.
+std::string_view SpeedName(double speed) {
+  return speed == simulation::kFastSpeed     ? Text(TextId::fast)
+         : speed == simulation::kNormalSpeed ? Text(TextId::normal)
+         : speed == simulation::kSlowSpeed   ? Text(TextId::slow)
+                                             : std::string_view();
 }
 
 void SpeedByKey(context::Game& game, void (*change)(context::World&)) {
   simulation::MakeSpeedOffered(game.state);
   change(game);
-  PostNotice(game, std::string("Game speed: ") + SpeedName(game.state.gameSpeed));
+  PostNotice(game, std::string(Text(TextId::gameSpeedNotice)).append(SpeedName(game.state.gameSpeed)));
 }
 
 // A 0/1 setting's caption; any other value leaves the caption as it was.
@@ -39,7 +41,8 @@ void ShowSwitch(shell::Widget& button, double value) {
 }  // namespace
 
 void ShowGameSpeed(context::Game& game) {
-  if (const char* caption = SpeedName(game.state.gameSpeed)) game.controls.prefs.gamespeed->caption = caption;
+  if (const std::string_view caption = SpeedName(game.state.gameSpeed); !caption.empty())
+    game.controls.prefs.gamespeed->caption = caption;
 }
 
 void OpenPreferences(context::Game& game) {
@@ -84,7 +87,8 @@ void ShowPreference(context::Game& game, context::EventKind kind, double value) 
   context::Controls& c = game.controls;
   switch (kind) {
     case context::EventKind::gameSpeedChanged:
-      if (const char* caption = SpeedName(value)) c.prefs.gamespeed->caption = caption;
+      if (const std::string_view caption = SpeedName(value); !caption.empty())
+        c.prefs.gamespeed->caption = caption;
       break;
     case context::EventKind::farmAnimationSwitched:
       ShowSwitch(*c.prefs.zoomminus, value);

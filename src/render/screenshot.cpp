@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "render/message_bar.h"
+#include "render/texts.h"
 
 namespace render {
 
@@ -52,10 +53,10 @@ std::string SaveScreenshot(context::Game& game) {
   std::string error;
   if (path.empty() || !game.platform.Screenshot(path.string(), error)) {
     if (!path.empty()) std::filesystem::remove(path, ec);
-    PostNotice(game, "Screenshot failed");
+    PostNotice(game, std::string(Text(TextId::screenshotFailed)));
     return {};
   }
-  PostNotice(game, "Screenshot saved");
+  PostNotice(game, std::string(Text(TextId::screenshotSaved)));
   return path.string();
 }
 

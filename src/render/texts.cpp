@@ -33,6 +33,72 @@ const PuzzleTexts& Puzzle(int puzzle) {
 
 }  // namespace
 
+std::string_view Text(TextId id) {
+  switch (id) {
+    case TextId::on:
+      return "On";
+    case TextId::off:
+      return "Off";
+    case TextId::fast:
+      return "Fast";
+    case TextId::normal:
+      return "Normal";
+    case TextId::slow:
+      return "Slow";
+    case TextId::gameSpeedNotice:
+      return "Game speed: ";
+    case TextId::paused:
+      return "PAUSED";
+    case TextId::screenshotSaved:
+      return "Screenshot saved";
+    case TextId::screenshotFailed:
+      return "Screenshot failed";
+    case TextId::buildMode:
+      return "BUILD MODE";
+    case TextId::buildModeSelected:
+      return "BUILD MODE SELECTED";
+    case TextId::infoMode:
+      return "INFO MODE";
+    case TextId::infoModeSelected:
+      return "INFO MODE SELECTED";
+    case TextId::effectAreaBlank:
+      return "Effect area:  ";
+    case TextId::populationLabel:
+      return "Population:";
+    case TextId::goldLabel:
+      return "Gold:";
+    case TextId::foodLabel:
+      return "Food:";
+    case TextId::dateLabel:
+      return "Date: ";
+    case TextId::normalView:
+      return "Normal view";
+    case TextId::marketAccess:
+      return "Market access";
+    case TextId::schoolAccess:
+      return "School access";
+    case TextId::tavernAccess:
+      return "Tavern access";
+    case TextId::churchAccess:
+      return "Church access";
+    case TextId::doctorAccess:
+      return "Doctor access";
+    case TextId::optionsTitle:
+      return "Options";
+    case TextId::keysLine:
+      return "Keys: ";
+    case TextId::keysLineEnd:
+      return " in a game lists them; varnholt.ini sets them";
+    case TextId::optionsNotSaved:
+      return "The options cannot be saved: ";
+    case TextId::optionsNotSavedEnd:
+      return ". They hold until the game ends.";
+    case TextId::percent:
+      return " %";
+  }
+  return {};
+}
+
 std::string MessageText(context::Message message, double value, const std::string& detail) {
   using M = context::Message;
   switch (message) {

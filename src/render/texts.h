@@ -11,6 +11,43 @@
 
 namespace render {
 
+// The window's own texts, by what they say.
+enum class TextId {
+  on,    // a switch that is on
+  off,   // ... off
+  fast,  // the game speeds
+  normal,
+  slow,
+  gameSpeedNotice,  // "Game speed: " before the speed, on the message bar
+  paused,           // the message bar while the game is paused
+  screenshotSaved,
+  screenshotFailed,
+  buildMode,          // the tool box's title in build mode
+  buildModeSelected,  // the notice of choosing it
+  infoMode,           // ... in info mode
+  infoModeSelected,
+  effectAreaBlank,  // the effect-area line before a tool is chosen
+  populationLabel,  // the top bar's labels, before their figures
+  goldLabel,
+  foodLabel,
+  dateLabel,
+  normalView,  // the view captions: the normal view and the five access views
+  marketAccess,
+  schoolAccess,
+  tavernAccess,
+  churchAccess,
+  doctorAccess,
+  optionsTitle,  // the options panel's message boxes
+  keysLine,      // "Keys: KEY in a game lists them; varnholt.ini sets them", around the key's name
+  keysLineEnd,
+  optionsNotSaved,  // "The options cannot be saved: REASON. They hold until the game ends."
+  optionsNotSavedEnd,
+  percent,  // after a volume
+};
+
+// The words of a window's own text.
+std::string_view Text(TextId id);
+
 // A notice or an information text: its words, with `value` and `detail` where it has them.
 std::string MessageText(context::Message message, double value = 0, const std::string& detail = {});
 

@@ -6,6 +6,7 @@
 #include "render/cursor_outline.h"
 #include "render/message_bar.h"
 #include "render/sound_effects.h"
+#include "render/texts.h"
 #include "render/window_layout.h"
 
 namespace render {
@@ -26,12 +27,12 @@ void ChooseBuildMode(context::Game& game) {
   render::PlaySoundEffect(game, "sound1.wav");
   c.tile.tileinfo->visible = false;
   c.build.Frame1->visible = true;
-  c.build.Label4->caption = "BUILD MODE";
+  c.build.Label4->caption = Text(TextId::buildMode);
   c.build.namlbl->caption.clear();
-  PostNotice(game, "BUILD MODE SELECTED");
+  PostNotice(game, std::string(Text(TextId::buildModeSelected)));
   game.state.currentTool = static_cast<int>(core::Tool::road);
   c.build.buildcurrent->caption = std::string(core::ToolCurrentText(core::Tool::road));
-  c.tile.buildsize->caption = "Effect area:  ";
+  c.tile.buildsize->caption = Text(TextId::effectAreaBlank);
   c.build.buildprice->caption = std::string(core::ToolPriceText(core::Tool::road));
   game.state.toolFootprint = core::ToolFootprint(core::Tool::road);
 }
@@ -44,8 +45,8 @@ void ChooseInfoMode(context::Game& game) {
   c.tile.tileinfo->visible = true;
   game.state.currentTool = static_cast<int>(core::Tool::info);
   game.state.toolFootprint = core::ToolFootprint(core::Tool::info);
-  PostNotice(game, "INFO MODE SELECTED");
-  c.build.Label4->caption = "INFO MODE";
+  PostNotice(game, std::string(Text(TextId::infoModeSelected)));
+  c.build.Label4->caption = Text(TextId::infoMode);
   c.build.buildcurrent->caption.clear();
   c.build.buildprice->caption.clear();
   // The mouse-move handler leaves the outline alone while the information tool is chosen.

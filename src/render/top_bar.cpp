@@ -2,6 +2,7 @@
 
 #include "core/int_math.h"
 #include "core/number_format.h"
+#include "render/texts.h"
 
 namespace render {
 
@@ -16,15 +17,18 @@ void ShowPopulation(context::Game& game) {
 }
 
 void ShowPopulation(context::Game& game, double population) {
-  SetCaption(game.controls.top.pop1, "Population:" + core::FormatNumber(population));
+  SetCaption(game.controls.top.pop1,
+             std::string(Text(TextId::populationLabel)) + core::FormatNumber(population));
 }
 
 void ShowGold(context::Game& game) {
-  SetCaption(game.controls.top.para1, "Gold:" + core::FormatNumber(core::Int(game.state.gold)));
+  SetCaption(game.controls.top.para1,
+             std::string(Text(TextId::goldLabel)) + core::FormatNumber(core::Int(game.state.gold)));
 }
 
 void ShowFood(context::Game& game) {
-  SetCaption(game.controls.top.FoodS, "Food:" + core::FormatNumber(core::Int(game.state.foodStored)));
+  SetCaption(game.controls.top.FoodS,
+             std::string(Text(TextId::foodLabel)) + core::FormatNumber(core::Int(game.state.foodStored)));
 }
 
 void ShowDate(context::Game& game) {
@@ -32,7 +36,8 @@ void ShowDate(context::Game& game) {
 }
 
 void ShowDate(context::Game& game, double month, int year) {
-  SetCaption(game.controls.top.tarih, "Date: " + core::FormatNumber(month) + " / " + std::to_string(year));
+  SetCaption(game.controls.top.tarih,
+             std::string(Text(TextId::dateLabel)) + core::FormatNumber(month) + " / " + std::to_string(year));
 }
 
 void TopBarTick(context::Game& game) {

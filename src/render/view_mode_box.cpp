@@ -3,19 +3,20 @@
 #include <array>
 #include <string_view>
 
+#include "render/texts.h"
 #include "simulation/view_modes.h"
 
 namespace render {
 
 namespace {
 
-inline constexpr std::array<std::string_view, 6> kCaptions{"Normal view",   "Market access", "School access",
-                                                           "Tavern access", "Church access", "Doctor access"};
+constexpr std::array<TextId, 6> kCaptions{TextId::normalView,   TextId::marketAccess, TextId::schoolAccess,
+                                          TextId::tavernAccess, TextId::churchAccess, TextId::doctorAccess};
 
 }  // namespace
 
 void ShowViewCaption(context::Game& game, int view) {
-  game.controls.side.currentview->caption = kCaptions[static_cast<std::size_t>(view)];
+  game.controls.side.currentview->caption = Text(kCaptions[static_cast<std::size_t>(view)]);
 }
 
 void ShowViewLegend(context::Game& game) {
