@@ -95,6 +95,42 @@ std::string_view Text(TextId id) {
       return ". They hold until the game ends.";
     case TextId::percent:
       return " %";
+    case TextId::errorLoadingTitle:
+      return "Error loading saved game";
+    case TextId::couldNotContinue:
+      return "Could not continue the city from ";
+    case TextId::selectGameToLoad:
+      return "Please select a game for loading";
+    case TextId::couldNotLoad:
+      return "Could not load ";
+    case TextId::gameLoaded:
+      return "Game loaded";
+    case TextId::saveErrorTitle:
+      return "Save Error";
+    case TextId::chooseOrEnterName:
+      return "Choose from the list or enter a new one!";
+    case TextId::couldNotSave:
+      return "Could not save ";
+    case TextId::gameSaved:
+      return "Game saved";
+    case TextId::endOfDemonstration:
+      return "End of demonstration";
+    case TextId::nameEmpty:
+      return "Enter a name for the game!";
+    case TextId::nameOnlySpaces:
+      return "The name cannot be only spaces!";
+    case TextId::nameSeparators:
+      return "The name cannot contain / or \\!";
+    case TextId::nameDots:
+      return "The name cannot contain \"..\"!";
+    case TextId::nameControl:
+      return "The name cannot contain control characters!";
+    case TextId::nameTooLong:
+      return "The name is too long: at most ";
+    case TextId::nameTooLongEnd:
+      return " letters!";
+    case TextId::nameTooLongBytes:
+      return "The name is too long for a file: use fewer letters!";
   }
   return {};
 }

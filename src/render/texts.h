@@ -42,7 +42,25 @@ enum class TextId {
   keysLineEnd,
   optionsNotSaved,  // "The options cannot be saved: REASON. They hold until the game ends."
   optionsNotSavedEnd,
-  percent,  // after a volume
+  percent,            // after a volume
+  errorLoadingTitle,  // the title of a load's message boxes
+  couldNotContinue,   // before the continuation file and the reason
+  selectGameToLoad,
+  couldNotLoad,  // before the file and the reason
+  gameLoaded,
+  saveErrorTitle,  // the title of a save's message boxes
+  chooseOrEnterName,
+  couldNotSave,  // before the file and the reason
+  gameSaved,
+  endOfDemonstration,
+  nameEmpty,  // the save name's problems
+  nameOnlySpaces,
+  nameSeparators,
+  nameDots,
+  nameControl,
+  nameTooLong,  // before the most letters
+  nameTooLongEnd,
+  nameTooLongBytes,
 };
 
 // The words of a window's own text.

@@ -6,6 +6,7 @@
 #include "missions/campaign.h"
 #include "persistence/game_file.h"
 #include "render/cursor_outline.h"
+#include "render/texts.h"
 #include "render/top_bar.h"
 #include "setup/rebuild_after_load.h"
 
@@ -34,8 +35,9 @@ void GiveUpOnContinuation(context::Game& game, const std::string& file, const st
   c.side.Command5->visible = false;
   render::HideOutline(game.ui);
   shell::ShowMessageBox(
-      game.ui, std::string("Could not continue the city from ").append(file).append(": ").append(reason),
-      "Error loading saved game");
+      game.ui,
+      std::string(render::Text(render::TextId::couldNotContinue)).append(file).append(": ").append(reason),
+      std::string(render::Text(render::TextId::errorLoadingTitle)));
   c.cancelledLoadReturnTimer->SetEnabled(true);
 }
 

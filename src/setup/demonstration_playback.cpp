@@ -5,6 +5,7 @@
 #include "render/message_bar.h"
 #include "render/report.h"
 #include "render/return_to_front_end.h"
+#include "render/texts.h"
 
 namespace setup {
 
@@ -23,7 +24,8 @@ void DemonstrationTick(context::Game& game) {
     construction::ApplyTool(game);
     render::ShowReport(game);
   }
-  if (s.demoStep == missions::kDemonstrationNoticeStep) render::PostNotice(game, "End of demonstration");
+  if (s.demoStep == missions::kDemonstrationNoticeStep)
+    render::PostNotice(game, std::string(render::Text(render::TextId::endOfDemonstration)));
   if (s.demoStep == missions::kDemonstrationLastStep) render::ReturnToFrontEnd(game);
 }
 

@@ -99,7 +99,8 @@ void LoadSelectedGame(context::Game& game) {
   core::GameState& s = game.state;
   render::PlaySoundEffect(game, "sound1.wav");
   if (c.load.loadlist->selected < 0) {
-    shell::ShowMessageBox(game.ui, "Please select a game for loading", "Error loading saved game");
+    shell::ShowMessageBox(game.ui, std::string(render::Text(render::TextId::selectGameToLoad)),
+                          std::string(render::Text(render::TextId::errorLoadingTitle)));
     return;
   }
   if (shell::IsShown(*c.bars.Frame21)) {
@@ -140,9 +141,10 @@ void DelayedLoad(context::Game& game) {
       persistence::ReadGameFile(*state, session, std::filesystem::path(game.dataFolder) / file);
   if (!read.ok()) {
     ShowGameAgain(game);
-    shell::ShowMessageBox(game.ui,
-                          std::string("Could not load ").append(file).append(": ").append(read.error),
-                          "Error loading saved game");
+    shell::ShowMessageBox(
+        game.ui,
+        std::string(render::Text(render::TextId::couldNotLoad)).append(file).append(": ").append(read.error),
+        std::string(render::Text(render::TextId::errorLoadingTitle)));
     return;
   }
   game.state = std::move(*state);

@@ -5,6 +5,7 @@
 #include "render/passes.h"
 #include "render/preferences_panel.h"
 #include "render/report.h"
+#include "render/texts.h"
 #include "render/tool_box.h"
 #include "render/top_bar.h"
 #include "render/window_layout.h"
@@ -70,7 +71,7 @@ void RebuildAfterLoad(context::Game& game) {
   render::ShowGold(game);
   render::ShowDate(game);
 
-  render::PostNotice(game, "Game loaded");
+  render::PostNotice(game, std::string(render::Text(render::TextId::gameLoaded)));
   c.Timer5->SetEnabled(true);
   c.delayedLoadTimer->SetEnabled(false);
   c.side.sidePanel->visible = true;
@@ -86,7 +87,7 @@ void RebuildAfterLoad(context::Game& game) {
   c.tile.tileinfo->visible = true;
 
   s.currentTool = static_cast<int>(core::Tool::info);
-  c.build.Label4->caption = "INFO MODE";
+  c.build.Label4->caption = render::Text(render::TextId::infoMode);
   c.build.buildcurrent->caption.clear();
   c.build.buildprice->caption.clear();
 

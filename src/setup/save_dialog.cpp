@@ -6,13 +6,14 @@
 #include "persistence/game_file.h"
 #include "render/message_bar.h"
 #include "render/sound_effects.h"
+#include "render/texts.h"
 #include "setup/saved_games.h"
 
 namespace setup {
 
 namespace {
 
-constexpr char kSaveErrorTitle[] = "Save Error";
+const std::string kSaveErrorTitle(render::Text(render::TextId::saveErrorTitle));
 
 }  // namespace
 
@@ -58,7 +59,8 @@ void SaveGame(context::Game& game) {
   } else if (c.save.savelist->selected >= 0) {
     file = shell::SelectedItem(*c.save.savelist);
   } else {
-    shell::ShowMessageBox(game.ui, "Choose from the list or enter a new one!", kSaveErrorTitle);
+    shell::ShowMessageBox(game.ui, std::string(render::Text(render::TextId::chooseOrEnterName)),
+                          kSaveErrorTitle);
     return;
   }
 
@@ -66,12 +68,15 @@ void SaveGame(context::Game& game) {
       persistence::WriteGameFile(game.state, game.session, std::filesystem::path(game.dataFolder) / file);
   if (!written.ok()) {
     shell::ShowMessageBox(game.ui,
-                          std::string("Could not save ").append(file).append(": ").append(written.error),
+                          std::string(render::Text(render::TextId::couldNotSave))
+                              .append(file)
+                              .append(": ")
+                              .append(written.error),
                           kSaveErrorTitle);
     return;
   }
   c.save.framesave->visible = false;
-  render::PostNotice(game, "Game saved");
+  render::PostNotice(game, std::string(render::Text(render::TextId::gameSaved)));
 }
 
 void CancelSave(context::Game& game) {

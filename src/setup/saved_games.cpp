@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "render/texts.h"
+
 namespace setup {
 
 namespace {
@@ -48,19 +50,21 @@ std::vector<std::string> ListSavedGames(const std::filesystem::path& folder) {
 }
 
 std::string SaveNameProblem(const std::string& name) {
-  if (name.empty()) return "Enter a name for the game!";
-  if (name.find_first_not_of(' ') == std::string::npos) return "The name cannot be only spaces!";
-  if (name.find_first_of("/\\") != std::string::npos) return "The name cannot contain / or \\!";
-  if (name.find("..") != std::string::npos) return "The name cannot contain \"..\"!";
+  if (name.empty()) return std::string(render::Text(render::TextId::nameEmpty));
+  if (name.find_first_not_of(' ') == std::string::npos)
+    return std::string(render::Text(render::TextId::nameOnlySpaces));
+  if (name.find_first_of("/\\") != std::string::npos)
+    return std::string(render::Text(render::TextId::nameSeparators));
+  if (name.find("..") != std::string::npos) return std::string(render::Text(render::TextId::nameDots));
   if (std::any_of(name.begin(), name.end(),
                   [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
-    return "The name cannot contain control characters!";
+    return std::string(render::Text(render::TextId::nameControl));
   if (CharacterCount(name) > kMaxSaveNameLength)
-    return std::string("The name is too long: at most ")
+    return std::string(render::Text(render::TextId::nameTooLong))
         .append(std::to_string(kMaxSaveNameLength))
-        .append(" letters!");
+        .append(render::Text(render::TextId::nameTooLongEnd));
   if (name.size() > static_cast<std::size_t>(kMaxSaveNameBytes))
-    return "The name is too long for a file: use fewer letters!";
+    return std::string(render::Text(render::TextId::nameTooLongBytes));
   return {};
 }
 
