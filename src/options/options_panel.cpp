@@ -29,8 +29,8 @@ std::string Percent(int value) {
 std::vector<std::string> ScaleEntries(int largest) {
   std::vector<std::string> entries;
   for (int n = 1; n <= std::min(largest, core::kMostOptionScale); ++n)
-    entries.push_back(render::kScaleEntries[n - 1]);
-  entries.push_back(render::kScaleEntries[kFitEntry]);
+    entries.emplace_back(render::Text(render::kScaleEntries[n - 1]));
+  entries.emplace_back(render::Text(render::kScaleEntries[kFitEntry]));
   return entries;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/layout_widgets.h"
+#include "render/texts.h"
 
 namespace render {
 
@@ -49,30 +50,39 @@ void Stepper(shell::Ui& ui, shell::Widget* table, const std::string& name, int r
   up = RowButton(ui, table, name + "plus", kControlLeft + kControlW - 24, row, 24, ">");
 }
 
+// The words of a drop-down's entries.
+template <std::size_t N>
+std::vector<std::string> Texts(const TextId (&ids)[N]) {
+  std::vector<std::string> texts;
+  for (TextId id : ids) texts.emplace_back(Text(id));
+  return texts;
+}
+
 }  // namespace
 
 void LayOutOptionsPanel(shell::Ui& ui, context::OptionsPanel& p, int x, int y) {
-  shell::Widget* frame = p.frame = Dialog(ui, "options", "OPTIONS", x, y, kOptionsPanelW, kOptionsPanelH);
+  shell::Widget* frame = p.frame = Dialog(ui, "options", std::string(Text(TextId::optionsPanelTitle)), x, y,
+                                          kOptionsPanelW, kOptionsPanelH);
   shell::Widget* t = DialogTable(ui, frame, "optionstable", kControlLeft + kControlW + 8, 272);
 
-  RowLabel(ui, t, "optdisplaylbl", 0, " Display");
-  p.display = RowDropDown(ui, t, "optdisplay", 0, {std::begin(kDisplayEntries), std::end(kDisplayEntries)});
-  RowLabel(ui, t, "optscalelbl", 1, " Window size");
-  p.scale = RowDropDown(ui, t, "optscale", 1, {std::begin(kScaleEntries), std::end(kScaleEntries)});
-  RowLabel(ui, t, "optmusiclbl", 2, " Music volume");
+  RowLabel(ui, t, "optdisplaylbl", 0, std::string(Text(TextId::displayRow)));
+  p.display = RowDropDown(ui, t, "optdisplay", 0, Texts(kDisplayEntries));
+  RowLabel(ui, t, "optscalelbl", 1, std::string(Text(TextId::windowSizeRow)));
+  p.scale = RowDropDown(ui, t, "optscale", 1, Texts(kScaleEntries));
+  RowLabel(ui, t, "optmusiclbl", 2, std::string(Text(TextId::musicVolumeRow)));
   Stepper(ui, t, "optmusic", 2, p.musicDown, p.music, p.musicUp);
-  RowLabel(ui, t, "opteffectslbl", 3, " Effects volume");
+  RowLabel(ui, t, "opteffectslbl", 3, std::string(Text(TextId::effectsVolumeRow)));
   Stepper(ui, t, "opteffects", 3, p.effectsDown, p.effects, p.effectsUp);
-  RowLabel(ui, t, "optedgelbl", 4, " Edge scrolling");
-  p.edgeScrolling = RowButton(ui, t, "optedge", kControlLeft + 36, 4, 57, "On");
-  RowLabel(ui, t, "optawaylbl", 5, " Pause when away");
-  p.pauseWhenAway = RowButton(ui, t, "optaway", kControlLeft + 36, 5, 57, "Off");
-  RowLabel(ui, t, "optautosavelbl", 6, " Autosave");
-  p.autosave = RowButton(ui, t, "optautosave", kControlLeft + 36, 6, 57, "On");
+  RowLabel(ui, t, "optedgelbl", 4, std::string(Text(TextId::edgeScrollingRow)));
+  p.edgeScrolling = RowButton(ui, t, "optedge", kControlLeft + 36, 4, 57, std::string(Text(TextId::on)));
+  RowLabel(ui, t, "optawaylbl", 5, std::string(Text(TextId::pauseWhenAwayRow)));
+  p.pauseWhenAway = RowButton(ui, t, "optaway", kControlLeft + 36, 5, 57, std::string(Text(TextId::off)));
+  RowLabel(ui, t, "optautosavelbl", 6, std::string(Text(TextId::autosaveRow)));
+  p.autosave = RowButton(ui, t, "optautosave", kControlLeft + 36, 6, 57, std::string(Text(TextId::on)));
   p.keys = Label(ui, t, "optkeys", 0, RowTop(7), kControlLeft + kControlW, 34,
-                 "Keys: F1 in a game lists them; varnholt.ini sets them", kInfoPoints);
+                 std::string(Text(TextId::keysLineDefault)), kInfoPoints);
 
-  p.close = Button(ui, frame, "optclose", kOptionsPanelW - 24, 2, 20, 21, "X");
+  p.close = Button(ui, frame, "optclose", kOptionsPanelW - 24, 2, 20, 21, std::string(Text(TextId::close)));
 }
 
 }  // namespace render

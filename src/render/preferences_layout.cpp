@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "render/layout_widgets.h"
+#include "render/texts.h"
 
 namespace render {
 
@@ -30,29 +31,33 @@ void LayOutPreferences(shell::Ui& ui, context::PreferencesPanel& prefs) {
   shell::Widget* frame = prefs.showpref;
   shell::Widget* t = DialogTable(ui, frame, "preftable", 217, 169);
 
-  RowLabel(ui, t, "musiclbl", 8, " Music");
+  RowLabel(ui, t, "musiclbl", 8, std::string(Text(TextId::musicRow)));
   shell::Widget list =
       Make(shell::WidgetKind::DropDown, "Combo1", 112, 8, 97, 21, "", kSmallPoints, shell::Align::Left);
   list.background = shell::kWhite;
-  list.items = {"Auto play", "Off", "Track 1", "Track 2", "Track 3", "Track 4", "Track 5"};
+  list.items = {};
+  for (TextId id : {TextId::autoPlay, TextId::off, TextId::track1, TextId::track2, TextId::track3,
+                    TextId::track4, TextId::track5})
+    list.items.emplace_back(Text(id));
   prefs.Combo1 = &ui.Add(std::move(list), t);
 
-  RowLabel(ui, t, "soundlbl", 40, " Sound effects");
-  prefs.scrollspeedminus = RowButton(ui, t, "scrollspeedminus", 136, 40, 57, "On");
+  RowLabel(ui, t, "soundlbl", 40, std::string(Text(TextId::soundEffectsRow)));
+  prefs.scrollspeedminus = RowButton(ui, t, "scrollspeedminus", 136, 40, 57, std::string(Text(TextId::on)));
 
-  RowLabel(ui, t, "speedlbl", 72, " Game speed");
+  RowLabel(ui, t, "speedlbl", 72, std::string(Text(TextId::gameSpeedRow)));
   prefs.gamespeedminus = RowButton(ui, t, "gamespeedminus", 104, 72, 24, "<");
-  prefs.gamespeed = Label(ui, t, "gamespeed", 128, 72, 65, kRowHeight, "Normal", kSmallPoints);
+  prefs.gamespeed =
+      Label(ui, t, "gamespeed", 128, 72, 65, kRowHeight, std::string(Text(TextId::normal)), kSmallPoints);
   prefs.gamespeed->background = kRowColour;
   prefs.gamespeedplus = RowButton(ui, t, "gamespeedplus", 192, 72, 24, ">");
 
-  RowLabel(ui, t, "farmlbl", 104, " Farm animation");
-  prefs.zoomminus = RowButton(ui, t, "zoomminus", 136, 104, 57, "On");
+  RowLabel(ui, t, "farmlbl", 104, std::string(Text(TextId::farmAnimationRow)));
+  prefs.zoomminus = RowButton(ui, t, "zoomminus", 136, 104, 57, std::string(Text(TextId::on)));
 
-  RowLabel(ui, t, "spritelbl", 136, " Sprites");
-  prefs.spriteonoff = RowButton(ui, t, "spriteonoff", 136, 136, 57, "On");
+  RowLabel(ui, t, "spritelbl", 136, std::string(Text(TextId::spritesRow)));
+  prefs.spriteonoff = RowButton(ui, t, "spriteonoff", 136, 136, 57, std::string(Text(TextId::on)));
 
-  prefs.Command7 = Button(ui, frame, "Command7", frame->w - 24, 2, 20, 21, "X");
+  prefs.Command7 = Button(ui, frame, "Command7", frame->w - 24, 2, 20, 21, std::string(Text(TextId::close)));
 }
 
 }  // namespace render

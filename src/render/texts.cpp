@@ -131,6 +131,76 @@ std::string_view Text(TextId id) {
       return " letters!";
     case TextId::nameTooLongBytes:
       return "The name is too long for a file: use fewer letters!";
+    case TextId::fullScreen:
+      return "Full screen";
+    case TextId::window:
+      return "Window";
+    case TextId::size800:
+      return "800 x 600";
+    case TextId::size1600:
+      return "1600 x 1200";
+    case TextId::size2400:
+      return "2400 x 1800";
+    case TextId::size3200:
+      return "3200 x 2400";
+    case TextId::largestThatFits:
+      return "Largest that fits";
+    case TextId::optionsPanelTitle:
+      return "OPTIONS";
+    case TextId::displayRow:
+      return " Display";
+    case TextId::windowSizeRow:
+      return " Window size";
+    case TextId::musicVolumeRow:
+      return " Music volume";
+    case TextId::effectsVolumeRow:
+      return " Effects volume";
+    case TextId::edgeScrollingRow:
+      return " Edge scrolling";
+    case TextId::pauseWhenAwayRow:
+      return " Pause when away";
+    case TextId::autosaveRow:
+      return " Autosave";
+    case TextId::keysLineDefault:
+      return "Keys: F1 in a game lists them; varnholt.ini sets them";
+    case TextId::close:
+      return "X";
+    case TextId::musicRow:
+      return " Music";
+    case TextId::autoPlay:
+      return "Auto play";
+    case TextId::track1:
+      return "Track 1";
+    case TextId::track2:
+      return "Track 2";
+    case TextId::track3:
+      return "Track 3";
+    case TextId::track4:
+      return "Track 4";
+    case TextId::track5:
+      return "Track 5";
+    case TextId::soundEffectsRow:
+      return " Sound effects";
+    case TextId::gameSpeedRow:
+      return " Game speed";
+    case TextId::farmAnimationRow:
+      return " Farm animation";
+    case TextId::spritesRow:
+      return " Sprites";
+    case TextId::enterNewName:
+      return "Enter a new game name:";
+    case TextId::savExtension:
+      return ".SAV";
+    case TextId::orSelectOld:
+      return "Or select an old one:";
+    case TextId::save:
+      return "Save";
+    case TextId::cancel:
+      return "Cancel";
+    case TextId::selectFromList:
+      return "Select a game from the list";
+    case TextId::load:
+      return " Load ";
   }
   return {};
 }

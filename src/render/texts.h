@@ -61,6 +61,41 @@ enum class TextId {
   nameTooLong,  // before the most letters
   nameTooLongEnd,
   nameTooLongBytes,
+  fullScreen,  // the display entries
+  window,
+  size800,  // the window sizes
+  size1600,
+  size2400,
+  size3200,
+  largestThatFits,
+  optionsPanelTitle,  // the options panel
+  displayRow,
+  windowSizeRow,
+  musicVolumeRow,
+  effectsVolumeRow,
+  edgeScrollingRow,
+  pauseWhenAwayRow,
+  autosaveRow,
+  keysLineDefault,
+  close,     // a panel's close button
+  musicRow,  // the preferences panel
+  autoPlay,
+  track1,
+  track2,
+  track3,
+  track4,
+  track5,
+  soundEffectsRow,
+  gameSpeedRow,
+  farmAnimationRow,
+  spritesRow,
+  enterNewName,  // the save and load dialogs
+  savExtension,
+  orSelectOld,
+  save,
+  cancel,
+  selectFromList,
+  load,
 };
 
 // The words of a window's own text.
