@@ -84,7 +84,7 @@ void ReportGoalBar(World& world, bool shown) {
 }
 
 void ReportGoalProgress(World& world, int puzzle, double current) {
-  world.report.push_back({.kind = EventKind::goalProgress, .value = current, .year = puzzle});
+  world.report.push_back({.kind = EventKind::goalProgress, .value = current, .puzzle = puzzle});
 }
 
 void ReportSwitched(World& world, EventKind kind, double value) {

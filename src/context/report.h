@@ -41,8 +41,8 @@ enum class Result { none, completed, failed };
 enum class Access { none, yes, no };
 
 enum class EventKind {
-  notice,       // `text` on the message bar
-  information,  // `text` in the information box, which stays until its OK
+  notice,       // `message` on the message bar
+  information,  // `message` in the information box, which stays until its OK
   pausedShown,  // "PAUSED" on the message bar while the game is paused
   pausedHidden,
   redraw,          // the tiles in `tiles` repainted, flat layer then tall layer (`pass`)
@@ -62,7 +62,7 @@ enum class EventKind {
   result,          // the mission's `result`, shown until the window closes
   goalBarShown,    // the puzzle goal bar shown in its place
   goalBarHidden,
-  goalProgress,           // the goal bar of puzzle `year` now shows its goal and the current figure `value`
+  goalProgress,           // the goal bar of `puzzle` now shows its goal and the current figure `value`
   returnToFrontEnd,       // the game is over: the window stops everything and closes for the front end
   gameSpeedChanged,       // the game speed is now `value` ticks a month
   farmAnimationSwitched,  // the farm animation is now `value` (1 on, 0 off)
@@ -107,6 +107,7 @@ struct Event {
   std::vector<WalkerSpot> walkers{};   // walkersRemoved: every walker that was on the map
   double value = 0;                    // population: the population; date: the month
   int year = 0;                        // date: the year
+  int puzzle = 0;                      // goalProgress: the puzzle, 1..10
   GameTimer timer = GameTimer::monthTick;
   bool running = false;
   TileDescription tile{};  // tileDescribed

@@ -1,10 +1,10 @@
 #include "persistence/file_io.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <string_view>
 
@@ -21,6 +21,20 @@ std::string Failure(const char* what, const std::filesystem::path& path, int err
 constexpr std::string_view kTemporaryEnd = ".tmp";
 
 }  // namespace
+
+std::optional<TemporaryName> ReadTemporaryName(std::string_view name) {
+  if (name.size() <= kTemporaryEnd.size() || !name.ends_with(kTemporaryEnd)) return std::nullopt;
+  name.remove_suffix(kTemporaryEnd.size());
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  const std::string_view digits = name.substr(dot + 1);
+  int pid = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+  if (digits.empty() || digits.front() == '0' || error != std::errc{} ||
+      end != digits.data() + digits.size() || pid <= 0)
+    return std::nullopt;
+  return TemporaryName{name.substr(0, dot), pid};
+}
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
   std::string name = path.filename().native();
@@ -60,20 +74,15 @@ std::string ReplaceFile(const std::filesystem::path& path, const std::string& co
 std::string ReadWholeFile(const std::filesystem::path& path, std::string& contents, std::size_t maxBytes) {
   const int fd = shell::OpenWithoutWaiting(path);
   if (fd < 0) return Failure("cannot open", path, errno);
-  if (std::string why; !shell::KeepIfRegular(fd, why)) return "cannot read '" + path.string() + "': " + why;
-  struct stat info {};
-  int error = 0;
-  if (::fstat(fd, &info) != 0) {
-    error = errno;
-  } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-    error = EFBIG;
-  }
-  if (error != 0) {
+  std::uintmax_t size = 0;
+  if (std::string why; !shell::KeepIfRegular(fd, why, &size))
+    return "cannot read '" + path.string() + "': " + why;
+  if (size > maxBytes) {
     ::close(fd);
-    return Failure("cannot read", path, error);
+    return Failure("cannot read", path, EFBIG);
   }
   contents.clear();
-  contents.resize(static_cast<std::size_t>(info.st_size));
+  contents.resize(static_cast<std::size_t>(size));
   std::size_t got = 0;
   for (;;) {
     if (got == contents.size()) {  // room to see the end, or a file that grew since we looked
@@ -86,7 +95,7 @@ std::string ReadWholeFile(const std::filesystem::path& path, std::string& conten
     const ssize_t n = ::read(fd, contents.data() + got, contents.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      error = errno;
+      const int error = errno;
       ::close(fd);
       return Failure("cannot read", path, error);
     }

@@ -369,4 +369,10 @@ FileResult ReadGameFile(GameState& state, Session& session, const std::filesyste
   return ReadGameText(text, state, session);
 }
 
+bool HasSaveEnding(std::string_view name) {
+  if (name.size() <= 4) return false;
+  const std::string_view end = name.substr(name.size() - 4);
+  return end[0] == '.' && (end[1] | 0x20) == 's' && (end[2] | 0x20) == 'a' && (end[3] | 0x20) == 'v';
+}
+
 }  // namespace persistence

@@ -32,6 +32,9 @@ FileResult WriteGameFile(const core::GameState& state, const core::Session& sess
 // records untouched and reports which line and field. The caller rebuilds the derived state afterwards.
 FileResult ReadGameFile(core::GameState& state, core::Session& session, const std::filesystem::path& path);
 
+// Whether `name` ends in ".sav" in any case, after at least one character: the name of a saved game.
+bool HasSaveEnding(std::string_view name);
+
 // The text WriteGameFile puts in the file, and the reading of such a text as ReadGameFile does it.
 std::string GameFileText(const core::GameState& state, const core::Session& session);
 FileResult ReadGameText(std::string_view text, core::GameState& state, core::Session& session);

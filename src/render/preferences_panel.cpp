@@ -33,6 +33,12 @@ void SpeedByKey(context::Game& game, void (*change)(context::World&)) {
   PostNotice(game, std::string(Text(TextId::gameSpeedNotice)).append(SpeedName(game.state.gameSpeed)));
 }
 
+// The game-speed label for `speed`; a speed the panel does not offer leaves it as it is.
+void ShowSpeed(context::Game& game, double speed) {
+  if (const std::string_view caption = SpeedName(speed); !caption.empty())
+    game.controls.prefs.gamespeed->caption = caption;
+}
+
 // A 0/1 setting's caption; any other value leaves the caption as it was.
 void ShowSwitch(shell::Widget& button, double value) {
   if (value == 0 || value == 1) button.caption = OnOff(value == 1);
@@ -41,8 +47,7 @@ void ShowSwitch(shell::Widget& button, double value) {
 }  // namespace
 
 void ShowGameSpeed(context::Game& game) {
-  if (const std::string_view caption = SpeedName(game.state.gameSpeed); !caption.empty())
-    game.controls.prefs.gamespeed->caption = caption;
+  ShowSpeed(game, game.state.gameSpeed);
 }
 
 void OpenPreferences(context::Game& game) {
@@ -87,8 +92,7 @@ void ShowPreference(context::Game& game, context::EventKind kind, double value) 
   context::Controls& c = game.controls;
   switch (kind) {
     case context::EventKind::gameSpeedChanged:
-      if (const std::string_view caption = SpeedName(value); !caption.empty())
-        c.prefs.gamespeed->caption = caption;
+      ShowSpeed(game, value);
       break;
     case context::EventKind::farmAnimationSwitched:
       ShowSwitch(*c.prefs.zoomminus, value);

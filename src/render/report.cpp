@@ -109,7 +109,7 @@ void ShowReport(context::Game& game) {
         ShowGoalBar(game, e.kind == context::EventKind::goalBarShown);
         break;
       case context::EventKind::goalProgress:
-        ShowGoalProgress(game, e.year, e.value);
+        ShowGoalProgress(game, e.puzzle, e.value);
         break;
       case context::EventKind::returnToFrontEnd:
         ReturnToFrontEnd(game);

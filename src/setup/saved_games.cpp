@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "persistence/game_file.h"
 #include "render/texts.h"
 
 namespace setup {
@@ -13,10 +14,6 @@ std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(),
                  [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
   return s;
-}
-
-bool HasSavEnding(const std::string& name) {
-  return name.size() > 4 && Lower(name.substr(name.size() - 4)) == ".sav";
 }
 
 // As a player reads names: "b.sav" after "A.sav", whatever the case.
@@ -43,7 +40,7 @@ std::vector<std::string> ListSavedGames(const std::filesystem::path& folder) {
     std::error_code kindError;
     if (!it->is_regular_file(kindError)) continue;
     std::string name = it->path().filename().string();
-    if (HasSavEnding(name)) names.push_back(std::move(name));
+    if (persistence::HasSaveEnding(name)) names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end(), NameOrder);
   return names;

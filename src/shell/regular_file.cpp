@@ -15,7 +15,7 @@ int OpenWithoutWaiting(const std::filesystem::path& path) {
   return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
 }
 
-bool KeepIfRegular(int fd, std::string& why) {
+bool KeepIfRegular(int fd, std::string& why, std::uintmax_t* size) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
     why = std::strerror(errno);
@@ -25,7 +25,10 @@ bool KeepIfRegular(int fd, std::string& why) {
     why = "not a regular file";
   } else {
     const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) return true;
+    if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) {
+      if (size != nullptr) *size = static_cast<std::uintmax_t>(info.st_size);
+      return true;
+    }
     why = std::strerror(errno);
   }
   ::close(fd);

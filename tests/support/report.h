@@ -21,7 +21,7 @@ inline std::string Words(const context::Event& e) {
     case context::EventKind::result:
       return std::string(render::ResultText(e.result));
     case context::EventKind::goalProgress:
-      return render::PuzzleProgressText(e.year, e.value);
+      return render::PuzzleProgressText(e.puzzle, e.value);
     default:
       return e.text;
   }

@@ -4,14 +4,15 @@
 
 namespace shell::sdl {
 
-SDL_RWops* OpenAssetFile(const std::string& path, std::string& why) {
+SDL_RWops* OpenAssetFile(const std::string& path) {
+  std::string why;
   std::FILE* stream = OpenRegularFileStream(path, why);
-  if (stream == nullptr) return nullptr;
-  SDL_RWops* file = SDL_RWFromFP(stream, SDL_TRUE);
-  if (file == nullptr) {
-    why = SDL_GetError();
-    std::fclose(stream);
+  if (stream == nullptr) {
+    SDL_SetError("%s", why.c_str());
+    return nullptr;
   }
+  SDL_RWops* file = SDL_RWFromFP(stream, SDL_TRUE);
+  if (file == nullptr) std::fclose(stream);
   return file;
 }
 

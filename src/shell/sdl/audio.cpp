@@ -87,11 +87,9 @@ void PlayEffectFile(Audio& audio, const std::string& file) {
   auto it = audio.effects.find(file);
   if (it == audio.effects.end()) {
     std::string path = audio.soundDir + "/" + file;
-    std::string why;
-    SDL_RWops* opened = OpenAssetFile(path, why);
+    SDL_RWops* opened = OpenAssetFile(path);
     Mix_Chunk* chunk = opened == nullptr ? nullptr : Mix_LoadWAV_RW(opened, 1);
-    if (chunk == nullptr)
-      ReportOnce("sound:" + file, "cannot play " + path + ": " + (opened == nullptr ? why : Mix_GetError()));
+    if (chunk == nullptr) ReportOnce("sound:" + file, "cannot play " + path + ": " + Mix_GetError());
     it = audio.effects.emplace(file, chunk).first;
   }
   // Playing on the one channel cuts off the effect that is still sounding.
@@ -111,12 +109,10 @@ void RunMusicCommand(Audio& audio, const std::string& command) {
       EnsureMusicDecoder(audio);
       FreeMusic(audio);
       std::string path = audio.musicDir + "/" + RecordedTuneFile(request.file);
-      std::string why;
-      SDL_RWops* opened = OpenAssetFile(path, why);
+      SDL_RWops* opened = OpenAssetFile(path);
       audio.music = opened == nullptr ? nullptr : Mix_LoadMUS_RW(opened, 1);
       if (audio.music == nullptr)
-        ReportOnce("music:" + request.file,
-                   "cannot play " + path + ": " + (opened == nullptr ? why : Mix_GetError()));
+        ReportOnce("music:" + request.file, "cannot play " + path + ": " + Mix_GetError());
       else
         audio.musicFile = request.file;
       break;

@@ -23,9 +23,10 @@ inline constexpr int kWindowW = 800, kWindowH = 600;
 // Reports a problem with the machine or the assets once per key, so a missing file does not flood stderr.
 void ReportOnce(const std::string& key, const std::string& message);
 
-// The file at `path` for SDL's decoders (which close it), or null with the reason in `why`: only a
-// regular file is opened, so a pipe or a device put in the place of an asset never blocks the game.
-SDL_RWops* OpenAssetFile(const std::string& path, std::string& why);
+// The file at `path` for SDL's decoders (which close it), or null with the reason as SDL's error (which
+// the decoders' own GetError calls read too): only a regular file is opened, so a pipe or a device put
+// in the place of an asset never blocks the game.
+SDL_RWops* OpenAssetFile(const std::string& path);
 
 // --- fonts and text ---
 struct TextTexture {

@@ -41,8 +41,7 @@ std::string PicturePath(const std::string& assetsDir, shell::Sheet sheet, int n)
 }  // namespace
 
 SDL_Surface* LoadPngSurface(const std::string& path) {
-  std::string why;
-  SDL_RWops* file = OpenAssetFile(path, why);
+  SDL_RWops* file = OpenAssetFile(path);
   if (file == nullptr) return nullptr;
   SDL_Surface* loaded = IMG_Load_RW(file, 1);
   if (loaded == nullptr) return nullptr;

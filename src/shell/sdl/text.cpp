@@ -94,12 +94,9 @@ TTF_Font* GetFont(Text& text, const std::string& face, float points, bool bold) 
                                             : (bold ? text.panelBold : text.panelRegular);
   TTF_Font* font = nullptr;
   if (!file.empty()) {
-    std::string why;
-    SDL_RWops* opened = OpenAssetFile(file, why);
+    SDL_RWops* opened = OpenAssetFile(file);
     font = opened == nullptr ? nullptr : TTF_OpenFontRW(opened, 1, px);
-    if (font == nullptr)
-      ReportOnce("font:" + file,
-                 "cannot open font " + file + ": " + (opened == nullptr ? why : TTF_GetError()));
+    if (font == nullptr) ReportOnce("font:" + file, "cannot open font " + file + ": " + TTF_GetError());
   }
   text.fonts[key] = font;
   return font;
