@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "render/texts.h"
+
 namespace app {
 
 namespace {
@@ -175,10 +177,10 @@ std::string FitDisplayToScreen(const CommandLine& options, core::Session& sessio
   if (asked <= largestScale) return {};
   session.display.scale = largestScale;
   if (session.display.fullScreen) return {};
-  const std::string told = "a window of " + WindowSizeText(asked) + "; the largest that fits this screen, " +
-                           WindowSizeText(largestScale) + ", is used.";
+  const std::string told =
+      render::Format(render::TextId::windowTooLarge, {WindowSizeText(asked), WindowSizeText(largestScale)});
   if (options.scale > 0) return "--scale " + std::to_string(asked) + " asks for " + told;
-  const std::string said = "The options file asks for " + told;
+  const std::string said = render::Format(render::TextId::optionsAskFor, {told});
   std::string& problem = session.optionsProblem;
   problem += (problem.empty() ? "" : "\n\n") + said;
   return said;

@@ -2,13 +2,6 @@
 
 namespace core {
 
-std::string_view TileName(double code, int picture) {
-  const Kind kind = KindOf(code);
-  if (kind != Kind::residence) return InfoOf(kind).name;
-  const std::optional<ResidenceLevel> level = LevelOfPicture(picture);
-  return level ? LevelName(*level) : std::string_view{};
-}
-
 std::int16_t RoadPicture(bool left, bool right, bool up, bool down) {
   const int count = int{left} + int{right} + int{up} + int{down};
   if (count >= 3) return 37;

@@ -1,12 +1,11 @@
 #pragma once
 // The vocabulary of the map in one place: the building codes held in `tileCode`, the pictures and
-// top-layer flags construction writes, what each kind of building costs, covers and is called, the
+// top-layer flags construction writes, what each kind of building costs and covers, the
 // residence levels, the road pieces, the service order and the build tools. Every other subsystem asks
 // these tables instead of repeating numbers.
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace core {
 
@@ -38,95 +37,26 @@ struct TileLook {
 // single tiles use the first entry; every farm tile looks like the first entry.
 struct KindInfo {
   Kind kind;
-  int originCode;         // the code the once-per-building procedures look for; 0 for empty land
-  int footprint;          // side of the square in tiles
-  int price;              // gold taken at placement
-  int maintenance;        // gold per month
-  int radius;             // effect radius; 0 = no effect area
-  bool needsRoad;         // a road must touch one side
-  int service;            // service index k, 0 for kinds that serve nothing
-  std::string_view name;  // info-panel name; a residence is named by its level instead
-  std::string_view maintenanceLabel;
-  std::string_view effectAreaLabel;
+  int originCode;   // the code the once-per-building procedures look for; 0 for empty land
+  int footprint;    // side of the square in tiles
+  int price;        // gold taken at placement
+  int maintenance;  // gold per month
+  int radius;       // effect radius; 0 = no effect area
+  bool needsRoad;   // a road must touch one side
+  int service;      // service index k, 0 for kinds that serve nothing
   std::array<TileLook, 4> looks;
 };
 
 inline constexpr std::array<KindInfo, kindCount> kinds{{
-    {Kind::empty, 0, 1, 0, 0, 0, false, 0, "EMPTY LAND", "Maintenance:-", "Effect area:-", {}},
-    {Kind::residence,
-     11,
-     2,
-     10,
-     0,
-     0,
-     true,
-     0,
-     "",
-     "Maintenance:0",
-     "Effect area:-",
-     {{{4, 0}, {4, 0}, {4, 0}, {4, 0}}}},
-    {Kind::market,
-     21,
-     2,
-     40,
-     50,
-     5,
-     true,
-     serviceMarket,
-     "MARKET",
-     "Maintenance:50",
-     "Effect area:5x5",
-     {{{8, 1}, {9, 1}, {10, 1}, {11, 0}}}},
-    {Kind::school,
-     31,
-     2,
-     75,
-     50,
-     6,
-     true,
-     serviceSchool,
-     "SCHOOL",
-     "Maintenance:50",
-     "Effect area:6x6",
-     {{{25, 1}, {31, 1}, {26, 1}, {30, 0}}}},
-    {Kind::tavern,
-     41,
-     2,
-     50,
-     50,
-     4,
-     true,
-     serviceTavern,
-     "TAVERN",
-     "Maintenance:50",
-     "Effect area:4x4",
-     {{{44, 1}, {46, 1}, {45, 1}, {47, 0}}}},
-    {Kind::church,
-     51,
-     2,
-     60,
-     50,
-     5,
-     true,
-     serviceChurch,
-     "CHURCH",
-     "Maintenance:50",
-     "Effect area:5x5",
-     {{{14, 1}, {32, 1}, {18, 1}, {15, 0}}}},
-    {Kind::doctor,
-     6,
-     1,
-     40,
-     50,
-     4,
-     true,
-     serviceDoctor,
-     "DOCTOR",
-     "Maintenance:50",
-     "Effect area:4x4",
-     {{{12, 1}}}},
-    {Kind::road, 7, 1, 5, 0, 0, false, 0, "ROAD", "Maintenance:0", "Effect area:-", {{{1, 0}}}},
-    {Kind::farm, 81, 3, 30, 20, 0, false, 0, "FARM", "Maintenance:20", "Effect area:-", {{{13, 0}}}},
+    {Kind::empty, 0, 1, 0, 0, 0, false, 0, {}},
+    {Kind::residence, 11, 2, 10, 0, 0, true, 0, {{{4, 0}, {4, 0}, {4, 0}, {4, 0}}}},
+    {Kind::market, 21, 2, 40, 50, 5, true, serviceMarket, {{{8, 1}, {9, 1}, {10, 1}, {11, 0}}}},
+    {Kind::school, 31, 2, 75, 50, 6, true, serviceSchool, {{{25, 1}, {31, 1}, {26, 1}, {30, 0}}}},
+    {Kind::tavern, 41, 2, 50, 50, 4, true, serviceTavern, {{{44, 1}, {46, 1}, {45, 1}, {47, 0}}}},
+    {Kind::church, 51, 2, 60, 50, 5, true, serviceChurch, {{{14, 1}, {32, 1}, {18, 1}, {15, 0}}}},
+    {Kind::doctor, 6, 1, 40, 50, 4, true, serviceDoctor, {{{12, 1}}}},
+    {Kind::road, 7, 1, 5, 0, 0, false, 0, {{{1, 0}}}},
+    {Kind::farm, 81, 3, 30, 20, 0, false, 0, {{{13, 0}}}},
 }};
 
 constexpr const KindInfo& InfoOf(Kind kind) {
@@ -184,12 +114,6 @@ constexpr int EffectRadius(Kind kind) {
 constexpr bool NeedsRoad(Kind kind) {
   return InfoOf(kind).needsRoad;
 }
-constexpr std::string_view MaintenanceLabel(Kind kind) {
-  return InfoOf(kind).maintenanceLabel;
-}
-constexpr std::string_view EffectAreaLabel(Kind kind) {
-  return InfoOf(kind).effectAreaLabel;
-}
 
 // Service index k (1..5) of a kind, 0 for kinds that serve nothing.
 constexpr int ServiceOf(Kind kind) {
@@ -230,21 +154,17 @@ constexpr TileLook PlacementLook(Kind kind, int dx, int dy) {
 // Residence levels: the level lives only in the residence's pictures.
 struct LevelInfo {
   ResidenceLevel level;
-  std::string_view name;
   std::array<TileLook, 4> looks;  // origin, +x, +y, +x+y
 };
 
 inline constexpr std::array<LevelInfo, 3> levels{{
-    {ResidenceLevel::tent, "TENT", {{{4, 0}, {4, 0}, {4, 0}, {4, 0}}}},
-    {ResidenceLevel::house, "HOUSE", {{{19, 0}, {35, 0}, {33, 0}, {34, 0}}}},
-    {ResidenceLevel::apartment, "APARTMENT", {{{3, 1}, {5, 0}, {6, 0}, {7, 0}}}},
+    {ResidenceLevel::tent, {{{4, 0}, {4, 0}, {4, 0}, {4, 0}}}},
+    {ResidenceLevel::house, {{{19, 0}, {35, 0}, {33, 0}, {34, 0}}}},
+    {ResidenceLevel::apartment, {{{3, 1}, {5, 0}, {6, 0}, {7, 0}}}},
 }};
 
 constexpr const LevelInfo& InfoOf(ResidenceLevel level) {
   return levels[static_cast<std::size_t>(level)];
-}
-constexpr std::string_view LevelName(ResidenceLevel level) {
-  return InfoOf(level).name;
 }
 constexpr TileLook LevelLook(ResidenceLevel level, int dx, int dy) {
   return InfoOf(level).looks[static_cast<std::size_t>(dx + 2 * dy)];
@@ -260,10 +180,6 @@ constexpr std::optional<ResidenceLevel> LevelOfPicture(int picture) {
   }
   return std::nullopt;
 }
-
-// The info panel's name of a tile: by kind, and for a residence by the level of its picture. Empty for a
-// residence tile whose picture names no level.
-std::string_view TileName(double code, int picture);
 
 // The 64 x 64 pictures the tall layer draws: service buildings, the doctor, the apartment origin and the
 // castle features of missions 9 and 10. Every other picture is a flat 64 x 32 tile.
@@ -316,22 +232,19 @@ struct ToolInfo {
   Tool tool;
   Kind kind;  // what the tool places; empty for demolish and info
   int footprint;
-  std::string_view caption;
-  std::string_view currentText;
-  std::string_view priceText;
 };
 
 inline constexpr std::array<ToolInfo, toolCount> tools{{
-    {Tool::residence, Kind::residence, 2, "Residence", "Current:House", "Price:10"},
-    {Tool::market, Kind::market, 2, "Market", "Current:Market", "Price:40"},
-    {Tool::school, Kind::school, 2, "School", "Current:School", "Price:75"},
-    {Tool::tavern, Kind::tavern, 2, "Tavern", "Current:Tavern", "Price:50"},
-    {Tool::church, Kind::church, 2, "Church", "Current:Church", "Price:60"},
-    {Tool::doctor, Kind::doctor, 1, "Doctor", "Current:Doctor", "Price:40"},
-    {Tool::demolish, Kind::empty, 1, "Demolish", "Current:Demolish", "Price:-"},
-    {Tool::road, Kind::road, 1, "Road", "Current:Road", "Price:5"},
-    {Tool::farm, Kind::farm, 3, "Farm", "Current:Farm", "Price:30"},
-    {Tool::info, Kind::empty, 1, "INFO", "", ""},
+    {Tool::residence, Kind::residence, 2},
+    {Tool::market, Kind::market, 2},
+    {Tool::school, Kind::school, 2},
+    {Tool::tavern, Kind::tavern, 2},
+    {Tool::church, Kind::church, 2},
+    {Tool::doctor, Kind::doctor, 1},
+    {Tool::demolish, Kind::empty, 1},
+    {Tool::road, Kind::road, 1},
+    {Tool::farm, Kind::farm, 3},
+    {Tool::info, Kind::empty, 1},
 }};
 
 constexpr const ToolInfo& InfoOf(Tool tool) {
@@ -342,15 +255,6 @@ constexpr Kind KindOfTool(Tool tool) {
 }
 constexpr int ToolFootprint(Tool tool) {
   return InfoOf(tool).footprint;
-}
-constexpr std::string_view ToolCaption(Tool tool) {
-  return InfoOf(tool).caption;
-}
-constexpr std::string_view ToolCurrentText(Tool tool) {
-  return InfoOf(tool).currentText;
-}
-constexpr std::string_view ToolPriceText(Tool tool) {
-  return InfoOf(tool).priceText;
 }
 
 // The tool that places a kind; nothing for empty land.

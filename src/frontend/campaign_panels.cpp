@@ -5,15 +5,20 @@
 #include "frontend/layout.h"
 #include "frontend/navigation.h"
 #include "render/campaign_texts.h"
+#include "render/texts.h"
 #include "setup/hand_over.h"
 
 namespace frontend {
 
+using render::Text;
+using render::TextId;
+
 namespace {
 
 // Mission N counts as completed once the progress has passed it.
-const char* StatusText(const core::Session& session, int mission) {
-  return session.campaignProgress >= mission + 1 ? "Status: COMPLETED" : "Status: NOT COMPLETED";
+std::string StatusText(const core::Session& session, int mission) {
+  return session.campaignProgress >= mission + 1 ? Text(TextId::statusCompleted)
+                                                 : Text(TextId::statusNotCompleted);
 }
 
 void RemoveBorders(Controls& c) {
@@ -44,10 +49,10 @@ void PointMission(FrontEnd& frontEnd, int mission) {
 void ClearMissionDetails(FrontEnd& frontEnd) {
   Controls& c = frontEnd.controls;
   RemoveBorders(c);
-  c.detailDifficulty->caption = "Difficulty: ";
-  c.detailMapSize->caption = "Map size: ";
-  c.detailFertility->caption = "Land fertiliy: ";
-  c.detailStatus->caption = "Status: ";
+  c.detailDifficulty->caption = Text(TextId::detailDifficulty);
+  c.detailMapSize->caption = Text(TextId::detailMapSize);
+  c.detailFertility->caption = Text(TextId::detailFertility);
+  c.detailStatus->caption = Text(TextId::detailStatus);
 }
 
 void MissionClicked(FrontEnd& frontEnd, int mission) {
@@ -85,7 +90,8 @@ void ShowBriefing(FrontEnd& frontEnd, StoryVersion version) {
   } else {
     const render::CampaignTexts& texts =
         render::kCampaignTexts[static_cast<std::size_t>(frontEnd.selectedMission)];
-    c.briefingTitle->caption = std::string("MISSION ").append(std::to_string(frontEnd.selectedMission + 1));
+    c.briefingTitle->caption =
+        render::Format(TextId::missionNumber, {std::to_string(frontEnd.selectedMission + 1)});
     const bool afterWin = version == StoryVersion::afterWin && !texts.storyAfterWin.empty();
     c.briefingStory->caption = afterWin ? texts.storyAfterWin : texts.story;
     c.briefingGoal->caption = texts.briefingGoal;

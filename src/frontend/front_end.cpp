@@ -10,8 +10,12 @@
 #include "frontend/puzzle_list.h"
 #include "options/options_panel.h"
 #include "persistence/progress_file.h"
+#include "render/texts.h"
 
 namespace frontend {
+
+using render::Text;
+using render::TextId;
 
 namespace {
 
@@ -90,11 +94,8 @@ void ReadProgress(FrontEnd& frontEnd) {
   if (reading.state != persistence::ProgressState::damaged || session.progressDamageReported) return;
   // Once per run: the file stays as it is until the next win rewrites it, and the player has been told.
   session.progressDamageReported = true;
-  shell::ShowMessageBox(frontEnd.ui,
-                        std::string("The progress file cannot be read: ")
-                            .append(reading.error)
-                            .append(". The campaign and the puzzles start afresh until the next win."),
-                        "Progress file");
+  shell::ShowMessageBox(frontEnd.ui, render::Format(TextId::progressFileUnreadable, {reading.error}),
+                        Text(TextId::progressFileTitle));
 }
 
 void ShowFirstPanel(FrontEnd& frontEnd) {

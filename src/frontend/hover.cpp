@@ -1,11 +1,16 @@
 #include "frontend/hover.h"
 
+#include <optional>
 #include <span>
 
 #include "frontend/campaign_panels.h"
 #include "frontend/puzzle_list.h"
+#include "render/texts.h"
 
 namespace frontend {
+
+using render::Text;
+using render::TextId;
 
 namespace {
 
@@ -60,15 +65,13 @@ int MenuHover(FrontEnd& frontEnd, std::span<shell::Widget* const> entries, std::
   return hover;
 }
 
-const char* Description(const Controls& c, const shell::Widget* w) {
-  if (w == c.startEntry[1])
-    return " In the campaign mode you are offered ten missions with increasing difficulty";
-  if (w == c.startEntry[2])
-    return "In the open play mode, there are no specific goals to be met,you can build your city as you like";
-  if (w == c.startEntry[4]) return "This is a funny but difficult mode,consists of ten challenging missions";
-  if (w == c.startEntry[3]) return "Back to main menu";
-  if (w == c.startnew) return "";
-  return nullptr;
+std::optional<std::string> Description(const Controls& c, const shell::Widget* w) {
+  if (w == c.startEntry[1]) return Text(TextId::inTheCampaignModeYou);
+  if (w == c.startEntry[2]) return Text(TextId::inTheOpenPlayMode);
+  if (w == c.startEntry[4]) return Text(TextId::thisIsAFunnyBut);
+  if (w == c.startEntry[3]) return Text(TextId::backToMainMenu);
+  if (w == c.startnew) return std::string();
+  return std::nullopt;
 }
 
 template <std::size_t N>
@@ -82,8 +85,8 @@ int IndexOf(const std::array<shell::Widget*, N>& labels, const shell::Widget* w)
 void CameOnto(FrontEnd& frontEnd, const shell::Widget* w) {
   Controls& c = frontEnd.controls;
   if (w == nullptr) return;
-  if (const char* text = Description(c, w)) {
-    c.Label4->caption = text;
+  if (const std::optional<std::string> text = Description(c, w)) {
+    c.Label4->caption = *text;
   } else if (const int mission = IndexOf(c.missionLabel, w)) {
     PointMission(frontEnd, mission);
   } else if (w == c.campaignList || w == c.missionListBox) {

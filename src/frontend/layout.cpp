@@ -11,6 +11,9 @@
 
 namespace frontend {
 
+using render::Text;
+using render::TextId;
+
 namespace {
 
 using render::kDialogTitlePoints;
@@ -72,35 +75,35 @@ void LayOutBackground(shell::Ui& ui, Controls& c) {
   c.background = &ui.Add(std::move(background));
   // The serif face we ship runs wider than the one the title was sized for: 60 points fill the title's
   // 553 pixels as 72 would there.
-  c.title = Label(ui, nullptr, "vtitle", 120, 24, 553, 105, "VARNHOLT", 60.0f);
+  c.title = Label(ui, nullptr, "vtitle", 120, 24, 553, 105, Text(TextId::gameTitle), 60.0f);
   c.title->fontFace = "serif";
   c.title->textColour = kTitleColour;
 }
 
 void LayOutMainMenu(shell::Ui& ui, Controls& c) {
   Widget* m = c.main = Panel(ui, "main", 233, 353);
-  PanelTitle(ui, m, "maintitle", 32, "VARNHOLT v1.09");
-  c.mainEntry[1] = Entry(ui, m, "mainnew", 96, "NEW GAME");
-  c.mainEntry[2] = Entry(ui, m, "mainload", 136, "LOAD GAME");
-  c.mainEntry[3] = Entry(ui, m, "mainhelp", 176, "DEMO GAME");
-  c.mainEntry[4] = Entry(ui, m, "mainoptions", 216, "OPTIONS");
-  c.mainEntry[5] = Entry(ui, m, "maincredits", 256, "CREDITS");
-  c.mainEntry[6] = Entry(ui, m, "mainquit", 296, "EXIT GAME");
+  PanelTitle(ui, m, "maintitle", 32, Text(TextId::mainMenuTitle));
+  c.mainEntry[1] = Entry(ui, m, "mainnew", 96, Text(TextId::newGame));
+  c.mainEntry[2] = Entry(ui, m, "mainload", 136, Text(TextId::loadGame));
+  c.mainEntry[3] = Entry(ui, m, "mainhelp", 176, Text(TextId::demoGame));
+  c.mainEntry[4] = Entry(ui, m, "mainoptions", 216, Text(TextId::optionsPanelTitle));
+  c.mainEntry[5] = Entry(ui, m, "maincredits", 256, Text(TextId::credits));
+  c.mainEntry[6] = Entry(ui, m, "mainquit", 296, Text(TextId::exitGame));
 }
 
 void LayOutNewGameMenu(shell::Ui& ui, Controls& c) {
   Widget* s = c.startnew = Panel(ui, "startnew", 233, 337);
-  c.startEntry[1] = Entry(ui, s, "stcampaign", 32, "CAMPAIGN");
-  c.startEntry[4] = Entry(ui, s, "stpuzzle", 72, "PUZZLE PLAY");
-  c.startEntry[2] = Entry(ui, s, "stopen", 112, "OPEN PLAY");
-  c.startEntry[3] = Entry(ui, s, "stback", 272, "BACK TO MAIN");
+  c.startEntry[1] = Entry(ui, s, "stcampaign", 32, Text(TextId::campaign));
+  c.startEntry[4] = Entry(ui, s, "stpuzzle", 72, Text(TextId::puzzlePlay));
+  c.startEntry[2] = Entry(ui, s, "stopen", 112, Text(TextId::openPlay));
+  c.startEntry[3] = Entry(ui, s, "stback", 272, Text(TextId::backToMain));
   c.Label4 = Label(ui, s, "Label4", 48, 160, 137, 97, "", kInfoPoints);
   c.Label4->border = true;
 }
 
 void LayOutCampaignList(shell::Ui& ui, Controls& c) {
   Widget* p = c.campaignList = Panel(ui, "campaignlist", 481, 361);
-  PanelTitle(ui, p, "campaigntitle", 8, "CAMPAIGN MISSIONS");
+  PanelTitle(ui, p, "campaigntitle", 8, Text(TextId::campaignMissions));
   Widget* list = c.missionListBox = Box(ui, p, "missionlist", 16, 40, 257, 273);
   for (int i = 0; i < 10; ++i) {
     c.missionLabel[static_cast<std::size_t>(i)] =
@@ -109,15 +112,16 @@ void LayOutCampaignList(shell::Ui& ui, Controls& c) {
               render::kEntryPoints, Align::Left);
   }
   Widget* details = c.detailsBox = Box(ui, p, "missiondetails", 288, 40, 177, 137);
-  Label(ui, details, "detailstitle", 8, 4, 161, 22, "MISSION DETAILS:", render::kBoxTitlePoints, Align::Left);
-  auto line = [&ui, details](const char* name, int k, const char* caption) {
+  Label(ui, details, "detailstitle", 8, 4, 161, 22, Text(TextId::missionDetails), render::kBoxTitlePoints,
+        Align::Left);
+  auto line = [&ui, details](const char* name, int k, const std::string& caption) {
     return Label(ui, details, name, 8, 30 + 24 * k, 161, 22, caption, kSmallPoints, Align::Left);
   };
-  c.detailDifficulty = line("lbldifficulty", 0, "Difficulty: ");
-  c.detailMapSize = line("lblmapsize", 1, "Map size: ");
-  c.detailFertility = line("lblfertility", 2, "Land fertiliy: ");
-  c.detailStatus = line("lblstatus", 3, "Status: ");
-  c.campaignCancel = PanelButton(ui, p, "cmcancel", 304, 313, "Cancel");
+  c.detailDifficulty = line("lbldifficulty", 0, Text(TextId::detailDifficulty));
+  c.detailMapSize = line("lblmapsize", 1, Text(TextId::detailMapSize));
+  c.detailFertility = line("lblfertility", 2, Text(TextId::detailFertility));
+  c.detailStatus = line("lblstatus", 3, Text(TextId::detailStatus));
+  c.campaignCancel = PanelButton(ui, p, "cmcancel", 304, 313, Text(TextId::cancel));
 }
 
 void LayOutBriefing(shell::Ui& ui, Controls& c) {
@@ -125,17 +129,17 @@ void LayOutBriefing(shell::Ui& ui, Controls& c) {
   c.briefingTitle = PanelTitle(ui, p, "brieftitle", 8, "");
   c.briefingStory = Label(ui, p, "briefstory", 24, 44, 473, 233, "", kSmallPoints, Align::Left);
   Widget* goals = Box(ui, p, "briefgoals", 24, 288, 473, 81);
-  Label(ui, goals, "briefgoalstitle", 8, 4, 457, 20, "GOALS", render::kBoxTitlePoints, Align::Left);
+  Label(ui, goals, "briefgoalstitle", 8, 4, 457, 20, Text(TextId::goals), render::kBoxTitlePoints,
+        Align::Left);
   c.briefingGoal = Label(ui, goals, "briefgoal", 8, 26, 457, 50, "", kSmallPoints, Align::Left);
-  c.briefingCancel = PanelButton(ui, p, "briefcancel", 96, 385, "Cancel");
-  c.briefingPlay = PanelButton(ui, p, "briefplay", 280, 385, "Play");
+  c.briefingCancel = PanelButton(ui, p, "briefcancel", 96, 385, Text(TextId::cancel));
+  c.briefingPlay = PanelButton(ui, p, "briefplay", 280, 385, Text(TextId::play));
 }
 
 void LayOutPuzzleList(shell::Ui& ui, Controls& c) {
   Widget* p = c.puzzleList = Panel(ui, "puzzlelist", 433, 433);
-  PanelTitle(ui, p, "puzzletitle", 8, "PUZZLE PLAY MISSIONS");
-  Label(ui, p, "puznote1", 16, 36, 401, 22, "(The missions are ranked according to their difficulty)",
-        kInfoPoints);
+  PanelTitle(ui, p, "puzzletitle", 8, Text(TextId::puzzlePlayMissions));
+  Label(ui, p, "puznote1", 16, 36, 401, 22, Text(TextId::theMissionsAreRankedAccording), kInfoPoints);
   for (int i = 0; i < 10; ++i) {
     const auto n = static_cast<std::size_t>(i);
     Widget mark = Make(WidgetKind::Picture, Indexed("pmark", i + 1), 124, 68 + 26 * i, 16, 16);
@@ -144,29 +148,27 @@ void LayOutPuzzleList(shell::Ui& ui, Controls& c) {
     c.puzzleLabel[n] = Label(ui, p, Indexed("pmission", i + 1), 148, 64 + 26 * i, 161, 24,
                              std::string(render::PuzzleListLabel(i + 1)), render::kEntryPoints, Align::Left);
   }
-  Label(ui, p, "puznote2", 16, 330, 401, 40,
-        " It is strongly recommended that you complete the campaign before starting puzzle missions",
-        kInfoPoints);
-  c.puzzleCancel = PanelButton(ui, p, "pzcancel", 144, 382, "Cancel");
+  Label(ui, p, "puznote2", 16, 330, 401, 40, Text(TextId::itIsStronglyRecommendedThat), kInfoPoints);
+  c.puzzleCancel = PanelButton(ui, p, "pzcancel", 144, 382, Text(TextId::cancel));
 }
 
 void LayOutOpenPlay(shell::Ui& ui, Controls& c) {
   Widget* p = c.openPlay = Panel(ui, "openplay", 433, 361);
-  PanelTitle(ui, p, "openplaytitle", 8, "OPEN PLAY");
+  PanelTitle(ui, p, "openplaytitle", 8, Text(TextId::openPlay));
   struct Group {
     const char* name;
-    const char* title;
-    std::array<const char*, kOptionsPerGroup> captions;
+    TextId title;
+    std::array<TextId, kOptionsPerGroup> captions;
   };
   constexpr std::array<Group, kOptionGroups> kGroups{{
-      {"size", "MAP SIZE", {"Small ", "Medium", "Large "}},
-      {"fertility", "FERTILITY", {"Good", "Normal", "Bad"}},
-      {"money", "MONEY", {"Low", "Normal", "High"}},
+      {"size", TextId::mapSizeChoice, {TextId::small, TextId::medium, TextId::large}},
+      {"fertility", TextId::fertility, {TextId::good, TextId::normal, TextId::bad}},
+      {"money", TextId::money, {TextId::low, TextId::normal, TextId::high}},
   }};
   for (int g = 0; g < kOptionGroups; ++g) {
     const Group& group = kGroups[static_cast<std::size_t>(g)];
     Widget* box = Box(ui, p, std::string("opt").append(group.name), 16 + 136 * g, 44, 129, 137);
-    Label(ui, box, std::string("opt").append(group.name).append("title"), 0, 4, 129, 22, group.title,
+    Label(ui, box, std::string("opt").append(group.name).append("title"), 0, 4, 129, 22, Text(group.title),
           render::kBoxTitlePoints);
     for (int i = 0; i < kOptionsPerGroup; ++i) {
       const auto gi = static_cast<std::size_t>(g), ii = static_cast<std::size_t>(i);
@@ -177,46 +179,47 @@ void LayOutOpenPlay(shell::Ui& ui, Controls& c) {
       c.optionBox[gi][ii] = tick;
       c.optionText[gi][ii] =
           Label(ui, box, Indexed(std::string("chk").append(group.name).append("text").c_str(), i), 36,
-                34 + 32 * i, 85, 21, group.captions[ii], render::kEntryPoints, Align::Left);
+                34 + 32 * i, 85, 21, Text(group.captions[ii]), render::kEntryPoints, Align::Left);
     }
   }
-  c.difficultyLabel = Label(ui, p, "lbloveralldifficulty", 16, 200, 401, 28, "Overall difficulty:100%",
-                            render::kBoxTitlePoints);
-  c.openPlayPlay = PanelButton(ui, p, "opplay", 56, 300, "Play ");
-  c.openPlayCancel = PanelButton(ui, p, "opcancel", 232, 300, "Cancel ");
+  c.difficultyLabel = Label(ui, p, "lbloveralldifficulty", 16, 200, 401, 28,
+                            Text(TextId::overallDifficultyFull), render::kBoxTitlePoints);
+  c.openPlayPlay = PanelButton(ui, p, "opplay", 56, 300, Text(TextId::playSpaced));
+  c.openPlayCancel = PanelButton(ui, p, "opcancel", 232, 300, Text(TextId::cancelSpaced));
 }
 
 void LayOutCredits(shell::Ui& ui, Controls& c) {
   Widget* p = c.Frame10 = Panel(ui, "Frame10", 393, 369);
-  PanelTitle(ui, p, "creditstitle", 16, "VARNHOLT CREDITS");
-  constexpr const char* kLines[] = {
-      "Varnholt",
-      "a city builder for the Linux desktop",
+  PanelTitle(ui, p, "creditstitle", 16, Text(TextId::varnholtCredits));
+  const std::string kLines[] = {
+      Text(TextId::gameName),
+      Text(TextId::aCityBuilderForThe),
       "",
-      "design, code, pictures and music:",
-      "the Varnholt team",
+      Text(TextId::designCodePicturesAndMusic),
+      Text(TextId::theVarnholtTeam),
       "",
-      "contact and homepage:",
-      "the Varnholt project pages",
+      Text(TextId::contactAndHomepage),
+      Text(TextId::theVarnholtProjectPages),
   };
   int y = 60;
   int k = 0;
-  for (const char* line : kLines) {
+  for (const std::string& line : kLines) {
     Label(ui, p, Indexed("creditsline", k++), 16, y, 361, 26, line);
     y += 28;
   }
-  c.creditsOk = PanelButton(ui, p, "creditsok", 124, 313, "Ok");
+  c.creditsOk = PanelButton(ui, p, "creditsok", 124, 313, Text(TextId::okButton));
 }
 
 void LayOutNotices(shell::Ui& ui, Controls& c) {
-  c.lblloading =
-      Label(ui, nullptr, "lblloading", 0, 0, 281, 73, "Please wait while loading...", kDialogTitlePoints);
+  c.lblloading = Label(ui, nullptr, "lblloading", 0, 0, 281, 73, Text(TextId::pleaseWaitWhileLoading),
+                       kDialogTitlePoints);
   c.lblloading->background = shell::kPanelBlue;
   c.lblloading->border = true;
   c.lblloading->visible = false;
   Centre(*c.lblloading);
   // Over the campaign list, which stays open beneath it.
-  c.command7 = render::Button(ui, nullptr, "command7", 0, 0, 321, 49, "Complete the previous missions first");
+  c.command7 =
+      render::Button(ui, nullptr, "command7", 0, 0, 321, 49, Text(TextId::completeThePreviousMissionsFirst));
   c.command7->background = kButtonFace;
   c.command7->visible = false;
   Centre(*c.command7);
@@ -232,7 +235,7 @@ void Centre(shell::Widget& panel) {
 void LayOutFrontEnd(FrontEnd& frontEnd) {
   shell::Ui& ui = frontEnd.ui;
   Controls& c = frontEnd.controls;
-  ui.title = "Varnholt";
+  ui.title = Text(TextId::gameName);
   LayOutBackground(ui, c);
   LayOutMainMenu(ui, c);
   LayOutNewGameMenu(ui, c);

@@ -1,9 +1,13 @@
 #include "frontend/open_play.h"
 
 #include "frontend/navigation.h"
+#include "render/texts.h"
 #include "setup/hand_over.h"
 
 namespace frontend {
+
+using render::Text;
+using render::TextId;
 
 namespace {
 
@@ -65,7 +69,7 @@ int DifficultyPercent(const std::array<int, kOptionGroups>& factors) {
 }
 
 std::string DifficultyCaption(int percent) {
-  return std::string("Overall difficulty:").append(std::to_string(percent)).append("%");
+  return render::Format(TextId::overallDifficulty, {std::to_string(percent)});
 }
 
 void OptionClicked(FrontEnd& frontEnd, int group, int box) {

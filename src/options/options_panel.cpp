@@ -17,12 +17,12 @@ constexpr const char* kSampleEffect = "sound3.wav";
 constexpr int kScaleEntriesCount = static_cast<int>(std::size(render::kScaleEntries));
 constexpr int kFitEntry = kScaleEntriesCount - 1;
 
-std::string_view OnOff(bool on) {
+std::string OnOff(bool on) {
   return render::Text(on ? render::TextId::on : render::TextId::off);
 }
 
 std::string Percent(int value) {
-  return std::to_string(value).append(render::Text(render::TextId::percent));
+  return render::Format(render::TextId::percent, {std::to_string(value)});
 }
 
 // The window sizes the screen holds, 1..`largest`, then the largest that fits.
@@ -75,9 +75,7 @@ void ShowOptions(context::OptionsPanel& p, const core::Session& session) {
   p.pauseWhenAway->caption = OnOff(o.pauseWhenAway);
   p.autosave->caption = OnOff(o.autosave);
   const std::string& keyList = o.keys.keys[static_cast<std::size_t>(core::KeyAction::keyList)];
-  p.keys->caption = std::string(render::Text(render::TextId::keysLine))
-                        .append(keyList)
-                        .append(render::Text(render::TextId::keysLineEnd));
+  p.keys->caption = render::Format(render::TextId::keysLine, {keyList});
 }
 
 void OpenOptions(context::OptionsPanel& p, const core::Session& session) {
@@ -102,11 +100,8 @@ void KeepOptions(core::Session& session, shell::Ui& ui) {
       persistence::WriteOptionsFile(session.options, session.optionsFolder);
   if (written.ok() || session.optionsWriteReported) return;
   session.optionsWriteReported = true;
-  shell::ShowMessageBox(ui,
-                        std::string(render::Text(render::TextId::optionsNotSaved))
-                            .append(written.error)
-                            .append(render::Text(render::TextId::optionsNotSavedEnd)),
-                        std::string(render::Text(render::TextId::optionsTitle)));
+  shell::ShowMessageBox(ui, render::Format(render::TextId::optionsNotSaved, {written.error}),
+                        render::Text(render::TextId::optionsTitle));
 }
 
 void ConnectOptionsPanel(context::OptionsPanel& p, core::Session& session, shell::Platform& platform,

@@ -14,11 +14,8 @@ std::optional<std::string> GoalsText(int gameMode) {
   if (gameMode == core::kOpenPlayMode) return std::string(render::kOpenPlayGoals);
   if (const std::optional<missions::Puzzle> puzzle = missions::PuzzleOfMode(gameMode)) {
     // The puzzle's own caption, and a word on how it is judged: unlike the campaign, at once.
-    return std::string(" Puzzle mission ")
-        .append(std::to_string(gameMode - missions::kFirstPuzzleMode + 1))
-        .append(" : ")
-        .append(PuzzleGoalText(gameMode - missions::kFirstPuzzleMode + 1))
-        .append(". The goal is checked every second, so the mission ends as soon as it is decided.");
+    const int n = gameMode - missions::kFirstPuzzleMode + 1;
+    return Format(TextId::puzzleMissionNumber, {std::to_string(n), PuzzleGoalText(n)});
   }
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 
 #include "render/layout_widgets.h"
 #include "render/sound_effects.h"
+#include "render/texts.h"
 
 namespace render {
 
@@ -22,32 +23,32 @@ using core::KeyAction;
 // A row of the list: the keys of an action in force, or, without one, a key of the window's own.
 struct KeyRow {
   std::optional<KeyAction> action;
-  const char* key;  // the window's own key; for an action, the keys it is bound to are listed
-  const char* text;
+  std::optional<TextId> key;  // the window's own key; for an action, the keys it is bound to are listed
+  std::optional<TextId> text;
 };
 constexpr std::array<KeyRow, 22> kRows{{
-    {std::nullopt, nullptr, nullptr},  // the four scrolling keys, listed together
-    {KeyAction::road, nullptr, " Road"},
-    {KeyAction::residence, nullptr, " Residence"},
-    {KeyAction::farm, nullptr, " Farm"},
-    {KeyAction::market, nullptr, " Market"},
-    {KeyAction::school, nullptr, " School"},
-    {KeyAction::tavern, nullptr, " Tavern"},
-    {KeyAction::church, nullptr, " Church"},
-    {KeyAction::doctor, nullptr, " Doctor"},
-    {KeyAction::demolish, nullptr, " Demolish"},
-    {KeyAction::information, nullptr, " Information"},
-    {KeyAction::menu, nullptr, " Close the top panel / open game menu"},
-    {KeyAction::keyList, nullptr, " Show or hide these keys"},
-    {KeyAction::screenshot, nullptr, " Save a screenshot"},
-    {KeyAction::pause, nullptr, " Pause"},
-    {KeyAction::faster, nullptr, " Faster game"},
-    {KeyAction::slower, nullptr, " Slower game"},
-    {KeyAction::options, nullptr, " Options"},
-    {std::nullopt, " Alt+Enter", " Full screen / window"},
-    {std::nullopt, " Mouse wheel", " Scroll up and down"},
-    {std::nullopt, " Shift+wheel", " Scroll left and right"},
-    {std::nullopt, " Middle button drag", " Move the map"},
+    {std::nullopt, std::nullopt, std::nullopt},  // the four scrolling keys, listed together
+    {KeyAction::road, std::nullopt, TextId::road},
+    {KeyAction::residence, std::nullopt, TextId::residence},
+    {KeyAction::farm, std::nullopt, TextId::farm},
+    {KeyAction::market, std::nullopt, TextId::market},
+    {KeyAction::school, std::nullopt, TextId::school},
+    {KeyAction::tavern, std::nullopt, TextId::tavern},
+    {KeyAction::church, std::nullopt, TextId::church},
+    {KeyAction::doctor, std::nullopt, TextId::doctor},
+    {KeyAction::demolish, std::nullopt, TextId::demolish},
+    {KeyAction::information, std::nullopt, TextId::information},
+    {KeyAction::menu, std::nullopt, TextId::closeTopPanelOrOpenMenu},
+    {KeyAction::keyList, std::nullopt, TextId::showOrHideKeys},
+    {KeyAction::screenshot, std::nullopt, TextId::saveAScreenshot},
+    {KeyAction::pause, std::nullopt, TextId::pauseAction},
+    {KeyAction::faster, std::nullopt, TextId::fasterGame},
+    {KeyAction::slower, std::nullopt, TextId::slowerGame},
+    {KeyAction::options, std::nullopt, TextId::optionsAction},
+    {std::nullopt, TextId::altEnter, TextId::fullScreenOrWindow},
+    {std::nullopt, TextId::mouseWheel, TextId::scrollUpAndDown},
+    {std::nullopt, TextId::shiftWheel, TextId::scrollLeftAndRight},
+    {std::nullopt, TextId::middleButtonDrag, TextId::moveTheMap},
 }};
 
 // The table's size, and the panel's: the dialog frame around it, in the middle of the map area (the
@@ -60,14 +61,14 @@ static_assert(kPanelW <= kMapAreaW && kMapAreaTop + kPanelH <= 600, "the key hel
 
 std::string Joined(const std::vector<std::string>& keys) {
   std::string text;
-  for (const std::string& k : keys) text += (text.empty() ? " " : ", ") + k;
+  for (const std::string& k : keys) text += (text.empty() ? "" : ", ") + k;
   return text;
 }
 
-// The key column and the action column of a row, for the keys in force.
+// The key column and the action column of a row, for the keys in force; the table sets them in by a space.
 std::pair<std::string, std::string> RowText(const KeyRow& row, const core::KeyBindings& keys) {
-  if (row.action) return {Joined(core::KeysOf(keys, *row.action)), row.text};
-  if (row.key != nullptr) return {row.key, row.text};
+  if (row.action) return {Joined(core::KeysOf(keys, *row.action)), Text(*row.text)};
+  if (row.key) return {Text(*row.key), Text(*row.text)};
   // The scrolling keys: by their usual name while they are the arrows.
   constexpr KeyAction kScroll[] = {KeyAction::scrollLeft, KeyAction::scrollRight, KeyAction::scrollUp,
                                    KeyAction::scrollDown};
@@ -77,14 +78,14 @@ std::pair<std::string, std::string> RowText(const KeyRow& row, const core::KeyBi
     names.push_back(keys.keys[static_cast<std::size_t>(a)]);
     arrows = arrows && names.back() == core::Info(a).defaultKey;
   }
-  if (arrows) return {" Arrow keys", " Scroll the map while held"};
-  return {Joined(names), " Scroll left, right, up, down"};
+  if (arrows) return {Text(TextId::arrowKeys), Text(TextId::scrollWhileHeld)};
+  return {Joined(names), Text(TextId::scrollFourWays)};
 }
 
 shell::Widget* RowLabel(shell::Ui& ui, shell::Widget* table, std::string name, int x, int top, int w,
                         std::string caption) {
-  shell::Widget* l =
-      Label(ui, table, std::move(name), x, top, w, kRowHeight, caption, kSmallPoints, shell::Align::Left);
+  shell::Widget* l = Label(ui, table, std::move(name), x, top, w, kRowHeight, " " + caption, kSmallPoints,
+                           shell::Align::Left);
   l->background = kRowColour;
   return l;
 }
@@ -93,7 +94,7 @@ shell::Widget* RowLabel(shell::Ui& ui, shell::Widget* table, std::string name, i
 
 void LayOutKeyHelp(shell::Ui& ui, context::KeyHelp& panel, const core::KeyBindings& keys) {
   shell::Widget* frame = panel.keyhelp =
-      Dialog(ui, "keyhelp", "KEYS AND MOUSE", (kMapAreaW - kPanelW) / 2,
+      Dialog(ui, "keyhelp", Text(TextId::keysAndMouse), (kMapAreaW - kPanelW) / 2,
              kMapAreaTop + (600 - kMapAreaTop - kPanelH) / 2, kPanelW, kPanelH);
   shell::Widget* t = DialogTable(ui, frame, "keyhelptable", kTableW, kTableH);
   for (std::size_t i = 0; i < kRows.size(); ++i) {
@@ -106,7 +107,7 @@ void LayOutKeyHelp(shell::Ui& ui, context::KeyHelp& panel, const core::KeyBindin
     RowLabel(ui, t, "keyname" + n, kKeyLeft, top, kKeyWidth, key);
     RowLabel(ui, t, "keyaction" + n, kActionLeft, top, kActionWidth, action);
   }
-  panel.keyhelpClose = Button(ui, frame, "keyhelpclose", kPanelW - 24, 2, 20, 21, "X");
+  panel.keyhelpClose = Button(ui, frame, "keyhelpclose", kPanelW - 24, 2, 20, 21, Text(TextId::close));
 }
 
 void ToggleKeyHelp(context::Game& game) {

@@ -61,28 +61,28 @@ std::vector<std::string> Texts(const TextId (&ids)[N]) {
 }  // namespace
 
 void LayOutOptionsPanel(shell::Ui& ui, context::OptionsPanel& p, int x, int y) {
-  shell::Widget* frame = p.frame = Dialog(ui, "options", std::string(Text(TextId::optionsPanelTitle)), x, y,
-                                          kOptionsPanelW, kOptionsPanelH);
+  shell::Widget* frame = p.frame =
+      Dialog(ui, "options", Text(TextId::optionsPanelTitle), x, y, kOptionsPanelW, kOptionsPanelH);
   shell::Widget* t = DialogTable(ui, frame, "optionstable", kControlLeft + kControlW + 8, 272);
 
-  RowLabel(ui, t, "optdisplaylbl", 0, std::string(Text(TextId::displayRow)));
+  RowLabel(ui, t, "optdisplaylbl", 0, Text(TextId::displayRow));
   p.display = RowDropDown(ui, t, "optdisplay", 0, Texts(kDisplayEntries));
-  RowLabel(ui, t, "optscalelbl", 1, std::string(Text(TextId::windowSizeRow)));
+  RowLabel(ui, t, "optscalelbl", 1, Text(TextId::windowSizeRow));
   p.scale = RowDropDown(ui, t, "optscale", 1, Texts(kScaleEntries));
-  RowLabel(ui, t, "optmusiclbl", 2, std::string(Text(TextId::musicVolumeRow)));
+  RowLabel(ui, t, "optmusiclbl", 2, Text(TextId::musicVolumeRow));
   Stepper(ui, t, "optmusic", 2, p.musicDown, p.music, p.musicUp);
-  RowLabel(ui, t, "opteffectslbl", 3, std::string(Text(TextId::effectsVolumeRow)));
+  RowLabel(ui, t, "opteffectslbl", 3, Text(TextId::effectsVolumeRow));
   Stepper(ui, t, "opteffects", 3, p.effectsDown, p.effects, p.effectsUp);
-  RowLabel(ui, t, "optedgelbl", 4, std::string(Text(TextId::edgeScrollingRow)));
-  p.edgeScrolling = RowButton(ui, t, "optedge", kControlLeft + 36, 4, 57, std::string(Text(TextId::on)));
-  RowLabel(ui, t, "optawaylbl", 5, std::string(Text(TextId::pauseWhenAwayRow)));
-  p.pauseWhenAway = RowButton(ui, t, "optaway", kControlLeft + 36, 5, 57, std::string(Text(TextId::off)));
-  RowLabel(ui, t, "optautosavelbl", 6, std::string(Text(TextId::autosaveRow)));
-  p.autosave = RowButton(ui, t, "optautosave", kControlLeft + 36, 6, 57, std::string(Text(TextId::on)));
-  p.keys = Label(ui, t, "optkeys", 0, RowTop(7), kControlLeft + kControlW, 34,
-                 std::string(Text(TextId::keysLineDefault)), kInfoPoints);
+  RowLabel(ui, t, "optedgelbl", 4, Text(TextId::edgeScrollingRow));
+  p.edgeScrolling = RowButton(ui, t, "optedge", kControlLeft + 36, 4, 57, Text(TextId::on));
+  RowLabel(ui, t, "optawaylbl", 5, Text(TextId::pauseWhenAwayRow));
+  p.pauseWhenAway = RowButton(ui, t, "optaway", kControlLeft + 36, 5, 57, Text(TextId::off));
+  RowLabel(ui, t, "optautosavelbl", 6, Text(TextId::autosaveRow));
+  p.autosave = RowButton(ui, t, "optautosave", kControlLeft + 36, 6, 57, Text(TextId::on));
+  p.keys = Label(ui, t, "optkeys", 0, RowTop(7), kControlLeft + kControlW, 34, Text(TextId::keysLineDefault),
+                 kInfoPoints);
 
-  p.close = Button(ui, frame, "optclose", kOptionsPanelW - 24, 2, 20, 21, std::string(Text(TextId::close)));
+  p.close = Button(ui, frame, "optclose", kOptionsPanelW - 24, 2, 20, 21, Text(TextId::close));
 }
 
 }  // namespace render

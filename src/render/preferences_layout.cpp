@@ -31,7 +31,7 @@ void LayOutPreferences(shell::Ui& ui, context::PreferencesPanel& prefs) {
   shell::Widget* frame = prefs.showpref;
   shell::Widget* t = DialogTable(ui, frame, "preftable", 217, 169);
 
-  RowLabel(ui, t, "musiclbl", 8, std::string(Text(TextId::musicRow)));
+  RowLabel(ui, t, "musiclbl", 8, Text(TextId::musicRow));
   shell::Widget list =
       Make(shell::WidgetKind::DropDown, "Combo1", 112, 8, 97, 21, "", kSmallPoints, shell::Align::Left);
   list.background = shell::kWhite;
@@ -41,23 +41,22 @@ void LayOutPreferences(shell::Ui& ui, context::PreferencesPanel& prefs) {
     list.items.emplace_back(Text(id));
   prefs.Combo1 = &ui.Add(std::move(list), t);
 
-  RowLabel(ui, t, "soundlbl", 40, std::string(Text(TextId::soundEffectsRow)));
-  prefs.scrollspeedminus = RowButton(ui, t, "scrollspeedminus", 136, 40, 57, std::string(Text(TextId::on)));
+  RowLabel(ui, t, "soundlbl", 40, Text(TextId::soundEffectsRow));
+  prefs.scrollspeedminus = RowButton(ui, t, "scrollspeedminus", 136, 40, 57, Text(TextId::on));
 
-  RowLabel(ui, t, "speedlbl", 72, std::string(Text(TextId::gameSpeedRow)));
+  RowLabel(ui, t, "speedlbl", 72, Text(TextId::gameSpeedRow));
   prefs.gamespeedminus = RowButton(ui, t, "gamespeedminus", 104, 72, 24, "<");
-  prefs.gamespeed =
-      Label(ui, t, "gamespeed", 128, 72, 65, kRowHeight, std::string(Text(TextId::normal)), kSmallPoints);
+  prefs.gamespeed = Label(ui, t, "gamespeed", 128, 72, 65, kRowHeight, Text(TextId::normal), kSmallPoints);
   prefs.gamespeed->background = kRowColour;
   prefs.gamespeedplus = RowButton(ui, t, "gamespeedplus", 192, 72, 24, ">");
 
-  RowLabel(ui, t, "farmlbl", 104, std::string(Text(TextId::farmAnimationRow)));
-  prefs.zoomminus = RowButton(ui, t, "zoomminus", 136, 104, 57, std::string(Text(TextId::on)));
+  RowLabel(ui, t, "farmlbl", 104, Text(TextId::farmAnimationRow));
+  prefs.zoomminus = RowButton(ui, t, "zoomminus", 136, 104, 57, Text(TextId::on));
 
-  RowLabel(ui, t, "spritelbl", 136, std::string(Text(TextId::spritesRow)));
-  prefs.spriteonoff = RowButton(ui, t, "spriteonoff", 136, 136, 57, std::string(Text(TextId::on)));
+  RowLabel(ui, t, "spritelbl", 136, Text(TextId::spritesRow));
+  prefs.spriteonoff = RowButton(ui, t, "spriteonoff", 136, 136, 57, Text(TextId::on));
 
-  prefs.Command7 = Button(ui, frame, "Command7", frame->w - 24, 2, 20, 21, std::string(Text(TextId::close)));
+  prefs.Command7 = Button(ui, frame, "Command7", frame->w - 24, 2, 20, 21, Text(TextId::close));
 }
 
 }  // namespace render

@@ -15,27 +15,27 @@ namespace render {
 
 namespace {
 
-std::string_view OnOff(bool on) {
+std::string OnOff(bool on) {
   return Text(on ? TextId::on : TextId::off);
 }
 
 // The speed's name; empty for a speed the panel does not offer.
-std::string_view SpeedName(double speed) {
+std::string SpeedName(double speed) {
   return speed == simulation::kFastSpeed     ? Text(TextId::fast)
          : speed == simulation::kNormalSpeed ? Text(TextId::normal)
          : speed == simulation::kSlowSpeed   ? Text(TextId::slow)
-                                             : std::string_view();
+                                             : std::string();
 }
 
 void SpeedByKey(context::Game& game, void (*change)(context::World&)) {
   simulation::MakeSpeedOffered(game.state);
   change(game);
-  PostNotice(game, std::string(Text(TextId::gameSpeedNotice)).append(SpeedName(game.state.gameSpeed)));
+  PostNotice(game, Format(TextId::gameSpeedNotice, {SpeedName(game.state.gameSpeed)}));
 }
 
 // The game-speed label for `speed`; a speed the panel does not offer leaves it as it is.
 void ShowSpeed(context::Game& game, double speed) {
-  if (const std::string_view caption = SpeedName(speed); !caption.empty())
+  if (const std::string caption = SpeedName(speed); !caption.empty())
     game.controls.prefs.gamespeed->caption = caption;
 }
 

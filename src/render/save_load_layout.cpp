@@ -24,25 +24,21 @@ Widget* FileList(shell::Ui& ui, Widget* parent, std::string name, int x, int y, 
 
 void LayOutSaveLoadDialogs(shell::Ui& ui, context::Controls& c) {
   Widget* s = c.save.framesave;
-  Label(ui, s, "savelbl1", 16, 30, 209, 20, std::string(Text(TextId::enterNewName)), kEntryPoints,
-        Align::Left);
+  Label(ui, s, "savelbl1", 16, 30, 209, 20, Text(TextId::enterNewName), kEntryPoints, Align::Left);
   Widget name = Make(WidgetKind::TextBox, "savename", 16, 54, 161, 24, {}, kEntryPoints, Align::Left);
   name.border = true;
   c.save.savename = &ui.Add(std::move(name), s);
-  Label(ui, s, "saveext", 180, 56, 45, 20, std::string(Text(TextId::savExtension)), kEntryPoints,
-        Align::Left);
-  Label(ui, s, "savelbl2", 16, 88, 209, 20, std::string(Text(TextId::orSelectOld)), kEntryPoints,
-        Align::Left);
+  Label(ui, s, "saveext", 180, 56, 45, 20, Text(TextId::savExtension), kEntryPoints, Align::Left);
+  Label(ui, s, "savelbl2", 16, 88, 209, 20, Text(TextId::orSelectOld), kEntryPoints, Align::Left);
   c.save.savelist = FileList(ui, s, "savelist", 16, 112, 209, 196);
-  c.save.savebutton = Button(ui, s, "savebutton", 16, 318, 97, 33, std::string(Text(TextId::save)));
-  c.save.savecancel = Button(ui, s, "savecancel", 128, 318, 97, 33, std::string(Text(TextId::cancel)));
+  c.save.savebutton = Button(ui, s, "savebutton", 16, 318, 97, 33, Text(TextId::save));
+  c.save.savecancel = Button(ui, s, "savecancel", 128, 318, 97, 33, Text(TextId::cancel));
 
   Widget* l = c.load.frameload;
-  Label(ui, l, "loadlbl", 16, 30, 209, 20, std::string(Text(TextId::selectFromList)), kEntryPoints,
-        Align::Left);
+  Label(ui, l, "loadlbl", 16, 30, 209, 20, Text(TextId::selectFromList), kEntryPoints, Align::Left);
   c.load.loadlist = FileList(ui, l, "loadlist", 16, 56, 209, 226);
-  c.load.loadbutton = Button(ui, l, "loadbutton", 16, 294, 97, 33, std::string(Text(TextId::load)));
-  c.load.loadcancel = Button(ui, l, "loadcancel", 128, 294, 97, 33, std::string(Text(TextId::cancel)));
+  c.load.loadbutton = Button(ui, l, "loadbutton", 16, 294, 97, 33, Text(TextId::load));
+  c.load.loadcancel = Button(ui, l, "loadcancel", 128, 294, 97, 33, Text(TextId::cancel));
 }
 
 }  // namespace render

@@ -53,10 +53,10 @@ std::string SaveScreenshot(context::Game& game) {
   std::string error;
   if (path.empty() || !game.platform.Screenshot(path.string(), error)) {
     if (!path.empty()) std::filesystem::remove(path, ec);
-    PostNotice(game, std::string(Text(TextId::screenshotFailed)));
+    PostNotice(game, Text(TextId::screenshotFailed));
     return {};
   }
-  PostNotice(game, std::string(Text(TextId::screenshotSaved)));
+  PostNotice(game, Text(TextId::screenshotSaved));
   return path.string();
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "render/layout_widgets.h"
+#include "render/texts.h"
 
 namespace render {
 
@@ -21,24 +22,24 @@ constexpr int RowTop(int row) {
 
 struct RowCaption {
   const char* name;
-  const char* caption;
+  TextId caption;
 };
 // In the order of the history rows 1..14.
 constexpr std::array<RowCaption, 14> kRows{{
-    {"stpop", " Population:"},
-    {"stnetim", " Net immigration:"},
-    {"sttax", " Taxes collected"},
-    {"stmaint", " Maintenance cost  "},
-    {"stconst", " Construction cost"},
-    {"stnetin", " Net income"},
-    {"stfoodpro", " Food production:"},
-    {"stfoodcon", " Food consumption:"},
-    {"ststored", " Stored food:"},
-    {"marrat", " Market rating:"},
-    {"schrat", " Education rating:"},
-    {"churat", " Religion rating:"},
-    {"docrat", " Health rating:"},
-    {"tavrat", " Recreation rating:"},
+    {"stpop", TextId::population},
+    {"stnetim", TextId::netImmigration},
+    {"sttax", TextId::taxesCollected},
+    {"stmaint", TextId::maintenanceCost},
+    {"stconst", TextId::constructionCost},
+    {"stnetin", TextId::netIncome},
+    {"stfoodpro", TextId::foodProduction},
+    {"stfoodcon", TextId::foodConsumption},
+    {"ststored", TextId::storedFood},
+    {"marrat", TextId::marketRating},
+    {"schrat", TextId::educationRating},
+    {"churat", TextId::religionRating},
+    {"docrat", TextId::healthRating},
+    {"tavrat", TextId::recreationRating},
 }};
 
 shell::Widget* RowLabel(shell::Ui& ui, shell::Widget* table, std::string name, int x, int row, int w,
@@ -62,7 +63,7 @@ void LayOutStatusReport(shell::Ui& ui, context::StatusReportPanel& status) {
   }
   for (int row = 1; row <= 14; ++row) {
     const RowCaption& r = kRows[static_cast<std::size_t>(row - 1)];
-    RowLabel(ui, t, r.name, 16, row, 129, r.caption, shell::Align::Left);
+    RowLabel(ui, t, r.name, 16, row, 129, Text(r.caption), shell::Align::Left);
     for (std::size_t col = 0; col < 4; ++col) {
       const std::string name = "stlbl" + std::to_string(col + 1) + "(" + std::to_string(row - 1) + ")";
       status.stlbl[col][static_cast<std::size_t>(row - 1)] =
@@ -70,12 +71,12 @@ void LayOutStatusReport(shell::Ui& ui, context::StatusReportPanel& status) {
     }
   }
 
-  Label(ui, t, "taxLabel", 128, 376, 105, 20, " Tax rate (%)", kSmallPoints, shell::Align::Left);
+  Label(ui, t, "taxLabel", 128, 376, 105, 20, Text(TextId::taxRate), kSmallPoints, shell::Align::Left);
   status.taxrateminus = Button(ui, t, "taxrateminus", 232, 376, 20, 20, "<", kSmallPoints);
   status.showtaxrate = Label(ui, t, "showtaxrate", 252, 376, 21, 20, "15", kSmallPoints);
   status.taxrateplus = Button(ui, t, "taxrateplus", 272, 376, 20, 20, ">", kSmallPoints);
 
-  status.statusclose = Button(ui, frame, "statusclose", 464, 0, 25, 27, "X");
+  status.statusclose = Button(ui, frame, "statusclose", 464, 0, 25, 27, Text(TextId::close));
 }
 
 }  // namespace render

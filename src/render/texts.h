@@ -4,10 +4,12 @@
 // the game has always shown them, spacing included. The rules say what happened by kind and numbers;
 // these are the only place their words are chosen.
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "context/report.h"
+#include "core/catalogue.h"
 
 namespace render {
 
@@ -37,11 +39,9 @@ enum class TextId {
   tavernAccess,
   churchAccess,
   doctorAccess,
-  optionsTitle,  // the options panel's message boxes
-  keysLine,      // "Keys: KEY in a game lists them; varnholt.ini sets them", around the key's name
-  keysLineEnd,
-  optionsNotSaved,  // "The options cannot be saved: REASON. They hold until the game ends."
-  optionsNotSavedEnd,
+  optionsTitle,       // the options panel's message boxes
+  keysLine,           // "Keys: KEY in a game lists them; varnholt.ini sets them"
+  optionsNotSaved,    // "The options cannot be saved: REASON. They hold until the game ends."
   percent,            // after a volume
   errorLoadingTitle,  // the title of a load's message boxes
   couldNotContinue,   // before the continuation file and the reason
@@ -59,7 +59,6 @@ enum class TextId {
   nameDots,
   nameControl,
   nameTooLong,  // before the most letters
-  nameTooLongEnd,
   nameTooLongBytes,
   fullScreen,  // the display entries
   window,
@@ -96,21 +95,241 @@ enum class TextId {
   cancel,
   selectFromList,
   load,
+  // the game window: the top bar, the tool box, the side panel, the information tool, the dialogs and bars
+  thePopulationOfYourSettlement,
+  theAmountOfGoldIn,
+  theAmountOfFoodStored,
+  date,
+  info,
+  build,
+  currentRoadPadded,
+  priceOfRoad,
+  road,
+  residence,
+  farm,
+  market,
+  church,
+  school,
+  doctor,
+  tavern,
+  demolish,
+  theMakerOfThisGame,
+  viewMode,
+  viewLetterNormal,
+  viewLetterMarket,
+  viewLetterSchool,
+  viewLetterTavern,
+  viewLetterChurch,
+  viewLetterDoctor,
+  statusEntry,
+  preferences,
+  gameMenu,
+  goals,
+  effectArea,
+  maxHousing,
+  maintenance,
+  marketAccessLine,
+  churchAccessLine,
+  schoolAccessLine,
+  doctorAccessLine,
+  tavernAccessLine,
+  total,
+  saveGame,
+  loadGame,
+  quitGame,
+  statusReport,
+  ok,
+  missionCompleted,
+  loadingGame,
+  legend,
+  blueResidencesWhichHaveAccess,
+  redResidencesWhichDoNot,
+  greyNonResidentialBuildings,
+  clickHereToEnd,
+  theDemonstration,
+  // the front end: its pages, the open-play choices and the credits
+  gameTitle,
+  mainMenuTitle,
+  newGame,
+  demoGame,
+  credits,
+  exitGame,
+  campaign,
+  puzzlePlay,
+  openPlay,
+  backToMain,
+  campaignMissions,
+  missionDetails,
+  detailDifficulty,
+  detailMapSize,
+  detailFertility,
+  detailStatus,
+  play,
+  puzzlePlayMissions,
+  theMissionsAreRankedAccording,
+  itIsStronglyRecommendedThat,
+  mapSizeChoice,
+  small,
+  medium,
+  large,
+  fertility,
+  good,
+  bad,
+  money,
+  low,
+  high,
+  overallDifficultyFull,
+  playSpaced,
+  cancelSpaced,
+  varnholtCredits,
+  gameName,
+  aCityBuilderForThe,
+  designCodePicturesAndMusic,
+  theVarnholtTeam,
+  contactAndHomepage,
+  theVarnholtProjectPages,
+  okButton,
+  pleaseWaitWhileLoading,
+  completeThePreviousMissionsFirst,
+  // the status report
+  population,
+  netImmigration,
+  taxesCollected,
+  maintenanceCost,
+  constructionCost,
+  netIncome,
+  foodProduction,
+  foodConsumption,
+  storedFood,
+  marketRating,
+  educationRating,
+  religionRating,
+  healthRating,
+  recreationRating,
+  taxRate,
+  // the campaign list
+  statusCompleted,
+  statusNotCompleted,
+  missionNumber,
+  // the front end's hover lines
+  inTheCampaignModeYou,
+  inTheOpenPlayMode,
+  thisIsAFunnyBut,
+  backToMainMenu,
+  // the progress file's message
+  progressFileUnreadable,
+  progressFileTitle,
+  // the goals box
+  puzzleMissionNumber,
+  // the open-play page
+  overallDifficulty,
+  // the list of keys
+  keysAndMouse,
+  information,
+  closeTopPanelOrOpenMenu,
+  showOrHideKeys,
+  saveAScreenshot,
+  pauseAction,
+  fasterGame,
+  slowerGame,
+  optionsAction,
+  altEnter,
+  fullScreenOrWindow,
+  mouseWheel,
+  scrollUpAndDown,
+  shiftWheel,
+  scrollLeftAndRight,
+  middleButtonDrag,
+  moveTheMap,
+  arrowKeys,
+  scrollWhileHeld,
+  scrollFourWays,
+  // the rules' notices and information texts
+  msgSwitchToNormalView,
+  msgNotEnoughMoney,
+  msgAreaNotEmpty,
+  msgMustBeNearRoad,
+  msgAreaAlreadyClear,
+  msgRoadAccessLost,
+  msgKingSentFood,
+  msgKingSentFoodAndGold,
+  msgFoodSupplyLow,
+  msgFamineStarted,
+  msgEarthquake,
+  msgEarthquakeCasualties,
+  msgTheft,
+  msgAutosaveFailed,
+  msgChurchUnlocked,
+  msgSchoolUnlocked,
+  msgDoctorUnlocked,
+  msgTavernUnlocked,
+  // a mission's result ("MISSION COMPLETED" is the window's caption above)
+  missionFailed,
+  // the puzzles: the goal bar's caption and the label in the puzzle list
+  puzzleGoal1,
+  puzzleGoal2,
+  puzzleGoal3,
+  puzzleGoal4,
+  puzzleGoal5,
+  puzzleGoal6,
+  puzzleGoal7,
+  puzzleGoal8,
+  puzzleGoal9,
+  puzzleGoal10,
+  puzzleLabel1,
+  puzzleLabel2,
+  puzzleLabel3,
+  puzzleLabel4,
+  puzzleLabel5,
+  puzzleLabel6,
+  puzzleLabel7,
+  puzzleLabel8,
+  puzzleLabel9,
+  puzzleLabel10,
+  // the information tool: what stands on a tile, and the words of its lines
+  emptyLandName,
+  tentName,
+  houseName,
+  apartmentName,
+  marketName,
+  schoolName,
+  tavernName,
+  churchName,
+  doctorName,
+  roadName,
+  farmName,
+  yes,
+  no,
+  veryBad,
+  neutral,
+  veryGood,
+  perfect,
+  currentLabel,
+  priceLabel,
+  houseTool,
+  progressCurrent,
+  // the window size the options file asked for and the screen refused
+  windowTooLarge,
+  optionsAskFor,
+  count,  // how many texts there are
 };
 
-// The words of a window's own text.
-std::string_view Text(TextId id);
+// The words of a text.
+std::string Text(TextId id);
+
+// The words of a text with its places {1}, {2} ... filled in by `values`, in that order.
+std::string Format(TextId id, std::initializer_list<std::string_view> values);
 
 // A notice or an information text: its words, with `value` and `detail` where it has them.
 std::string MessageText(context::Message message, double value = 0, const std::string& detail = {});
 
 // "MISSION COMPLETED", "MISSION FAILED"; empty for none.
-std::string_view ResultText(context::Result result);
+std::string ResultText(context::Result result);
 
 // Puzzle `puzzle` (1..10): the goal bar's caption ("Goal: 60 people"), its label in the puzzle list, and
 // the goal bar with the current figure of a goal counted on the map.
-std::string_view PuzzleGoalText(int puzzle);
-std::string_view PuzzleListLabel(int puzzle);
+std::string PuzzleGoalText(int puzzle);
+std::string PuzzleListLabel(int puzzle);
 std::string PuzzleProgressText(int puzzle, double current);
 
 // The information tool's lines for what it found on a tile.
@@ -120,5 +339,13 @@ struct TileLines {
   std::string verdict;
 };
 TileLines TileDescriptionLines(const context::TileDescription& tile);
+
+// The information tool's maintenance and effect-area lines of a kind ("Maintenance:50", "Effect area:5x5").
+std::string MaintenanceLine(core::Kind kind);
+std::string EffectAreaLine(core::Kind kind);
+
+// The tool box's lines for a chosen tool ("Current:House", "Price:10"); empty for the information tool.
+std::string ToolCurrentText(core::Tool tool);
+std::string ToolPriceText(core::Tool tool);
 
 }  // namespace render

@@ -17,8 +17,8 @@ void ChooseTool(context::Game& game, int index) {
   render::PlaySoundEffect(game, "sound2.wav");
   context::Controls& c = game.controls;
   game.state.currentTool = index + 1;
-  c.build.buildcurrent->caption = std::string(core::ToolCurrentText(*tool));
-  c.build.buildprice->caption = std::string(core::ToolPriceText(*tool));
+  c.build.buildcurrent->caption = ToolCurrentText(*tool);
+  c.build.buildprice->caption = ToolPriceText(*tool);
   game.state.toolFootprint = core::ToolFootprint(*tool);
 }
 
@@ -29,11 +29,11 @@ void ChooseBuildMode(context::Game& game) {
   c.build.Frame1->visible = true;
   c.build.Label4->caption = Text(TextId::buildMode);
   c.build.namlbl->caption.clear();
-  PostNotice(game, std::string(Text(TextId::buildModeSelected)));
+  PostNotice(game, Text(TextId::buildModeSelected));
   game.state.currentTool = static_cast<int>(core::Tool::road);
-  c.build.buildcurrent->caption = std::string(core::ToolCurrentText(core::Tool::road));
+  c.build.buildcurrent->caption = ToolCurrentText(core::Tool::road);
   c.tile.buildsize->caption = Text(TextId::effectAreaBlank);
-  c.build.buildprice->caption = std::string(core::ToolPriceText(core::Tool::road));
+  c.build.buildprice->caption = ToolPriceText(core::Tool::road);
   game.state.toolFootprint = core::ToolFootprint(core::Tool::road);
 }
 
@@ -45,7 +45,7 @@ void ChooseInfoMode(context::Game& game) {
   c.tile.tileinfo->visible = true;
   game.state.currentTool = static_cast<int>(core::Tool::info);
   game.state.toolFootprint = core::ToolFootprint(core::Tool::info);
-  PostNotice(game, std::string(Text(TextId::infoModeSelected)));
+  PostNotice(game, Text(TextId::infoModeSelected));
   c.build.Label4->caption = Text(TextId::infoMode);
   c.build.buildcurrent->caption.clear();
   c.build.buildprice->caption.clear();

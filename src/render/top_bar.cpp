@@ -17,18 +17,17 @@ void ShowPopulation(context::Game& game) {
 }
 
 void ShowPopulation(context::Game& game, double population) {
-  SetCaption(game.controls.top.pop1,
-             std::string(Text(TextId::populationLabel)) + core::FormatNumber(population));
+  SetCaption(game.controls.top.pop1, Text(TextId::populationLabel) + core::FormatNumber(population));
 }
 
 void ShowGold(context::Game& game) {
   SetCaption(game.controls.top.para1,
-             std::string(Text(TextId::goldLabel)) + core::FormatNumber(core::Int(game.state.gold)));
+             Text(TextId::goldLabel) + core::FormatNumber(core::Int(game.state.gold)));
 }
 
 void ShowFood(context::Game& game) {
   SetCaption(game.controls.top.FoodS,
-             std::string(Text(TextId::foodLabel)) + core::FormatNumber(core::Int(game.state.foodStored)));
+             Text(TextId::foodLabel) + core::FormatNumber(core::Int(game.state.foodStored)));
 }
 
 void ShowDate(context::Game& game) {
@@ -37,7 +36,7 @@ void ShowDate(context::Game& game) {
 
 void ShowDate(context::Game& game, double month, int year) {
   SetCaption(game.controls.top.tarih,
-             std::string(Text(TextId::dateLabel)) + core::FormatNumber(month) + " / " + std::to_string(year));
+             Text(TextId::dateLabel) + core::FormatNumber(month) + " / " + std::to_string(year));
 }
 
 void TopBarTick(context::Game& game) {

@@ -34,10 +34,8 @@ void GiveUpOnContinuation(context::Game& game, const std::string& file, const st
   c.tile.tileinfo->visible = false;
   c.side.Command5->visible = false;
   render::HideOutline(game.ui);
-  shell::ShowMessageBox(
-      game.ui,
-      std::string(render::Text(render::TextId::couldNotContinue)).append(file).append(": ").append(reason),
-      std::string(render::Text(render::TextId::errorLoadingTitle)));
+  shell::ShowMessageBox(game.ui, render::Format(render::TextId::couldNotContinue, {file, reason}),
+                        std::string(render::Text(render::TextId::errorLoadingTitle)));
   c.cancelledLoadReturnTimer->SetEnabled(true);
 }
 

@@ -141,10 +141,8 @@ void DelayedLoad(context::Game& game) {
       persistence::ReadGameFile(*state, session, std::filesystem::path(game.dataFolder) / file);
   if (!read.ok()) {
     ShowGameAgain(game);
-    shell::ShowMessageBox(
-        game.ui,
-        std::string(render::Text(render::TextId::couldNotLoad)).append(file).append(": ").append(read.error),
-        std::string(render::Text(render::TextId::errorLoadingTitle)));
+    shell::ShowMessageBox(game.ui, render::Format(render::TextId::couldNotLoad, {file, read.error}),
+                          std::string(render::Text(render::TextId::errorLoadingTitle)));
     return;
   }
   game.state = std::move(*state);

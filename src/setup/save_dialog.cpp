@@ -67,11 +67,7 @@ void SaveGame(context::Game& game) {
   const persistence::FileResult written =
       persistence::WriteGameFile(game.state, game.session, std::filesystem::path(game.dataFolder) / file);
   if (!written.ok()) {
-    shell::ShowMessageBox(game.ui,
-                          std::string(render::Text(render::TextId::couldNotSave))
-                              .append(file)
-                              .append(": ")
-                              .append(written.error),
+    shell::ShowMessageBox(game.ui, render::Format(render::TextId::couldNotSave, {file, written.error}),
                           kSaveErrorTitle);
     return;
   }

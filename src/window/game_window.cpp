@@ -16,6 +16,7 @@
 #include "render/report.h"
 #include "render/scrolling.h"
 #include "render/status_report_panel.h"
+#include "render/texts.h"
 #include "render/tool_box.h"
 #include "render/top_bar.h"
 #include "render/view_mode_box.h"
@@ -37,6 +38,9 @@
 #include "window/music.h"
 
 namespace window {
+
+using render::Text;
+using render::TextId;
 
 namespace {
 
@@ -149,7 +153,7 @@ void ShowReportsAfterHandlers(context::Game& game) {
 }  // namespace
 
 void CreateGameWindow(context::Game& game) {
-  game.ui.title = "Varnholt";
+  game.ui.title = Text(TextId::gameName);
   if (game.picScroll.width == 0)
     game.picScroll = shell::MakeSurface(render::kMapWidth, render::kMapHeight, 0);
   game.ui.map.surface = &game.picScroll;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "render/texts.h"
 #include "shell/toolkit/ui.h"
 
 namespace window {
@@ -16,19 +17,21 @@ constexpr int kAutoCycle = 658;
 constexpr std::array<int, 5> kTuneCycle{83, 126, 165, 154, 130};
 
 std::string OpenCommand(const std::string& folder, int n) {
-  return std::string("Open \"")
+  return std::string("Open \"")  // not for the player
       .append(folder)
-      .append("\\theme")
+      .append("\\theme")  // not for the player
       .append(std::to_string(n))
-      .append(".Mid\" type sequencer alias canyon");
+      .append(".Mid\" type sequencer alias canyon");  // not for the player
 }
 
 // The tune of a "Track N" entry, or 0 for any other text.
 int TrackOfEntry(const std::string& entry) {
-  const std::string prefix = "Track ";
-  if (entry.size() != prefix.size() + 1 || entry.compare(0, prefix.size(), prefix) != 0) return 0;
-  const char digit = entry.back();
-  return digit >= '1' && digit <= '5' ? digit - '0' : 0;
+  constexpr std::array<render::TextId, 5> kTracks{render::TextId::track1, render::TextId::track2,
+                                                  render::TextId::track3, render::TextId::track4,
+                                                  render::TextId::track5};
+  for (std::size_t i = 0; i < kTracks.size(); ++i)
+    if (entry == render::Text(kTracks[i])) return static_cast<int>(i) + 1;
+  return 0;
 }
 
 }  // namespace
@@ -45,13 +48,13 @@ void ChooseMusic(context::Game& game) {
   core::GameState& s = game.state;
   shell::Timer& timer = *game.controls.Timer100;
   const std::string entry = shell::SelectedItem(*game.controls.prefs.Combo1);
-  if (entry == "Off") {
+  if (entry == render::Text(render::TextId::off)) {
     game.platform.MusicCommand("close canyon");
     s.musicTicks = 0;
     timer.SetEnabled(false);  // the chosen track is kept for nothing but the next choice
     return;
   }
-  if (entry == "Auto play") {
+  if (entry == render::Text(render::TextId::autoPlay)) {
     s.musicTrack = 0;
   } else if (const int track = TrackOfEntry(entry); track != 0) {
     s.musicTrack = static_cast<core::Byte>(track);

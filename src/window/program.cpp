@@ -1,9 +1,13 @@
 #include "window/program.h"
 
 #include "options/options_panel.h"
+#include "render/texts.h"
 #include "window/opening.h"
 
 namespace window {
+
+using render::Text;
+using render::TextId;
 
 namespace {
 
@@ -47,7 +51,7 @@ void TellOptionsProblem(Program& p) {
   if (box.visible) {
     box.text += "\n\n" + problem;
   } else {
-    shell::ShowMessageBox(*p.ui, problem, "Options");
+    shell::ShowMessageBox(*p.ui, problem, Text(TextId::optionsTitle));
   }
   problem.clear();
 }

@@ -111,39 +111,6 @@ TEST(Kinds, FootprintPriceMaintenanceRadiusAndRoad) {
   }
 }
 
-TEST(Kinds, EffectAreaLabelRepeatsTheRadius) {
-  for (const KindInfo& info : kinds) {
-    SCOPED_TRACE(static_cast<int>(info.kind));
-    const std::string n = std::to_string(info.radius);
-    EXPECT_EQ(EffectAreaLabel(info.kind), info.radius == 0 ? "Effect area:-" : "Effect area:" + n + "x" + n);
-  }
-}
-
-TEST(Kinds, InfoPanelRowsByCode) {
-  struct Case {
-    int code, picture;
-    std::string_view name, maintenance, effectArea;
-  };
-  for (const Case& c : {
-           Case{11, 4, "TENT", "Maintenance:0", "Effect area:-"},
-           Case{14, 34, "HOUSE", "Maintenance:0", "Effect area:-"},
-           Case{12, 5, "APARTMENT", "Maintenance:0", "Effect area:-"},
-           Case{22, 9, "MARKET", "Maintenance:50", "Effect area:5x5"},
-           Case{33, 26, "SCHOOL", "Maintenance:50", "Effect area:6x6"},
-           Case{44, 47, "TAVERN", "Maintenance:50", "Effect area:4x4"},
-           Case{51, 14, "CHURCH", "Maintenance:50", "Effect area:5x5"},
-           Case{6, 12, "DOCTOR", "Maintenance:50", "Effect area:4x4"},
-           Case{7, 37, "ROAD", "Maintenance:0", "Effect area:-"},
-           Case{87, 55, "FARM", "Maintenance:20", "Effect area:-"},
-           Case{0, 28, "EMPTY LAND", "Maintenance:-", "Effect area:-"},
-       }) {
-    SCOPED_TRACE(c.code);
-    EXPECT_EQ(TileName(c.code, c.picture), c.name);
-    EXPECT_EQ(MaintenanceLabel(KindOf(c.code)), c.maintenance);
-    EXPECT_EQ(EffectAreaLabel(KindOf(c.code)), c.effectArea);
-  }
-}
-
 // ---- Pictures and top-layer flags -----------------------------------------------------------------------
 
 TEST(Pictures, PlacementLooksOriginPlusXPlusYPlusXY) {
@@ -210,7 +177,7 @@ TEST(ResidenceLevels, EachLevelIsRecognisedFromAnyOfItsFourPictures) {
       const int dx = i % 2, dy = i / 2;
       EXPECT_EQ(LevelLook(c.level, dx, dy).picture, c.pictures[static_cast<std::size_t>(i)]);
       EXPECT_EQ(LevelOfPicture(c.pictures[static_cast<std::size_t>(i)]), c.level);
-      EXPECT_EQ(TileName(CodeOf(Kind::residence, dx, dy), c.pictures[static_cast<std::size_t>(i)]), c.name);
+      EXPECT_EQ(KindOf(CodeOf(Kind::residence, dx, dy)), Kind::residence);
     }
   }
 }
@@ -229,7 +196,6 @@ TEST(ResidenceLevels, PicturesOfNoLevelNameNothing) {
   for (int picture : {0, 1, 8, 13, 16, 17, 58}) {
     SCOPED_TRACE(picture);
     EXPECT_FALSE(LevelOfPicture(picture).has_value());
-    EXPECT_EQ(TileName(11, picture), "");
   }
 }
 
@@ -300,39 +266,23 @@ TEST(RoadPieces, TwoNeighbourPiecesJoinExactlyThoseNeighbours) {
 // ---- Tools
 // --------------------------------------------------------------------------------------------------
 
-TEST(Tools, CaptionsCurrentTextsAndFootprints) {
+TEST(Tools, FootprintsByCode) {
   struct Case {
-    int code;
-    std::string_view caption, current, price;
-    int footprint;
+    int code, footprint;
   };
-  for (const Case& c : {
-           Case{1, "Residence", "Current:House", "Price:10", 2},
-           Case{2, "Market", "Current:Market", "Price:40", 2},
-           Case{3, "School", "Current:School", "Price:75", 2},
-           Case{4, "Tavern", "Current:Tavern", "Price:50", 2},
-           Case{5, "Church", "Current:Church", "Price:60", 2},
-           Case{6, "Doctor", "Current:Doctor", "Price:40", 1},
-           Case{7, "Demolish", "Current:Demolish", "Price:-", 1},
-           Case{8, "Road", "Current:Road", "Price:5", 1},
-           Case{9, "Farm", "Current:Farm", "Price:30", 3},
-           Case{10, "INFO", "", "", 1},
-       }) {
+  for (const Case& c : {Case{1, 2}, Case{2, 2}, Case{3, 2}, Case{4, 2}, Case{5, 2}, Case{6, 1}, Case{7, 1},
+                        Case{8, 1}, Case{9, 3}, Case{10, 1}}) {
     SCOPED_TRACE(c.code);
     const std::optional<Tool> tool = ToolFromCode(c.code);
     ASSERT_TRUE(tool.has_value());
-    EXPECT_EQ(ToolCaption(*tool), c.caption);
-    EXPECT_EQ(ToolCurrentText(*tool), c.current);
-    EXPECT_EQ(ToolPriceText(*tool), c.price);
     EXPECT_EQ(ToolFootprint(*tool), c.footprint);
   }
 }
 
-TEST(Tools, PriceTextAndFootprintEqualTheKindTheToolPlaces) {
+TEST(Tools, FootprintEqualsTheKindTheToolPlaces) {
   for (const ToolInfo& info : tools) {
     if (info.kind == Kind::empty) continue;
-    SCOPED_TRACE(info.caption);
-    EXPECT_EQ(ToolPriceText(info.tool), "Price:" + std::to_string(Price(info.kind)));
+    SCOPED_TRACE(static_cast<int>(info.tool));
     EXPECT_EQ(ToolFootprint(info.tool), Footprint(info.kind));
     EXPECT_EQ(ToolOf(info.kind), info.tool);
   }

@@ -1,18 +1,18 @@
 #!/usr/bin/env python3
 """Checks that the words the player reads are written in the screen's catalogue of texts only.
 
-The catalogue is render/texts.cpp and render/campaign_texts.h. Every other C++ file of src/ is read for
+The catalogue is render/texts.cpp and render/campaign_texts.h. Every other C++ file of the window layer
+(FOLDERS below) and of the map vocabulary (FILES) is read for
 string literals that could reach the player: a literal with a letter in it, outside an #include, a
 comparison (== or !=, a key's name), and outside what is plainly no text: file names and printf formats,
 widget, timer and picture names (the first literal of a layout call, `.name`, `.picture`, `Add(`), music
 commands, messages for standard error (`fprintf`, `ReportOnce`, `std::cerr`), and a few words of the file
-formats (listed in EXEMPT below).
+formats (listed in EXEMPT below). A line that ends in "// not for the player" is skipped: a command for
+the music device, for instance.
 
-Texts still on their way into the catalogue are listed in tools/texts/allowed.txt, one "FILE: TEXT" a
-line; a literal found that is not listed fails the check, and so does a listed line that no longer
-occurs, so that the list only shrinks. `--update` writes the list anew from the tree (review the diff).
+A literal found fails the check, named with its file.
 
-Usage: check.py [--root DIR] [--update]
+Usage: check.py [--root DIR]
 """
 import argparse
 import os
@@ -23,6 +23,8 @@ CATALOGUE = {"src/render/texts.cpp", "src/render/campaign_texts.h"}
 # The rules choose no words (the build fences them); the base folders and the program's own messages
 # to standard error are no player's text.
 FOLDERS = ("src/render", "src/setup", "src/frontend", "src/options", "src/window", "src/context")
+# The map's vocabulary names kinds and tools by number only; its words are the catalogue's.
+FILES = ("src/core/catalogue.h", "src/core/catalogue.cpp")
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 # Contexts in the code before a literal (on its line) that make it no text for the player.
 NOT_TEXT_BEFORE = re.compile(
@@ -59,12 +61,16 @@ def texts_of(path, rel):
                 continue
             code = code.split("*/", 1)[1]
             in_comment = False
+        if code.rstrip().endswith("// not for the player"):
+            continue
         names = {start for start, _ in layout_names(code)}
         for m in LITERAL.finditer(code):
             before = code[:m.start()]
             if "//" in before.replace('"//', ''):  # the literal stands in a comment
                 break
             text = m.group(1)
+            if not re.search(r"[A-Za-z]", re.sub(r"\\.", "", text)):
+                continue  # only escapes, spaces and signs
             if m.start() in names or NOT_TEXT.match(text) or text in EXEMPT:
                 continue
             if NOT_TEXT_BEFORE.search(before.rstrip()) or NOT_TEXT_BEFORE.search(before):
@@ -78,7 +84,6 @@ def texts_of(path, rel):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-    parser.add_argument("--update", action="store_true")
     args = parser.parse_args()
     found = []
     for folder in FOLDERS:
@@ -91,25 +96,14 @@ def main():
                 if rel in CATALOGUE:
                     continue
                 found += texts_of(path, rel)
+    for rel in FILES:
+        found += texts_of(os.path.join(args.root, rel), rel)
     found = sorted(set(found))
-    allowed_path = os.path.join(args.root, "tools", "texts", "allowed.txt")
-    if args.update:
-        with open(allowed_path, "w", encoding="utf-8") as out:
-            out.write("".join(line + "\n" for line in found))
-        print(f"text check: {len(found)} texts listed in tools/texts/allowed.txt")
-        return 0
-    allowed = set()
-    if os.path.exists(allowed_path):
-        allowed = {l.rstrip("\n") for l in open(allowed_path, encoding="utf-8") if l.strip()}
-    faults = [f"{t}: a text for the player outside the catalogue (render/texts.cpp)" for t in found
-              if t not in allowed]
-    faults += [f"{t}: listed in tools/texts/allowed.txt but no longer in the code; take the line out"
-               for t in sorted(allowed - set(found))]
-    for f in faults:
-        print(f, file=sys.stderr)
-    if faults:
+    for t in found:
+        print(f"{t}: a text for the player outside the catalogue (render/texts.cpp)", file=sys.stderr)
+    if found:
         return 1
-    print(f"text check: every text for the player is in the catalogue ({len(allowed)} on their way in)")
+    print("text check: every text for the player is in the catalogue")
     return 0
 
 
