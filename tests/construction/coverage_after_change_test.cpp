@@ -34,7 +34,7 @@ TEST(CoverageAfterChange, AResidencePressedOnTheMapGetsTheQuickUpdate) {
   auto demo = MarketStreetWithoutReach();
   demo->s.demoTool = 1;
   demo->s.cursorTileX = 7, demo->s.cursorTileY = 12;
-  construction::ApplyTool(demo->game);
+  construction::ApplyTool(demo->world);
   EXPECT_EQ(demo->s.tileCode(7, 12), 11);
   EXPECT_EQ(demo->s.roadReach[1](9, 12), 1);
   EXPECT_EQ(demo->s.serviceAccess[1](8, 12), 1);
@@ -62,7 +62,7 @@ TEST(CoverageAfterChange, RemovalRecomputesAreasAndHousingOnly) {
   t->s.serviceAccess[1](18, 10) = 1;  // left over from earlier: the removal keeps it and counts it
   t->s.tilePicture(18, 10) = 19;      // and does not put the tent's pictures back
   t->s.housingCapacity = 999;
-  t->Run(7500);
+  t->Deadline();
   EXPECT_EQ(t->s.tileCode(10, 10), 0);
   EXPECT_EQ(t->s.marketArea(15, 15), 0);
   EXPECT_EQ(t->s.serviceAccess[1](18, 10), 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "town.h"
@@ -79,15 +80,12 @@ TEST(Demolition, ClearsTheServiceLayersOfItsKind) {
   }
 }
 
-// Walkers are erased with the road patch of their direction and the tall layer is painted over them.
+// Every walker leaves the map with the demolition: the tables are emptied at once, and the report tells the
+// screen where each one stood, so that it can erase it.
 TEST(Demolition, RemovesEveryWalker) {
   auto t = MakeTown();
-  constexpr std::uint32_t kAlongY = 0x00FF00, kAlongX = 0x0000FF, kTall = 0xFF0000;
-  testing_support::SetSolidPicture(t->pictures, 56, 12, 17, kAlongY);
-  testing_support::SetSolidPicture(t->pictures, 57, 12, 17, kAlongX);
-  testing_support::SetSolidPicture(t->pictures, 12, 64, 64, kTall);
   t->Roads({{3, 5}, {20, 20}});
-  t->Click(6, 3, 6);  // a doctor, whose tall picture (x 864..927, y 144..207) hides part of a walker
+  t->Click(6, 3, 6);
   // Slot 2 walks along y from (3, 5); slot 7 along x from (20, 20); slot 9 is not in use.
   core::GameState& s = t->s;
   s.walkerActive[2] = 1, s.walkerStartX[2] = 3, s.walkerStartY[2] = 5, s.walkerDirection[2] = 1;
@@ -95,25 +93,20 @@ TEST(Demolition, RemovesEveryWalker) {
   s.walkerActive[7] = 1, s.walkerStartX[7] = 20, s.walkerStartY[7] = 20, s.walkerDirection[7] = 3;
   s.walkerStepsX[7] = -1;
   s.walkerStartX[9] = 25, s.walkerStartY[9] = 25, s.walkerDirection[9] = 0;
-  t->game.picScroll.pixels.assign(t->game.picScroll.pixels.size(), 0);
+  t->reported.clear();
 
   t->Click(7, 20, 20);
 
-  // Slot 2: directions 0 and 1 sit at 32(F - S) + 980, 16(F + S) + 38 = (916, 166), moved by (10, -5):
-  // the patch covers x 926..937, y 161..177, and the doctor is painted over its first two columns.
-  const shell::Surface& m = t->game.picScroll;
-  EXPECT_EQ(m.At(928, 161), kAlongY);
-  EXPECT_EQ(m.At(937, 177), kAlongY);
-  EXPECT_EQ(m.At(926, 165), kTall);
-  EXPECT_EQ(m.At(938, 165), 0u);
-  EXPECT_EQ(m.At(930, 178), 0u);
-  // Slot 7: directions 2 and 3 at 32(F - S) + 984, 16(F + S) + 34 = (984, 674).
-  EXPECT_EQ(m.At(984, 674), kAlongX);
-  EXPECT_EQ(m.At(995, 690), kAlongX);
-  EXPECT_EQ(m.At(995, 691), 0u);
-  EXPECT_EQ(m.At(983, 674), 0u);
-  // The free slot 9 had nothing to erase.
-  EXPECT_EQ(m.At(980, 838), 0u);
+  const auto removed =
+      std::ranges::find(t->reported, context::EventKind::walkersRemoved, &context::Event::kind);
+  ASSERT_NE(removed, t->reported.end());
+  ASSERT_EQ(removed->walkers.size(), 2u) << "the free slot 9 had nothing to erase";
+  const context::WalkerSpot& along = removed->walkers[0];
+  EXPECT_EQ(std::vector({along.startX, along.startY, along.direction, along.offsetX, along.offsetY}),
+            std::vector<double>({3, 5, 1, 10, -5}));
+  const context::WalkerSpot& across = removed->walkers[1];
+  EXPECT_EQ(std::vector({across.startX, across.startY, across.direction, across.offsetX, across.offsetY}),
+            std::vector<double>({20, 20, 3, 0, 0}));
   for (const core::WalkerTable* table :
        {&s.walkerActive, &s.walkerStartX, &s.walkerStartY, &s.walkerDirection, &s.walkerFrame,
         &s.walkerOffsetX, &s.walkerOffsetY, &s.walkerStepsX, &s.walkerStepsY, &s.walkerEnding})
@@ -130,10 +123,10 @@ TEST(Demolition, OnlyARoadRunsTheRoadAccessCheck) {
   t->Click(9, 15, 15);
   t->Click(7, 15, 15);
   EXPECT_EQ(t->Notice(), "");
-  EXPECT_FALSE(t->game.controls.Timer8->Enabled());
+  EXPECT_FALSE(t->Started(context::GameTimer::roadDeadline));
   t->Click(7, 20, 20);
   EXPECT_EQ(t->Notice(), "Some buildings lost their road access");
-  EXPECT_TRUE(t->game.controls.Timer8->Enabled());
+  EXPECT_TRUE(t->Started(context::GameTimer::roadDeadline));
   EXPECT_EQ(t->s.roadDemolished, 0);
 }
 

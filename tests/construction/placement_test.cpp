@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -10,16 +11,13 @@
 
 #include "construction/apply_tool.h"
 #include "town.h"
-#include "window/map_press.h"
 
 namespace {
 
 using construction_test::Bytes;
 using construction_test::MakeTown;
 using construction_test::SameState;
-using construction_test::SetDiamondPicture;
 using construction_test::Tile;
-using construction_test::TileCentre;
 using construction_test::Town;
 
 struct KindCase {
@@ -50,7 +48,7 @@ TEST(Placement, EachKindWritesItsTilesIdAndPrice) {
     SCOPED_TRACE(c.name);
     auto t = MakeTown();
     t->Click(8, 9, 10);  // road to the left of the origin: id 1, 5 gold
-    t->platform.effects.clear();
+    t->reported.clear();
     t->s.gold = 500;
     t->s.monthlyConstruction = 0;
     t->Click(c.tool, 10, 10);
@@ -68,7 +66,7 @@ TEST(Placement, EachKindWritesItsTilesIdAndPrice) {
     EXPECT_EQ(t->s.gold, 500 - c.price);
     EXPECT_EQ(t->s.monthlyConstruction, c.price);
     EXPECT_EQ(t->s.farmCount, c.tool == 9 ? 1 : 0);
-    EXPECT_EQ(t->platform.effects, std::vector<std::string>{"sound3.wav"});
+    EXPECT_EQ(t->Sounds(), std::vector<std::string>{"sound3.wav"});
   }
 }
 
@@ -212,7 +210,6 @@ TEST(Placement, RefusedActionsChangeNothingAndPlayNothing) {
     SCOPED_TRACE(c.situation);
     auto t = MakeTown();
     for (auto [tool, tile] : c.before) t->Click(tool, tile);
-    t->platform.effects.clear();
     t->reported.clear();
     if (c.gold >= 0) {
       t->s.gold = c.gold;
@@ -224,12 +221,11 @@ TEST(Placement, RefusedActionsChangeNothingAndPlayNothing) {
     t->s.cursorTileX = c.target.first;
     t->s.cursorTileY = c.target.second;
     const auto before = Bytes(t->s);
-    const std::vector<std::uint32_t> pixels = t->game.picScroll.pixels;
-    construction::MapClick(t->game);
-    t->Show();
+    construction::MapClick(t->world);
+    t->Keep();
     EXPECT_TRUE(SameState(before, t->s));
-    EXPECT_EQ(t->game.picScroll.pixels, pixels);
-    EXPECT_TRUE(t->platform.effects.empty());
+    EXPECT_EQ(t->Count(context::EventKind::redraw), 0) << "the map is not repainted";
+    EXPECT_TRUE(t->Sounds().empty());
     // The refusal is all that is reported.
     ASSERT_EQ(t->reported.size(), 1u);
     EXPECT_EQ(t->Notice(), c.notice);
@@ -253,28 +249,18 @@ TEST(Placement, SoundsFollowTheSoundEffectsSwitch) {
     t->Click(7, 10, 10);
     const std::vector<std::string> expected =
         on == 1 ? std::vector<std::string>{"sound3.wav", "sound4.wav"} : std::vector<std::string>{};
-    EXPECT_EQ(t->platform.effects, expected) << "soundEffectsOn " << on;
+    EXPECT_EQ(t->Sounds(), expected) << "soundEffectsOn " << on;
   }
 }
 
-// The repaint after a change: flat pictures of the flagged tiles, then the tall layer; flags cleared.
+// The repaint after a change: the flagged tiles, flat pictures then the tall layer of the construction's
+// pass; the flags are cleared at once. Every tile starts as green grass.
 struct RedrawTown {
   std::unique_ptr<Town> t = MakeTown();
-  static constexpr std::uint32_t kGreen = 0x00AA00, kRoad = 0x555555, kTent = 0xCC2222, kField = 0xCCCC22,
-                                 kDoctor = 0x2222CC;
+  static constexpr int kGrass = 28, kTent = 4, kField = 13, kDoctor = 12, kRoadAlongX = 2;
   RedrawTown() {
-    SetDiamondPicture(t->pictures, 28, kGreen);
-    SetDiamondPicture(t->pictures, 1, kRoad);
-    SetDiamondPicture(t->pictures, 2, kRoad);
-    SetDiamondPicture(t->pictures, 4, kTent);
-    SetDiamondPicture(t->pictures, 13, kField);
-    testing_support::SetSolidPicture(t->pictures, 12, 64, 64, kDoctor);
     for (int x = 0; x <= 30; ++x)
-      for (int y = 0; y <= 30; ++y) t->s.tilePicture(x, y) = 28;
-  }
-  std::uint32_t At(int x, int y) const {
-    auto [px, py] = TileCentre(x, y);
-    return t->game.picScroll.At(px, py);
+      for (int y = 0; y <= 30; ++y) t->s.tilePicture(x, y) = kGrass;
   }
 };
 
@@ -282,8 +268,8 @@ TEST(PlacementRedraw, TheChangedTilesArePaintedAndTheFlagsCleared) {
   struct Case {
     const char* name;
     int tool;
-    std::vector<Tile> painted;  // what shows afterwards, besides the road at (9, 10)
-    std::vector<std::uint32_t> colours;
+    std::vector<Tile> painted;  // what is repainted, besides the road at (9, 10)
+    std::vector<int> pictures;  // what those tiles show then
     std::vector<Tile> untouched;
   };
   const Case cases[] = {
@@ -301,22 +287,28 @@ TEST(PlacementRedraw, TheChangedTilesArePaintedAndTheFlagsCleared) {
       {"doctor: the tall tile and the 2 x 2 block",
        6,
        {{10, 10}, {11, 10}, {10, 11}, {11, 11}},
-       {RedrawTown::kDoctor, RedrawTown::kGreen, RedrawTown::kGreen, RedrawTown::kGreen},
+       {RedrawTown::kDoctor, RedrawTown::kGrass, RedrawTown::kGrass, RedrawTown::kGrass},
        {{12, 10}}},
       // A road flags only what its rules chose: the new tile here.
-      {"road: only itself", 8, {{10, 10}}, {RedrawTown::kRoad}, {{11, 10}, {10, 11}, {11, 11}}},
+      {"road: only itself", 8, {{10, 10}}, {RedrawTown::kRoadAlongX}, {{11, 10}, {10, 11}, {11, 11}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RedrawTown r;
     r.t->Click(8, 9, 10);
     r.t->s.reserved1 = 7, r.t->s.reserved2 = 7;
+    r.t->reported.clear();
     r.t->Click(c.tool, 10, 10);
+    ASSERT_EQ(r.t->Count(context::EventKind::redraw), 1);
+    const auto redraw = std::ranges::find(r.t->reported, context::EventKind::redraw, &context::Event::kind);
+    EXPECT_EQ(redraw->pass, context::TallPass::kAfterConstruction);
     for (std::size_t i = 0; i < c.painted.size(); ++i) {
-      auto [x, y] = c.painted[i];
-      EXPECT_EQ(r.At(x, y), c.colours[i]) << "tile " << x << "," << y;
+      const Tile tile = c.painted[i];
+      EXPECT_TRUE(r.t->Repainted(tile)) << "tile " << tile.first << "," << tile.second;
+      EXPECT_EQ(r.t->Picture(tile), c.pictures[i]) << "tile " << tile.first << "," << tile.second;
     }
-    for (auto [x, y] : c.untouched) EXPECT_EQ(r.At(x, y), 0u) << "tile " << x << "," << y;
+    for (Tile tile : c.untouched)
+      EXPECT_FALSE(r.t->Repainted(tile)) << "tile " << tile.first << "," << tile.second;
     for (int x = 0; x <= 30; ++x)
       for (int y = 0; y <= 30; ++y) ASSERT_EQ(r.t->s.redrawFlag(x, y), 0) << x << "," << y;
     EXPECT_EQ(r.t->s.reserved1, 0);
@@ -331,19 +323,19 @@ TEST(ApplyTool, TheDemonstrationBuildsWithoutMoneyAndInAViewMode) {
   t->s.viewMode = 3;
   t->s.demoTool = 1;
   t->s.cursorTileX = 10, t->s.cursorTileY = 10;
-  construction::ApplyTool(t->game);
-  t->Show();
+  construction::ApplyTool(t->world);
+  t->Keep();
   EXPECT_EQ(t->s.tileCode(10, 10), 11);
   EXPECT_EQ(t->s.gold, -10);
-  EXPECT_EQ(t->platform.effects.back(), "sound3.wav");
+  EXPECT_EQ(t->Sounds().back(), "sound3.wav");
 }
 
 TEST(ApplyTool, RefusesWithTheSameMessages) {
   auto t = MakeTown();
   t->s.demoTool = 2;
   t->s.cursorTileX = 10, t->s.cursorTileY = 10;
-  construction::ApplyTool(t->game);
-  t->Show();
+  construction::ApplyTool(t->world);
+  t->Keep();
   EXPECT_EQ(t->Notice(), "Must be close to a road!");
   EXPECT_EQ(t->s.tileCode(10, 10), 0);
 }
@@ -353,49 +345,24 @@ TEST(ApplyTool, AToolOutsideTheBuildToolsOnlyRepaints) {
     SCOPED_TRACE(tool);
     RedrawTown r;
     core::GameState& s = r.t->s;
-    s.tilePicture(4, 4) = 4;  // changed without a repaint; the 2 x 2 block of the target is repainted
-    s.tilePicture(6, 6) = 4;  // outside the block: stays unpainted
+    // Two pictures changed without a repaint: (4, 4) in the 2 x 2 block of the target, which is repainted,
+    // and (6, 6) outside it, which stays unpainted.
+    s.tilePicture(4, 4) = RedrawTown::kTent;
+    s.tilePicture(6, 6) = RedrawTown::kTent;
     s.reserved1 = 3;
     s.demoTool = tool;
     s.cursorTileX = 3, s.cursorTileY = 3;
     const double gold = s.gold, next = s.nextBuildingId;
-    construction::ApplyTool(r.t->game);
-    r.t->Show();
-    EXPECT_EQ(r.At(4, 4), RedrawTown::kTent);
-    EXPECT_EQ(r.At(3, 3), RedrawTown::kGreen);
-    EXPECT_EQ(r.At(6, 6), 0u);
+    construction::ApplyTool(r.t->world);
+    r.t->Keep();
+    EXPECT_TRUE(r.t->Repainted(4, 4));
+    EXPECT_TRUE(r.t->Repainted(3, 3));
+    EXPECT_FALSE(r.t->Repainted(6, 6));
     EXPECT_EQ(s.reserved1, 0);
     EXPECT_EQ(s.gold, gold);
     EXPECT_EQ(s.nextBuildingId, next);
-    EXPECT_TRUE(r.t->platform.effects.empty());
+    EXPECT_TRUE(r.t->Sounds().empty());
   }
-}
-
-// The press on the map picks the tile, keeps the footprint on the playable square, then builds there.
-TEST(MapPress, BuildsOnThePickedAndClampedTile) {
-  auto t = MakeTown();
-  t->session.mapSize = 24;  // playable 3..27
-  t->s.currentTool = 8;
-  auto [x, y] = TileCentre(12, 14);
-  window::MapMouseDown(t->game, x, y);
-  EXPECT_EQ(t->s.tileCode(12, 14), 7);
-  // A farm pressed at the bottom corner of the board goes to the last origin that keeps it inside.
-  t->s.currentTool = 9;
-  t->s.toolFootprint = 3;
-  auto [fx, fy] = TileCentre(30, 30);
-  window::MapMouseDown(t->game, fx, fy);
-  EXPECT_EQ(t->s.tileCode(25, 25), 81);
-  EXPECT_EQ(t->s.tileCode(27, 27), 89);
-}
-
-TEST(MapPress, AnOddMapSizeActsOnTheRoundedTile) {
-  auto t = MakeTown();
-  t->session.mapSize = 23;  // playable from 3.5: a press beside the board clamps to 3.5, used as 4
-  t->s.currentTool = 8;
-  auto [x, y] = TileCentre(0, 10);
-  window::MapMouseDown(t->game, x, y);
-  EXPECT_EQ(t->s.cursorTileX, 3.5);
-  EXPECT_EQ(t->s.tileCode(4, 10), 7);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "town.h"
@@ -41,7 +42,7 @@ TEST(RoadAccess, ARoadNothingDependsOnGoesQuietly) {
     for (auto [tool, tile] : c.town) t->Click(tool, tile);
     t->Click(7, c.demolished);
     EXPECT_EQ(t->Notice(), "");
-    EXPECT_FALSE(t->game.controls.Timer8->Enabled());
+    EXPECT_FALSE(t->Started(context::GameTimer::roadDeadline));
   }
 }
 
@@ -68,20 +69,18 @@ TEST(RoadAccess, ABuildingCutOffIsWarnedAboutAndRemovedAfterTheWait) {
     const double farms = t->s.farmCount, gold = t->s.gold;
     t->Click(7, c.cut);
     EXPECT_EQ(t->Notice(), kWarning);
-    EXPECT_TRUE(t->game.controls.Timer8->Enabled());
+    EXPECT_TRUE(t->Started(context::GameTimer::roadDeadline));
     EXPECT_NE(t->s.tileCode(10, 10), 0);  // the warning changes nothing on the map
-    t->platform.effects.clear();
+    const std::vector<std::string> sounds = t->Sounds();
 
-    t->Run(7499);
-    EXPECT_NE(t->s.tileCode(10, 10), 0);
-    t->Run(1);
+    t->Deadline();
     ExpectGone(*t, 10, 10, c.side);
     EXPECT_EQ(t->s.buildingId(10, 10), id);
-    EXPECT_FALSE(t->game.controls.Timer8->Enabled());
+    EXPECT_TRUE(t->Stopped(context::GameTimer::roadDeadline));
     EXPECT_EQ(t->s.tileCode(20, 20), 81);
     EXPECT_EQ(t->s.farmCount, farms);
     EXPECT_EQ(t->s.gold, gold);  // no refund
-    EXPECT_TRUE(t->platform.effects.empty());
+    EXPECT_EQ(t->Sounds(), sounds) << "silent";
   }
 }
 
@@ -90,12 +89,11 @@ TEST(RoadAccess, ARoadBuiltInTimeSavesTheBuilding) {
   t->Roads({{9, 10}});
   t->Click(2, 10, 10);
   t->Click(7, 9, 10);
-  t->Run(7000);
-  t->Click(8, 12, 11);  // the market's right side
-  t->Run(1000);
+  t->Click(8, 12, 11);  // the market's right side, before the deadline
+  t->Deadline();
   EXPECT_EQ(t->s.tileCode(10, 10), 21);
   EXPECT_EQ(t->s.tileCode(11, 11), 24);
-  EXPECT_FALSE(t->game.controls.Timer8->Enabled());
+  EXPECT_TRUE(t->Stopped(context::GameTimer::roadDeadline));
 }
 
 // Only the cut-off residence goes; its neighbour in the same 7 x 7 block has an id of its own and a road.
@@ -105,24 +103,27 @@ TEST(RoadAccess, RemovalTakesOnlyTheBuildingsOwnTiles) {
   t->Click(1, 10, 10);
   t->Click(1, 12, 10);
   t->Click(7, 9, 10);
-  t->Run(7500);
+  t->Deadline();
   ExpectGone(*t, 10, 10, 2);
   EXPECT_EQ(t->s.tileCode(12, 10), 11);
   EXPECT_EQ(t->s.tileCode(13, 11), 14);
   EXPECT_EQ(t->s.tileCode(14, 10), 7);
 }
 
-// A second warning while the wait runs keeps the running wait: both buildings go at the first deadline.
-TEST(RoadAccess, ASecondWarningDoesNotRestartTheWait) {
+// A second building cut off before the deadline is warned about too; the one deadline takes both.
+TEST(RoadAccess, TheDeadlineTakesEveryBuildingCutOffByThen) {
   auto t = MakeTown();
   t->Roads({{9, 10}, {19, 10}});
   t->Click(2, 10, 10);
   t->Click(2, 20, 10);
   t->Click(7, 9, 10);
-  t->Run(5000);
+  t->reported.clear();
   t->Click(7, 19, 10);
-  EXPECT_EQ(t->Notice(), kWarning);
-  t->Run(2500);
+  EXPECT_EQ(test_support::Reported(t->reported, context::EventKind::notice),
+            std::vector<std::string>(2, kWarning))
+      << "a warning for each building without a road";
+  EXPECT_TRUE(t->Started(context::GameTimer::roadDeadline));
+  t->Deadline();
   ExpectGone(*t, 10, 10, 2);
   ExpectGone(*t, 20, 10, 2);
 }
@@ -135,7 +136,7 @@ TEST(RoadAccess, RemovalLeavesTheServiceGridsAndWalkersAlone) {
   t->s.serviceAccess[1](14, 14) = 1;
   t->s.roadReach[1](15, 15) = 1;
   t->s.walkerActive[3] = 1;
-  t->Run(7500);
+  t->Deadline();
   ExpectGone(*t, 10, 10, 2);
   EXPECT_EQ(t->s.serviceAccess[1](14, 14), 1);
   EXPECT_EQ(t->s.roadReach[1](15, 15), 1);
@@ -148,21 +149,14 @@ TEST(RoadAccess, RemovalRepaintsOnlyInTheNormalView) {
   for (double view : {0.0, 1.0}) {
     SCOPED_TRACE(view);
     auto t = MakeTown();
-    constexpr std::uint32_t kGrass = 0x22AA22, kMarket = 0xAA2222;
-    construction_test::SetDiamondPicture(t->pictures, 0, kGrass);
-    construction_test::SetDiamondPicture(t->pictures, 11, kMarket);
     t->Roads({{9, 10}});
     t->Click(2, 10, 10);
     t->Click(7, 9, 10);
     t->s.viewMode = view;
-    auto at = [&t](int x, int y) {
-      auto [px, py] = construction_test::TileCentre(x, y);
-      return t->game.picScroll.At(px, py);
-    };
-    ASSERT_EQ(at(11, 11), kMarket);
-    t->Run(7500);
+    t->reported.clear();
+    t->Deadline();
     ExpectGone(*t, 10, 10, 2);
-    EXPECT_EQ(at(11, 11), view == 0 ? kGrass : kMarket);
+    EXPECT_EQ(t->Repainted({11, 11}), view == 0) << "the bare ground shown where the market stood";
     for (int x = 7; x <= 13; ++x)
       for (int y = 7; y <= 13; ++y) EXPECT_EQ(t->s.redrawFlag(x, y), view == 0 ? 0 : 1) << x << "," << y;
   }

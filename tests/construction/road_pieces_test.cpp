@@ -107,7 +107,7 @@ TEST(RoadPieces, ShapesBuiltInDifferentOrders) {
     for (std::size_t i = 0; i + 1 < c.order.size(); ++i) t->Click(8, c.order[i]);
     t->s.roadNeighbours = 9;
     const Tile last = c.order.back();
-    ASSERT_TRUE(construction::PlaceBuilding(t->game, core::Kind::road, last.first, last.second));
+    ASSERT_TRUE(construction::PlaceBuilding(t->world, core::Kind::road, last.first, last.second));
     for (auto [tile, picture] : c.pictures)
       EXPECT_EQ(t->Picture(tile), picture) << "tile " << tile.first << "," << tile.second;
     EXPECT_EQ(FlaggedTiles(t->s), c.flaggedByLast);

@@ -8,7 +8,6 @@
 
 #include "render/texts.h"
 #include "town.h"
-#include "window/map_press.h"
 
 namespace {
 
@@ -209,61 +208,16 @@ TEST(TileInfo, ChangesNothingElse) {
     Residence(*t, 10, 10, kTent, 2, 9);
     t->s.gold = 0;
     t->s.viewMode = view;
-    t->game.controls.message.haber->caption = "earlier";
-    t->game.controls.Timer4->SetEnabled(false);
-    t->platform.effects.clear();
     t->s.currentTool = 10;
     t->s.cursorTileX = 10, t->s.cursorTileY = 10;
     const auto before = Bytes(t->s);
-    const auto pixels = t->game.picScroll.pixels;
-    construction::MapClick(t->game);
-    ASSERT_EQ(t->game.report.size(), 1u);
-    EXPECT_EQ(t->game.report[0].kind, context::EventKind::tileDescribed);
-    EXPECT_EQ(t->game.report[0].tile.residenceLevel, static_cast<int>(core::ResidenceLevel::tent));
+    construction::MapClick(t->world);
+    ASSERT_EQ(t->world.report.size(), 1u) << "no notice, no sound, no redraw";
+    EXPECT_EQ(t->world.report[0].kind, context::EventKind::tileDescribed);
+    EXPECT_EQ(t->world.report[0].tile.residenceLevel, static_cast<int>(core::ResidenceLevel::tent));
     EXPECT_TRUE(SameState(before, t->s));
-    t->Show();
-    EXPECT_EQ(t->game.controls.build.namlbl->caption, "TENT");
-    EXPECT_EQ(t->game.picScroll.pixels, pixels);
-    EXPECT_EQ(t->game.controls.message.haber->caption, "earlier");
-    EXPECT_FALSE(t->game.controls.Timer4->Enabled());
-    EXPECT_TRUE(t->platform.effects.empty());
-  }
-}
-
-// The information tool picks with footprint 1 even after the farm was chosen, up to the last row.
-TEST(TileInfo, APressInInfoModeDescribesExactlyThePressedTile) {
-  auto t = MakeTown();
-  t->session.mapSize = 28;  // playable 1..29
-  t->s.tileCode(29, 29) = 7;
-  t->s.tilePicture(29, 29) = 1;
-  t->s.currentTool = 10;
-  t->s.toolFootprint = 1;
-  auto [x, y] = construction_test::TileCentre(29, 29);
-  window::MapMouseDown(t->game, x, y);
-  EXPECT_EQ(t->game.controls.build.namlbl->caption, "ROAD");
-}
-
-TEST(TileInfo, LinesSitInThePanel) {
-  struct Line {
-    const char* name;
-    int y;
-    const char* text;
-  };
-  const Line lines[] = {
-      {"buildsize", 4, "Effect area:"},  {"poplbl", 20, "Max. housing:"},   {"mailbl", 36, "Maintenance:"},
-      {"marlbl", 52, "Market access:"},  {"chulbl", 68, "Church access:"},  {"schlbl", 84, "School access:"},
-      {"doclbl", 100, "Doctor access:"}, {"tavlbl", 116, "Tavern access:"}, {"totlbl", 132, "Total:"}};
-  auto t = MakeTown();
-  for (const Line& l : lines) {
-    SCOPED_TRACE(l.name);
-    const shell::Widget& w = t->ui.Get(l.name);
-    EXPECT_EQ(w.parent, t->game.controls.tile.tileinfo);
-    EXPECT_EQ(w.x, 16);
-    EXPECT_EQ(w.y, l.y);
-    EXPECT_EQ(w.h, 17);
-    EXPECT_EQ(w.fontPoints, 9.0f);
-    EXPECT_TRUE(w.bold);
-    EXPECT_EQ(w.caption, l.text);
+    t->Keep();
+    EXPECT_EQ(Read(*t).name, "TENT");
   }
 }
 

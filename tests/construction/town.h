@@ -1,54 +1,36 @@
 #pragma once
-// A blank 31 x 31 board in a real game window, for the construction rules: no terrain, plenty of gold,
+// A blank 31 x 31 board in the rules' world, for the construction rules: no terrain, plenty of gold,
 // sounds on, the whole board playable. Each test builds only the few tiles its rule needs.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "construction/apply_tool.h"
 #include "construction/placement.h"
+#include "construction/road_access.h"
 #include "core/catalogue.h"
-#include "render/passes.h"
-#include "support/game_window_fixture.h"
-#include "support/report.h"
+#include "support/starting_state.h"
+#include "support/test_world.h"
 
 namespace construction_test {
 
 using Tile = std::pair<int, int>;
 
-struct Town : test_support::GameWindow {
-  core::GameState& s = game.state;
-
-  Town() {
-    session.mapSize = 30;
-    session.soundEffectsOn = 1;
-    s.gold = 10000;
-    s.nextBuildingId = 1;
-    s.farmCount = 0;
-    s.viewMode = 0;
-    s.currentTool = 8;
-    s.toolFootprint = 1;
-    s.taxRate = 15;
-    s.foodStored = 100;
-    s.tallTileWidth = 64, s.tallTileHeight = 64, s.tallOffsetY = 16, s.boardSize = 31;
-    // The construction rules are judged on the town as built: the simulation tick would grow it, book
-    // taxes and plant crops while a test waits for the road check.
-    game.controls.Timer2->SetEnabled(false);
-  }
+struct Town : test_support::TestWorld {
+  Town() { test_support::BlankBoard(session, s); }
 
   // The player's press on tile (x, y) once it is picked and clamped, with `tool` chosen.
   void Click(int tool, int x, int y) {
     s.currentTool = tool;
     s.cursorTileX = x;
     s.cursorTileY = y;
-    construction::MapClick(game);
-    Show();
+    construction::MapClick(world);
+    Keep();
   }
   void Click(int tool, Tile t) { Click(tool, t.first, t.second); }
 
@@ -57,28 +39,19 @@ struct Town : test_support::GameWindow {
     for (Tile t : tiles) Click(8, t);
   }
 
+  // The road deadline comes: what the rules run when the wait they started after a road's demolition is
+  // over.
+  void Deadline() {
+    EXPECT_TRUE(Started(context::GameTimer::roadDeadline)) << "no road deadline is running";
+    construction::RemoveUnconnectedBuildings(world);
+    Keep();
+  }
+
   int Picture(Tile t) const { return s.tilePicture(t.first, t.second); }
   double Code(Tile t) const { return s.tileCode(t.first, t.second); }
-  // What the rules reported is shown as the window shows it after the press, and kept here.
-  void Show() { test_support::ShowAndKeep(game, reported); }
-  context::Report reported;
-  // The last notice the rules reported.
-  std::string Notice() const { return test_support::LastReported(reported, context::EventKind::notice); }
+  using TestWorld::Repainted;
+  bool Repainted(Tile t) const { return Repainted(t.first, t.second); }
 };
-
-// A flat 64 x 32 picture that draws only its diamond in one colour, so that a tile's middle shows that
-// tile's picture and not the corner of a neighbour's.
-inline void SetDiamondPicture(shell::Pictures& p, int n, std::uint32_t colour) {
-  testing_support::SetPicture(p, n, 64, 32, [colour](int x, int y) {
-    const bool inside = std::abs(2 * x - 63) * 16 + std::abs(2 * y - 31) * 32 <= 64 * 16;
-    return inside ? static_cast<long long>(colour) : -1LL;
-  });
-}
-
-// Surface pixel at the middle of the flat diamond of tile (x, y).
-inline std::pair<int, int> TileCentre(int x, int y) {
-  return {32 * (x - y) + 992, 16 * (x + y) + 48};
-}
 
 inline std::unique_ptr<Town> MakeTown() {
   return std::make_unique<Town>();

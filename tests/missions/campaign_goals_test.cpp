@@ -60,8 +60,8 @@ TEST(CampaignDeadline, OpenPlayThePuzzlesAndTheDemonstrationHaveNoDeadline) {
   for (int mode : {15, 16, 20, 22, 29}) {
     for (int year : {1715, 1716, 1717, 1720, 1730}) {
       auto t = MakeMission(mode, year, dir);
-      missions::CheckMissionGoals(t->game);
-      t->Show();
+      missions::CheckMissionGoals(t->world);
+      t->Keep();
       EXPECT_FALSE(t->ResultShown()) << "mode " << mode << " year " << year;
     }
   }
@@ -157,8 +157,8 @@ TEST(CampaignGoals, EachMissionIsWonAtItsThresholds) {
   for (const Row& row : Rows()) {
     SCOPED_TRACE(testing::Message() << "mission " << row.mission);
     auto t = TownAtTheBounds(row, row.deadline, dir / std::to_string(row.mission));
-    missions::CheckMissionGoals(t->game);
-    t->Show();
+    missions::CheckMissionGoals(t->world);
+    t->Keep();
     EXPECT_EQ(t->Result(), "MISSION COMPLETED");
     EXPECT_EQ(t->session.gameMode, row.mission + 1);
   }
@@ -172,8 +172,8 @@ TEST(CampaignGoals, OneBelowAnyThresholdFails) {
                                       << static_cast<int>(below.value) << " at " << below.atLeast - 1);
       auto t = TownAtTheBounds(row, row.deadline, dir / std::to_string(row.mission));
       Set(t->s, below.value, below.atLeast - 1);
-      missions::CheckMissionGoals(t->game);
-      t->Show();
+      missions::CheckMissionGoals(t->world);
+      t->Keep();
       EXPECT_EQ(t->Result(), "MISSION FAILED");
       EXPECT_EQ(t->session.gameMode, row.mission);
       EXPECT_FALSE(t->Exists("mission" + std::to_string(row.mission + 1) + ".dat"));
@@ -187,8 +187,8 @@ TEST(CampaignGoals, AWinningTownIsNotJudgedInTheYearsAroundItsDeadline) {
   for (const Row& row : Rows()) {
     for (int year : {row.deadline - 1, row.deadline + 1}) {
       auto t = TownAtTheBounds(row, year, dir / std::to_string(row.mission));
-      missions::CheckMissionGoals(t->game);
-      t->Show();
+      missions::CheckMissionGoals(t->world);
+      t->Keep();
       EXPECT_FALSE(t->ResultShown()) << "mission " << row.mission << " in " << year;
       EXPECT_EQ(t->session.gameMode, row.mission);
     }
@@ -200,8 +200,8 @@ TEST(CampaignGoals, MissionTenHasNoDeadline) {
   for (int year : {1730, 1731, 1740}) {
     auto t = MakeMission(10, year, dir);
     t->s.population = 5000;
-    missions::CheckMissionGoals(t->game);
-    t->Show();
+    missions::CheckMissionGoals(t->world);
+    t->Keep();
     EXPECT_FALSE(t->ResultShown()) << year << ": the tick ends mission 10, not the month end";
   }
 }
@@ -233,8 +233,8 @@ TEST(CampaignGoals, ATentOrHouseAnywhereOnTheMapFailsTheNobleCity) {
       auto t = TownAtTheBounds(row, row.deadline, dir / std::to_string(row.mission));
       t->PutResidence(core::ResidenceLevel::apartment, 20, 20);
       t->s.tilePicture(c.x, c.y) = c.picture;
-      missions::CheckMissionGoals(t->game);
-      t->Show();
+      missions::CheckMissionGoals(t->world);
+      t->Keep();
       EXPECT_EQ(t->Result(), c.result);
     }
   }
@@ -247,8 +247,8 @@ TEST(CampaignGoals, OnlyTheNobleCityAsksForApartments) {
     auto t = TownAtTheBounds(row, row.deadline, dir / std::to_string(row.mission));
     t->PutResidence(core::ResidenceLevel::tent, 10, 10);
     t->PutResidence(core::ResidenceLevel::house, 14, 10);
-    missions::CheckMissionGoals(t->game);
-    t->Show();
+    missions::CheckMissionGoals(t->world);
+    t->Keep();
     EXPECT_EQ(t->Result(), "MISSION COMPLETED") << "mission " << row.mission;
   }
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,8 +38,8 @@ TEST(CampaignWin, LeavesTheCityToTheNextMission) {
     auto t = WinningTown(c.mission, c.deadline, dir / std::to_string(c.mission));
     t->s.gold = 7123.5;
     t->s.currentMonth = 1;
-    missions::CheckMissionGoals(t->game);
-    t->Show();
+    missions::CheckMissionGoals(t->world);
+    t->Keep();
     const std::string name = "mission" + std::to_string(c.mission + 1) + ".dat";
     ASSERT_TRUE(t->Exists(name));
 
@@ -58,8 +57,8 @@ TEST(CampaignWin, LeavesTheCityToTheNextMission) {
 TEST(CampaignWin, ReplacesAnOlderContinuationFile) {
   auto t = WinningTown(2, 1719, test_support::Folder());
   test_support::Spit(t->folder / "mission3.dat", "an older city\r\n");
-  missions::CheckMissionGoals(t->game);
-  t->Show();
+  missions::CheckMissionGoals(t->world);
+  t->Keep();
   core::GameState read{};
   core::Session readSession;
   ASSERT_TRUE(persistence::ReadGameFile(read, readSession, t->folder / "mission3.dat").ok());
@@ -74,8 +73,8 @@ TEST(CampaignWin, TheFirstWinRaisesTheProgressAndKeepsThePuzzleFlagsOfTheFile) {
   // What this run holds in memory does not go into the file: the flags are taken as stored.
   t->session.campaignProgress = 2;
   t->session.puzzleSolved = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-  missions::CheckMissionGoals(t->game);
-  t->Show();
+  missions::CheckMissionGoals(t->world);
+  t->Keep();
   EXPECT_EQ(t->Progress(), "5,1,0,1,0,0,0,0,0,0,1\r\n");
   EXPECT_TRUE(t->session.missionReplayed.isSet);
   EXPECT_EQ(t->session.missionReplayed, 0);
@@ -83,8 +82,8 @@ TEST(CampaignWin, TheFirstWinRaisesTheProgressAndKeepsThePuzzleFlagsOfTheFile) {
 
 TEST(CampaignWin, AFirstWinWithoutAProgressFileCreatesIt) {
   auto t = WinningTown(1, 1717, test_support::Folder());
-  missions::CheckMissionGoals(t->game);
-  t->Show();
+  missions::CheckMissionGoals(t->world);
+  t->Keep();
   EXPECT_EQ(t->Progress(), "2,0,0,0,0,0,0,0,0,0,0\r\n");
   EXPECT_EQ(t->session.missionReplayed, 0);
 }
@@ -106,8 +105,8 @@ TEST(CampaignWin, AReplayNeverLowersTheProgress) {
     auto t = WinningTown(c.mission, c.deadline, dir / std::to_string(c.mission));
     const std::string stored = std::to_string(c.stored) + ",0,1,0,0,0,0,0,0,0,0\n";
     t->SetProgressFile(stored);
-    missions::CheckMissionGoals(t->game);
-    t->Show();
+    missions::CheckMissionGoals(t->world);
+    t->Keep();
     EXPECT_EQ(t->Result(), "MISSION COMPLETED");
     EXPECT_EQ(t->Progress(), stored);
     EXPECT_EQ(t->session.missionReplayed, c.missionReplayed);
@@ -123,8 +122,8 @@ TEST(CampaignWin, AReplayNeverLowersTheProgress) {
 TEST(CampaignWin, ADamagedProgressFileCountsAsAFreshStart) {
   auto t = WinningTown(1, 1717, test_support::Folder());
   t->SetProgressFile("garbage\r\n");
-  missions::CheckMissionGoals(t->game);
-  t->Show();
+  missions::CheckMissionGoals(t->world);
+  t->Keep();
   EXPECT_EQ(t->Progress(), "2,0,0,0,0,0,0,0,0,0,0\r\n");
 }
 
@@ -178,47 +177,41 @@ TEST(CampaignWin, MissionTenWonAgainKeepsTheFinishedCampaign) {
 
 // ---- The return to the front end
 
-TEST(MissionReturn, AWinReturnsToTheNextBriefingAfterOneSecond) {
+// The result starts the window's delay; when it is over the rules report the return.
+TEST(MissionReturn, AWinShowsThePopulationAndReturnsToTheNextBriefing) {
   auto t = WinningTown(5, 1723, test_support::Folder());
   t->s.population = 1600;
-  missions::CheckMissionGoals(t->game);
-  t->Show();
+  missions::CheckMissionGoals(t->world);
+  t->Keep();
   // The top bar is to show the population of the win.
-  const auto population =
-      std::ranges::find(t->reported, context::EventKind::population, &context::Event::kind);
-  ASSERT_NE(population, t->reported.end());
-  EXPECT_EQ(population->value, 1600);
+  EXPECT_EQ(t->Values(context::EventKind::population), std::vector<double>{1600});
   EXPECT_EQ(test_support::Reported(t->reported, context::EventKind::result),
             std::vector<std::string>{"MISSION COMPLETED"});
+  EXPECT_TRUE(t->Started(context::GameTimer::missionReturn));
+  EXPECT_EQ(t->Count(context::EventKind::returnToFrontEnd), 0);
   EXPECT_EQ(t->session.returnToCampaign, 0) << "not before the delay";
 
   t->s.population = 1700;  // the second that follows still changes the town
-  t->Run(999);
-  EXPECT_FALSE(t->ui.closeRequested);
-  EXPECT_EQ(t->session.returnToCampaign, 0);
-  t->Run(1);
-  EXPECT_TRUE(t->ui.closeRequested);
+  t->Return();
   EXPECT_EQ(t->session.returnToCampaign, 1);
-  EXPECT_EQ(t->game.controls.top.pop1->caption, "Population:1700");
-  EXPECT_FALSE(t->game.controls.missionReturnTimer->Enabled()) << "once only";
-  EXPECT_EQ(t->platform.musicCommands.back(), "close canyon");
+  EXPECT_EQ(t->Values(context::EventKind::population), (std::vector<double>{1600, 1700}));
+  EXPECT_TRUE(t->Stopped(context::GameTimer::missionReturn)) << "once only";
+  EXPECT_EQ(t->Count(context::EventKind::returnToFrontEnd), 1);
 }
 
-TEST(MissionReturn, ALossReturnsToTheFrontEndAfterOneSecondAndNothingElse) {
+TEST(MissionReturn, ALossReturnsToTheFrontEndAndNothingElse) {
   auto t = MakeMission(4, 1721, test_support::Folder());
   t->s.population = 999;
-  missions::CheckMissionGoals(t->game);
-  t->Show();
+  missions::CheckMissionGoals(t->world);
+  t->Keep();
   EXPECT_EQ(test_support::Reported(t->reported, context::EventKind::result),
             std::vector<std::string>{"MISSION FAILED"});
-  const std::string population = t->game.controls.top.pop1->caption;
+  const std::vector<double> populations = t->Values(context::EventKind::population);
   t->s.population = 1700;
-  t->Run(999);
-  EXPECT_FALSE(t->ui.closeRequested);
-  t->Run(1);
-  EXPECT_TRUE(t->ui.closeRequested);
+  t->Return();
+  EXPECT_EQ(t->Count(context::EventKind::returnToFrontEnd), 1);
   EXPECT_EQ(t->session.returnToCampaign, 0);
-  EXPECT_EQ(t->game.controls.top.pop1->caption, population);
+  EXPECT_EQ(t->Values(context::EventKind::population), populations) << "the top bar keeps what it showed";
   EXPECT_FALSE(t->Exists("config.dat"));
   EXPECT_FALSE(t->Exists("mission5.dat"));
 }
@@ -227,19 +220,19 @@ TEST(MissionReturn, AFailedWriteStillReturns) {
   const auto dir = test_support::Folder();
   test_support::Spit(dir / "not-a-folder", "x");
   auto t = WinningTown(2, 1719, dir);
-  t->game.dataFolder = (dir / "not-a-folder" / "inside").string();
-  missions::CheckMissionGoals(t->game);
-  t->Show();
+  t->world.dataFolder = (dir / "not-a-folder" / "inside").string();
+  missions::CheckMissionGoals(t->world);
+  t->Keep();
   EXPECT_EQ(t->Result(), "MISSION COMPLETED");
   EXPECT_EQ(t->session.gameMode, 3);
-  t->Run(1000);
-  EXPECT_TRUE(t->ui.closeRequested);
+  t->Return();
+  EXPECT_EQ(t->Count(context::EventKind::returnToFrontEnd), 1);
   EXPECT_EQ(t->session.returnToCampaign, 1);
 }
 
 // ---- One result per game
 
-TEST(MissionResult, PausesTheTickSoNothingIsJudgedTwice) {
+TEST(MissionResult, StopsTheTickAndIsNotJudgedAgain) {
   for (bool win : {true, false}) {
     SCOPED_TRACE(win ? "won" : "lost");
     auto t = WinningTown(1, 1716, test_support::Folder());
@@ -249,31 +242,26 @@ TEST(MissionResult, PausesTheTickSoNothingIsJudgedTwice) {
     }
     t->s.currentMonth = 12;
     t->AtMonthEnd();
-    context::Controls& c = t->game.controls;
-    c.Timer2->SetEnabled(true);
-    c.puzzleGoalTimer->SetEnabled(true);
-    t->Run(1000);  // the month end, judged
+    t->Ticks(1);  // the month end, judged
     ASSERT_EQ(t->Result(), win ? "MISSION COMPLETED" : "MISSION FAILED");
-    EXPECT_FALSE(c.Timer2->Enabled());
-    EXPECT_FALSE(c.puzzleGoalTimer->Enabled());
-    const double tick = t->s.monthTick;
+    EXPECT_TRUE(t->Stopped(context::GameTimer::monthTick));
+    EXPECT_TRUE(t->Stopped(context::GameTimer::puzzleGoals));
+    EXPECT_TRUE(t->Started(context::GameTimer::missionReturn));
     const std::string progress = win ? t->Progress() : "";
 
     // Whatever happens before the window closes is not judged again.
+    t->reported.clear();
     t->s.population = win ? 10 : 2000;
-    missions::CheckMissionGoals(t->game);
-    t->Show();
+    missions::CheckMissionGoals(t->world);
+    t->Keep();
     EXPECT_EQ(t->Result(), win ? "MISSION COMPLETED" : "MISSION FAILED");
+    EXPECT_TRUE(t->reported.empty());
     EXPECT_EQ(t->session.gameMode, win ? 2 : 1);
-    t->Run(999);
-    EXPECT_EQ(t->s.monthTick, tick) << "the tick is paused";
     if (win) {
       EXPECT_EQ(t->Progress(), progress);
     } else {
       EXPECT_FALSE(t->Exists("config.dat"));
     }
-    t->Run(1);
-    EXPECT_TRUE(t->ui.closeRequested);
   }
 }
 
@@ -285,8 +273,8 @@ TEST(MissionResult, TheLastMissionIsNotWonTwice) {
   ASSERT_EQ(t->Result(), "MISSION COMPLETED");
   std::filesystem::remove(t->folder / "config.dat");
   t->session.gameMode = 11;
-  missions::CheckMissionGoals(t->game);
-  t->Show();
+  missions::CheckMissionGoals(t->world);
+  t->Keep();
   EXPECT_FALSE(t->Exists("config.dat"));
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// A game window in a campaign mission or puzzle on an empty board, whose program folder is a test folder
-// of its own. The simulation tick is run by the tests, one second at a time.
+// The rules' world in a campaign mission or puzzle on an empty board, whose program folder is a test
+// folder of its own. The simulation tick is run by the tests, one second at a time.
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "missions/mission_end.h"
 #include "render/texts.h"
 #include "simulation/tick_fixture.h"
 #include "support/temp_files.h"
@@ -18,12 +19,18 @@ struct Mission : tick_test::Settlement {
       : Settlement(gameMode), folder(std::move(dataFolder)) {
     session.currentYear = year;
     std::filesystem::create_directories(folder);
-    game.dataFolder = folder.string();
+    world.dataFolder = folder.string();
   }
 
-  bool ResultShown() const { return game.result != context::Result::none; }
+  bool ResultShown() const { return world.result != context::Result::none; }
   // The words of the result the mission has come to, or "" while it goes on.
-  std::string Result() const { return std::string(render::ResultText(game.result)); }
+  std::string Result() const { return std::string(render::ResultText(world.result)); }
+  // A second after the result: what the rules do when the window's delay before the return is over.
+  void Return() {
+    EXPECT_TRUE(Started(context::GameTimer::missionReturn)) << "no return is on its way";
+    missions::ReturnAfterResult(world);
+    Keep();
+  }
   bool Exists(const std::string& name) const { return std::filesystem::exists(folder / name); }
   std::string Progress() const { return test_support::Slurp(folder / "config.dat"); }
   void SetProgressFile(const std::string& text) const { test_support::Spit(folder / "config.dat", text); }

@@ -8,9 +8,6 @@
 #include <vector>
 
 #include "missions/mission_fixture.h"
-#include "support/report.h"
-#include "support/test_game.h"
-#include "window/opening.h"
 
 namespace {
 
@@ -28,9 +25,7 @@ using mission_test::Mission;
 
 // Puzzle mission N is game mode N + 19; every puzzle starts in 1715.
 std::unique_ptr<Mission> Puzzle(int n, const std::filesystem::path& dir, int year = 1715) {
-  auto t = MakeMission(n + 19, year, dir);
-  t->game.controls.puzzleGoalTimer->SetEnabled(true);
-  return t;
+  return MakeMission(n + 19, year, dir);
 }
 
 // Tents placed side by side from the top left of the map: `tiles` tent tiles in all.
@@ -49,12 +44,12 @@ TEST(PuzzleGoals, PopulationPuzzlesAreSolvedTheMomentTheTownIsBigEnough) {
     SCOPED_TRACE(testing::Message() << "puzzle " << c.puzzle);
     auto t = Puzzle(c.puzzle, dir / std::to_string(c.puzzle));
     t->s.population = c.people - 1;
-    missions::CheckPuzzleGoals(t->game);
-    t->Show();
+    missions::CheckPuzzleGoals(t->world);
+    t->Keep();
     EXPECT_FALSE(t->ResultShown());
     t->s.population = c.people;
-    missions::CheckPuzzleGoals(t->game);
-    t->Show();
+    missions::CheckPuzzleGoals(t->world);
+    t->Keep();
     EXPECT_EQ(t->Result(), "MISSION COMPLETED");
     EXPECT_EQ(t->session.puzzleSolved[static_cast<std::size_t>(c.puzzle - 1)], 1);
     EXPECT_EQ(t->session.returnToPuzzleList, 1);
@@ -85,8 +80,8 @@ TEST(PuzzleGoals, ResidencePuzzlesCountTheTentsAndShowTheCount) {
     SCOPED_TRACE(testing::Message() << "puzzle " << c.puzzle << " with " << c.tentTiles << " tent tiles");
     auto t = Puzzle(c.puzzle, dir / std::to_string(c.puzzle));
     PutTentTiles(*t, c.tentTiles);
-    missions::CheckPuzzleGoals(t->game);
-    t->Show();
+    missions::CheckPuzzleGoals(t->world);
+    t->Keep();
     EXPECT_EQ(t->s.tmpCount, c.tentTiles);
     EXPECT_EQ(test_support::LastReported(t->reported, context::EventKind::goalProgress), c.caption);
     EXPECT_EQ(t->Result(), c.solved ? "MISSION COMPLETED" : "");
@@ -101,16 +96,16 @@ TEST(PuzzleGoals, HousesAndTilesOffTheMapDoNotCount) {
   t->s.tilePicture(31, 0) = 4;
   t->s.tilePicture(0, 31) = 4;
   t->s.tilePicture(35, 35) = 4;
-  missions::CheckPuzzleGoals(t->game);
-  t->Show();
+  missions::CheckPuzzleGoals(t->world);
+  t->Keep();
   EXPECT_EQ(test_support::LastReported(t->reported, context::EventKind::goalProgress),
             "Goal: Place 22 residences on the map (current:21)");
   EXPECT_FALSE(t->ResultShown());
 
   // The twenty-second tent solves it.
   t->PutResidence(core::ResidenceLevel::tent, 20, 20);
-  missions::CheckPuzzleGoals(t->game);
-  t->Show();
+  missions::CheckPuzzleGoals(t->world);
+  t->Keep();
   EXPECT_EQ(t->Result(), "MISSION COMPLETED");
 }
 
@@ -125,21 +120,21 @@ TEST(PuzzleGoals, GoldPuzzlesAreDecidedInTheFirstSecondOf1716) {
     SCOPED_TRACE(testing::Message() << "puzzle " << c.puzzle);
     auto before = Puzzle(c.puzzle, dir / (std::to_string(c.puzzle) + ".before"), 1715);
     before->s.gold = 100000;
-    missions::CheckPuzzleGoals(before->game);
-    before->Show();
+    missions::CheckPuzzleGoals(before->world);
+    before->Keep();
     EXPECT_FALSE(before->ResultShown()) << "1715 decides nothing";
 
     auto solved = Puzzle(c.puzzle, dir / (std::to_string(c.puzzle) + ".solved"), 1716);
     solved->s.gold = c.gold;
-    missions::CheckPuzzleGoals(solved->game);
-    solved->Show();
+    missions::CheckPuzzleGoals(solved->world);
+    solved->Keep();
     EXPECT_EQ(solved->Result(), "MISSION COMPLETED");
     EXPECT_EQ(solved->session.puzzleSolved[static_cast<std::size_t>(c.puzzle - 1)], 1);
 
     auto failed = Puzzle(c.puzzle, dir / (std::to_string(c.puzzle) + ".failed"), 1716);
     failed->s.gold = c.gold - 1;
-    missions::CheckPuzzleGoals(failed->game);
-    failed->Show();
+    missions::CheckPuzzleGoals(failed->world);
+    failed->Keep();
     EXPECT_EQ(failed->Result(), "MISSION FAILED");
     EXPECT_EQ(failed->session.puzzleSolved[static_cast<std::size_t>(c.puzzle - 1)], 0);
     EXPECT_EQ(failed->session.returnToPuzzleList, 1);
@@ -151,8 +146,8 @@ TEST(PuzzleGoals, TheOtherPuzzlesNeverFail) {
   for (int puzzle : {1, 2, 4, 5, 7, 8, 9}) {
     auto t = Puzzle(puzzle, dir / std::to_string(puzzle), 1716);
     t->s.gold = -5000;
-    missions::CheckPuzzleGoals(t->game);
-    t->Show();
+    missions::CheckPuzzleGoals(t->world);
+    t->Keep();
     EXPECT_FALSE(t->ResultShown()) << "puzzle " << puzzle;
   }
 }
@@ -166,16 +161,16 @@ TEST(PuzzleSolved, MarksThePuzzleWithTheStoredCampaignProgress) {
   t->session.campaignProgress = 2;
   t->session.puzzleSolved = {1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
   t->s.population = 200;
-  missions::CheckPuzzleGoals(t->game);
-  t->Show();
+  missions::CheckPuzzleGoals(t->world);
+  t->Keep();
   EXPECT_EQ(t->Progress(), "6,1,0,0,1,0,0,0,0,0,1\r\n");
 }
 
 TEST(PuzzleSolved, WithoutAProgressFileStartsOneAtProgressOne) {
   auto t = Puzzle(10, test_support::Folder(), 1716);
   t->s.gold = 2500;
-  missions::CheckPuzzleGoals(t->game);
-  t->Show();
+  missions::CheckPuzzleGoals(t->world);
+  t->Keep();
   EXPECT_EQ(t->Progress(), "1,0,0,0,0,0,0,0,0,0,1\r\n");
 }
 
@@ -185,8 +180,8 @@ TEST(PuzzleFailed, WritesNothingAndASolvedPuzzleStaysSolved) {
   t->SetProgressFile(stored);
   t->session.puzzleSolved[2] = 1;
   t->s.gold = 1599;
-  missions::CheckPuzzleGoals(t->game);
-  t->Show();
+  missions::CheckPuzzleGoals(t->world);
+  t->Keep();
   EXPECT_EQ(t->Result(), "MISSION FAILED");
   EXPECT_EQ(t->session.puzzleSolved[2], 1);
   EXPECT_EQ(t->Progress(), stored);
@@ -194,7 +189,7 @@ TEST(PuzzleFailed, WritesNothingAndASolvedPuzzleStaysSolved) {
 
 // ---- The return to the puzzle list
 
-TEST(PuzzleReturn, BackToThePuzzleListOneSecondAfterTheResult) {
+TEST(PuzzleReturn, BackToThePuzzleListWhenTheDelayAfterTheResultIsOver) {
   struct Case {
     int gold;
     const char* result;
@@ -205,14 +200,14 @@ TEST(PuzzleReturn, BackToThePuzzleListOneSecondAfterTheResult) {
     auto t = Puzzle(3, dir / c.result, 1716);
     t->s.gold = c.gold;
     t->s.population = 40;
-    t->Run(1000);  // the goal check's own timer
+    missions::CheckPuzzleGoals(t->world);
+    t->Keep();
     ASSERT_EQ(t->Result(), c.result);
-    EXPECT_EQ(t->game.controls.top.pop1->caption, "Population:40");
-    EXPECT_FALSE(t->game.controls.puzzleGoalTimer->Enabled());
-    t->Run(999);
-    EXPECT_FALSE(t->ui.closeRequested);
-    t->Run(1);
-    EXPECT_TRUE(t->ui.closeRequested);
+    EXPECT_EQ(t->Values(context::EventKind::population), std::vector<double>{40});
+    EXPECT_TRUE(t->Stopped(context::GameTimer::puzzleGoals));
+    EXPECT_EQ(t->Count(context::EventKind::returnToFrontEnd), 0);
+    t->Return();
+    EXPECT_EQ(t->Count(context::EventKind::returnToFrontEnd), 1);
     EXPECT_EQ(t->session.returnToPuzzleList, 1);
     EXPECT_EQ(t->session.returnToCampaign, 0);
   }
@@ -222,13 +217,13 @@ TEST(PuzzleReturn, AFailedWriteStillReturns) {
   const auto dir = test_support::Folder();
   test_support::Spit(dir / "not-a-folder", "x");
   auto t = Puzzle(1, dir);
-  t->game.dataFolder = (dir / "not-a-folder" / "inside").string();
+  t->world.dataFolder = (dir / "not-a-folder" / "inside").string();
   t->s.population = 60;
-  missions::CheckPuzzleGoals(t->game);
-  t->Show();
+  missions::CheckPuzzleGoals(t->world);
+  t->Keep();
   EXPECT_EQ(t->Result(), "MISSION COMPLETED");
-  t->Run(1000);
-  EXPECT_TRUE(t->ui.closeRequested);
+  t->Return();
+  EXPECT_EQ(t->Count(context::EventKind::returnToFrontEnd), 1);
   EXPECT_EQ(t->session.returnToPuzzleList, 1);
 }
 
@@ -236,16 +231,16 @@ TEST(PuzzleResult, IsActedOnOnce) {
   auto t = Puzzle(1, test_support::Folder());
   t->SetProgressFile("3,0,0,0,0,0,0,0,0,0,0\r\n");
   t->s.population = 60;
-  missions::CheckPuzzleGoals(t->game);
-  t->Show();
+  missions::CheckPuzzleGoals(t->world);
+  t->Keep();
   ASSERT_EQ(t->Result(), "MISSION COMPLETED");
-  EXPECT_FALSE(t->game.controls.Timer2->Enabled());
-  EXPECT_FALSE(t->game.controls.puzzleGoalTimer->Enabled());
+  EXPECT_TRUE(t->Stopped(context::GameTimer::monthTick));
+  EXPECT_TRUE(t->Stopped(context::GameTimer::puzzleGoals));
   // A second judgement, should anything run one before the window closes, changes nothing.
   std::filesystem::remove(t->folder / "config.dat");
   t->session.returnToPuzzleList = 0;
-  missions::CheckPuzzleGoals(t->game);
-  t->Show();
+  missions::CheckPuzzleGoals(t->world);
+  t->Keep();
   EXPECT_FALSE(t->Exists("config.dat"));
   EXPECT_EQ(t->session.returnToPuzzleList, 0);
 }
@@ -257,14 +252,14 @@ TEST(PuzzleGoalBar, ShownOnlyInTheNormalView) {
   for (int view : {0, 1, 3, 5}) {
     auto t = Puzzle(1, dir);
     t->s.viewMode = view;
-    missions::CheckPuzzleGoals(t->game);
+    missions::CheckPuzzleGoals(t->world);
     const auto bar =
-        Kinds(t->game.report, {context::EventKind::goalBarShown, context::EventKind::goalBarHidden});
+        Kinds(t->world.report, {context::EventKind::goalBarShown, context::EventKind::goalBarHidden});
     EXPECT_EQ(bar,
               view == 0 ? std::vector{context::EventKind::goalBarShown} : std::vector<context::EventKind>{})
         << "view " << view;
-    t->Show();
-    EXPECT_TRUE(t->game.controls.puzzleGoalTimer->Enabled());
+    t->Keep();
+    EXPECT_FALSE(t->Stopped(context::GameTimer::puzzleGoals)) << "the check goes on";
   }
 }
 
@@ -275,8 +270,8 @@ TEST(PuzzleGoalBar, OutsideThePuzzlesTheCheckHidesTheBarAndStops) {
     auto t = MakeMission(mode, 1716, dir);
     t->s.population = 5000;
     t->s.gold = 5000;
-    missions::CheckPuzzleGoals(t->game);
-    const context::Report& r = t->game.report;
+    missions::CheckPuzzleGoals(t->world);
+    const context::Report& r = t->world.report;
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].kind, context::EventKind::goalBarHidden);
     EXPECT_EQ(r[1].kind, context::EventKind::timer);
@@ -284,22 +279,6 @@ TEST(PuzzleGoalBar, OutsideThePuzzlesTheCheckHidesTheBarAndStops) {
     EXPECT_FALSE(r[1].running);
     EXPECT_FALSE(t->ResultShown());
   }
-}
-
-TEST(PuzzleGoalBar, ANewPuzzleShowsItsGoalAfterOneSecond) {
-  auto t = testing_support::MakeTestGame();
-  t->game.dataFolder = test_support::Folder().string();
-  t->session.gameMode = 21;
-  t->session.currentYear = 1715;
-  t->session.mapSize = 10;
-  t->session.newMapPending = 1;
-  window::OpenGameWindow(t->game);
-  context::Controls& c = t->game.controls;
-  EXPECT_TRUE(c.puzzleGoalTimer->Enabled());
-  EXPECT_FALSE(shell::IsShown(*c.bars.Frame21));
-  shell::AdvanceTo(t->timers, t->timers.now + 1000);
-  EXPECT_TRUE(shell::IsShown(*c.bars.Frame21));
-  EXPECT_EQ(c.bars.goalCaption->caption, "Goal: Place 22 residences on the map (current:0)");
 }
 
 }  // namespace

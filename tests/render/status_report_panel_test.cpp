@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "construction/town.h"
 #include "core/catalogue.h"
 #include "support/game_window_fixture.h"
+#include "support/town_window.h"
 
 namespace {
 
@@ -389,7 +389,7 @@ TEST(TaxRateButtons, SilentAndLeaveTheColumnsAsTheyAre) {
 }
 
 // A residence at (x, y) that reaches all five services, shown as an apartment.
-void ServedApartment(construction_test::Town& t, int x, int y) {
+void ServedApartment(test_support::TownWindow& t, int x, int y) {
   core::GameState& s = t.s;
   for (int dx = 0; dx <= 1; ++dx) {
     for (int dy = 0; dy <= 1; ++dy) {
@@ -418,7 +418,7 @@ TEST(TaxRateButtons, HousingFollowsTheRateAtOnce) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.from << (k.raise ? " >" : " <"));
-    auto t = construction_test::MakeTown();
+    auto t = test_support::MakeTownWindow();
     ServedApartment(*t, 10, 10);
     t->s.taxRate = k.from;
     context::Controls& c = t->game.controls;
@@ -443,9 +443,9 @@ TEST(TaxRateButtons, RepaintTheMapOnlyInTheNormalView) {
   const Case cases[] = {{0, true}, {2, false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.viewMode);
-    auto t = construction_test::MakeTown();
+    auto t = test_support::MakeTownWindow();
     const int housePicture = core::LevelLook(core::ResidenceLevel::house, 1, 0).picture;
-    construction_test::SetDiamondPicture(t->pictures, housePicture, kHouseColour);
+    test_support::SetDiamondPicture(t->pictures, housePicture, kHouseColour);
     ServedApartment(*t, 10, 10);
     t->s.taxRate = 25;
     t->s.viewMode = k.viewMode;
@@ -453,7 +453,7 @@ TEST(TaxRateButtons, RepaintTheMapOnlyInTheNormalView) {
     ClickOn(*t, *c.side.Statusreport);
     ClickOn(*t, *c.status.taxrateplus);
     ASSERT_EQ(t->s.tilePicture(11, 10), housePicture);  // the level changes in either view
-    const auto [px, py] = construction_test::TileCentre(11, 10);
+    const auto [px, py] = test_support::TileCentre(11, 10);
     EXPECT_EQ(t->game.picScroll.At(px, py) == kHouseColour, k.repainted);
     // The normal view's redraw ends by clearing the flags; an access view leaves them for later.
     EXPECT_EQ(t->s.redrawFlag(11, 10), k.repainted ? 0 : 1);

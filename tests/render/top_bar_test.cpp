@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "support/game_window_fixture.h"
+#include "support/settlement_window.h"
 
 namespace {
 
@@ -30,6 +33,23 @@ TEST(TopBarTick, ShowsGoldAndFoodRoundedDown) {
     EXPECT_EQ(w->game.controls.top.para1->caption, c.gold);
     EXPECT_EQ(w->game.controls.top.FoodS->caption, c.food);
   }
+}
+
+// The month tick books the maintenance into the treasury without a word to the top bar: the bar's own tick
+// shows the gold, negative and fractional as it may be.
+TEST(TopBarTick, ShowsTheGoldTheMonthTickBooked) {
+  auto t = std::make_unique<test_support::SettlementWindow>();
+  test_support::PutBuilding(t->s, core::Kind::market, 2, 2, 1);
+  test_support::PutBuilding(t->s, core::Kind::school, 6, 2, 2);
+  test_support::PutBuilding(t->s, core::Kind::farm, 10, 10, 3);
+  test_support::PutBuilding(t->s, core::Kind::farm, 20, 20, 4);
+  t->s.ticksPerMonth = 25;
+  t->s.gold = 10;
+  t->Ticks(2);
+  EXPECT_DOUBLE_EQ(t->s.gold, 10 - 11.2);
+  EXPECT_EQ(t->game.controls.top.para1->caption, "Gold:") << "the top bar's own tick shows the gold";
+  t->Run(200);
+  EXPECT_EQ(t->game.controls.top.para1->caption, "Gold:-2");
 }
 
 TEST(TopBarTick, ResetsTheCopyCounter) {

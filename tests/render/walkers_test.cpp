@@ -9,12 +9,12 @@
 #include <set>
 #include <utility>
 
-#include "construction/town.h"
 #include "support/test_game.h"
+#include "support/town_window.h"
 
 namespace {
 
-using construction_test::Tile;
+using test_support::Tile;
 using testing_support::SetSolidPicture;
 
 constexpr int kDoctorPicture = 12;
@@ -27,7 +27,7 @@ constexpr std::uint32_t Colour(int picture) {
 
 // A blank town whose walker pictures can be told apart on the map surface. Roads are laid by presses, so
 // they carry the pictures the road-piece rules give them.
-struct Walkers : construction_test::Town {
+struct Walkers : test_support::TownWindow {
   Walkers() {
     for (int n : {22, 23, 24, 36, 38, 39, 40, 41, 42, 43, 56, 57})
       SetSolidPicture(pictures, n, 12, 17, Colour(n));
@@ -438,6 +438,45 @@ TEST(WalkerPass, TheEraseRepaintsTheBuildingsBesideThePatch) {
     EXPECT_TRUE(w->SlotEmpty(1));
     EXPECT_EQ(w->s.blitCount, c.copies) << c.doctorBeside;
   }
+}
+
+// A demolition takes every walker off the map: each is erased with the road patch of its direction and the
+// tall layer is painted over them.
+TEST(WalkerErase, ADemolitionErasesEveryWalkerWithThePatchOfItsDirection) {
+  auto t = test_support::MakeTownWindow();
+  constexpr std::uint32_t kAlongY = 0x00FF00, kAlongX = 0x0000FF, kTall = 0xFF0000;
+  SetSolidPicture(t->pictures, 56, 12, 17, kAlongY);
+  SetSolidPicture(t->pictures, 57, 12, 17, kAlongX);
+  SetSolidPicture(t->pictures, 12, 64, 64, kTall);
+  t->Roads({{3, 5}, {20, 20}});
+  t->Click(6, 3, 6);  // a doctor, whose tall picture (x 864..927, y 144..207) hides part of a walker
+  // Slot 2 walks along y from (3, 5); slot 7 along x from (20, 20); slot 9 is not in use.
+  core::GameState& s = t->s;
+  s.walkerActive[2] = 1, s.walkerStartX[2] = 3, s.walkerStartY[2] = 5, s.walkerDirection[2] = 1;
+  s.walkerOffsetX[2] = 10, s.walkerOffsetY[2] = -5, s.walkerFrame[2] = 2;
+  s.walkerActive[7] = 1, s.walkerStartX[7] = 20, s.walkerStartY[7] = 20, s.walkerDirection[7] = 3;
+  s.walkerStepsX[7] = -1;
+  s.walkerStartX[9] = 25, s.walkerStartY[9] = 25, s.walkerDirection[9] = 0;
+  t->game.picScroll.pixels.assign(t->game.picScroll.pixels.size(), 0);
+
+  t->Click(7, 20, 20);
+
+  // Slot 2: directions 0 and 1 sit at 32(F - S) + 980, 16(F + S) + 38 = (916, 166), moved by (10, -5):
+  // the patch covers x 926..937, y 161..177, and the doctor is painted over its first two columns.
+  const shell::Surface& m = t->game.picScroll;
+  EXPECT_EQ(m.At(928, 161), kAlongY);
+  EXPECT_EQ(m.At(937, 177), kAlongY);
+  EXPECT_EQ(m.At(926, 165), kTall);
+  EXPECT_EQ(m.At(938, 165), 0u);
+  EXPECT_EQ(m.At(930, 178), 0u);
+  // Slot 7: directions 2 and 3 at 32(F - S) + 984, 16(F + S) + 34 = (984, 674).
+  EXPECT_EQ(m.At(984, 674), kAlongX);
+  EXPECT_EQ(m.At(995, 690), kAlongX);
+  EXPECT_EQ(m.At(995, 691), 0u);
+  EXPECT_EQ(m.At(983, 674), 0u);
+  // The free slot 9 had nothing to erase.
+  EXPECT_EQ(m.At(980, 838), 0u);
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(s.walkerActive[i], 0) << "slot " << i;
 }
 
 }  // namespace

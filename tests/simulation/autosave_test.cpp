@@ -13,7 +13,6 @@
 #include "missions/mission_end.h"
 #include "persistence/autosave_files.h"
 #include "persistence/game_file.h"
-#include "support/report.h"
 #include "support/temp_files.h"
 #include "tick_fixture.h"
 
@@ -26,7 +25,7 @@ using tick_test::Settlement;
 // A settlement with a data folder of its own, one tick before the month end that closes `month`.
 std::unique_ptr<Settlement> BeforeMonthEnd(int month, int gameMode = core::kOpenPlayMode) {
   auto t = MakeSettlement(gameMode);
-  t->game.dataFolder = test_support::Folder().string();
+  t->world.dataFolder = test_support::Folder().string();
   t->s.currentMonth = month;
   t->s.gameSpeed = 25;
   t->s.ticksPerMonth = 25;
@@ -37,7 +36,7 @@ std::unique_ptr<Settlement> BeforeMonthEnd(int month, int gameMode = core::kOpen
 int AutosaveFiles(const Settlement& t) {
   int n = 0;
   for (int slot = 1; slot <= persistence::kAutosaveSlots; ++slot)
-    n += fs::exists(persistence::AutosavePath(t.game.dataFolder, slot)) ? 1 : 0;
+    n += fs::exists(persistence::AutosavePath(t.world.dataFolder, slot)) ? 1 : 0;
   return n;
 }
 
@@ -54,7 +53,7 @@ TEST(NewYearAutosave, OnlyTheMonthEndThatOpensJanuarySaves) {
 TEST(NewYearAutosave, TheRestOfJanuaryAndItsOwnEndSaveNothingMore) {
   auto t = BeforeMonthEnd(12);
   t->Ticks(1);
-  const fs::path first = persistence::AutosavePath(t->game.dataFolder, 1);
+  const fs::path first = persistence::AutosavePath(t->world.dataFolder, 1);
   const std::string newYear = test_support::Slurp(first);
   t->ToMonthEnd();
   ASSERT_EQ(t->s.currentMonth, 2);
@@ -97,7 +96,7 @@ TEST(NewYearAutosave, NotAMissionJudgedAtThatMonthEnd) {
   auto t = BeforeMonthEnd(12, 1);
   t->session.currentYear = 1716;  // mission 1 is judged in the first month end of 1717
   t->Ticks(1);
-  ASSERT_TRUE(missions::ResultShown(t->game));
+  ASSERT_TRUE(missions::ResultShown(t->world));
   EXPECT_EQ(AutosaveFiles(*t), 0);
 }
 
@@ -112,7 +111,7 @@ TEST(NewYearAutosave, TheFileLoadsBackToTheGameAsItGoesOn) {
   auto state = std::make_unique<core::GameState>();
   core::Session session;
   ASSERT_TRUE(
-      persistence::ReadGameFile(*state, session, persistence::AutosavePath(t->game.dataFolder, 1)).ok());
+      persistence::ReadGameFile(*state, session, persistence::AutosavePath(t->world.dataFolder, 1)).ok());
   EXPECT_EQ(persistence::GameFileText(*state, session), persistence::GameFileText(t->s, t->session));
   EXPECT_EQ(session.currentYear, 1716);
   EXPECT_EQ(state->currentMonth, 1);
@@ -120,7 +119,7 @@ TEST(NewYearAutosave, TheFileLoadsBackToTheGameAsItGoesOn) {
 
 TEST(NewYearAutosave, AFailureIsToldAndTheGameGoesOn) {
   auto t = BeforeMonthEnd(12);
-  const fs::path folder = t->game.dataFolder;
+  const fs::path folder = t->world.dataFolder;
   // A folder stands in the place of the oldest of the three.
   const auto now = fs::file_time_type::clock::now();
   for (int slot : {1, 3}) {

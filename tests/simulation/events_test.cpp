@@ -143,6 +143,16 @@ struct QuakeTown {
     s.currentMonth = 2;
     t->AtMonthEnd();
   }
+
+  // One step of the shaking, what the window's earthquake timer runs every 30 ms while it is started.
+  void Step() {
+    ASSERT_TRUE(t->Started(context::GameTimer::earthquake)) << "no earthquake is shaking";
+    simulation::EarthquakeStep(t->world);
+    t->Keep();
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) Step();
+  }
 };
 
 TEST(Earthquake, StartsInMarchOfItsMissionOnly) {
@@ -161,7 +171,7 @@ TEST(Earthquake, StartsInMarchOfItsMissionOnly) {
     t->s.housingCapacity = 7;
     t->AtMonthEnd();
     t->Ticks(1);
-    EXPECT_EQ(t->game.controls.Timer12->Enabled(), c.quake);
+    EXPECT_EQ(t->Started(context::GameTimer::earthquake), c.quake);
     EXPECT_EQ(t->Notice() == "EARTHQUAKE!!!", c.quake);
     if (c.quake) {
       EXPECT_EQ(t->s.populationBeforeQuake, 7);
@@ -174,23 +184,21 @@ TEST(Earthquake, ShakesSixtyStepsThenPullsDownWholeBuildingsButNoRoadOrFarm) {
   auto& t = *q.t;
   core::GameState& s = t.s;
   const core::GameState before = s;
-  t.PointerAt(400, 300);  // away from the edges, where the pointer would scroll the map
-  const int left = t.ui.map.left;
   t.Ticks(1);
-  ASSERT_TRUE(t.game.controls.Timer12->Enabled());
+  ASSERT_TRUE(t.Started(context::GameTimer::earthquake));
   t.s.serviceAccess[5](0, 30) = 1;  // a doctor stands on the map: its flags are all cleared first
   t.s.serviceAccess[2](0, 30) = 1;  // no school stands: its flags are left alone
-  t.Run(30);
-  EXPECT_EQ(t.ui.map.left, left - 32);
-  t.Run(30);
-  EXPECT_EQ(t.ui.map.left, left);
-  t.Run(30 * 57);
-  EXPECT_EQ(t.ui.map.left, left - 32);
-  EXPECT_TRUE(t.game.controls.Timer12->Enabled());
+  q.Step();
+  EXPECT_EQ(t.Shaken(), -32);
+  q.Step();
+  EXPECT_EQ(t.Shaken(), 0);
+  q.Steps(57);
+  EXPECT_EQ(t.Shaken(), -32);
+  EXPECT_TRUE(t.Started(context::GameTimer::earthquake));
   EXPECT_EQ(s.quakeReportPending, 0);
-  t.Run(30);  // the 60th step
-  EXPECT_EQ(t.ui.map.left, left);
-  EXPECT_FALSE(t.game.controls.Timer12->Enabled());
+  q.Step();  // the 60th step
+  EXPECT_EQ(t.Shaken(), 0);
+  EXPECT_TRUE(t.Stopped(context::GameTimer::earthquake));
   EXPECT_EQ(s.quakeReportPending, 1);
   EXPECT_EQ(s.quakeTicks, 0);
 
@@ -229,7 +237,7 @@ TEST(Earthquake, TheNextTickReportsTheDeadAfterThePopulationFell) {
   QuakeTown q;
   auto& t = *q.t;
   t.Ticks(1);
-  t.Run(30 * 60);
+  q.Steps(60);
   ASSERT_EQ(t.s.quakeReportPending, 1);
   ASSERT_FALSE(t.InformationShown());
   const double capacity = t.s.housingCapacity;

@@ -7,7 +7,6 @@
 
 #include "simulation/tick_fixture.h"
 #include "support/temp_files.h"
-#include "support/test_game.h"
 
 namespace {
 
@@ -53,9 +52,9 @@ TEST(Growth, ThePopulationLabelShowsTheCountTheTickStartedWith) {
   auto t = MakeSettlement();
   t->s.housingCapacity = 48;
   t->Ticks(1);
-  EXPECT_EQ(t->Reported(context::EventKind::population), std::vector<double>{0});
+  EXPECT_EQ(t->Values(context::EventKind::population), std::vector<double>{0});
   t->Ticks(1);
-  EXPECT_EQ(t->Reported(context::EventKind::population), (std::vector<double>{0, 9}));
+  EXPECT_EQ(t->Values(context::EventKind::population), (std::vector<double>{0, 9}));
 }
 
 // ---- Month length and calendar
@@ -69,7 +68,7 @@ TEST(MonthLength, TheFirstMonthHas30TicksWhateverTheSpeed) {
   EXPECT_EQ(t->s.currentMonth, 2);
   EXPECT_EQ(t->s.ticksPerMonth, 16);
   EXPECT_EQ(t->s.monthTick, 1);
-  EXPECT_EQ(t->Reported(context::EventKind::date), std::vector<double>{2});
+  EXPECT_EQ(t->Values(context::EventKind::date), std::vector<double>{2});
   t->Ticks(15);
   EXPECT_EQ(t->s.currentMonth, 2);
   t->Ticks(1);
@@ -103,19 +102,6 @@ TEST(Calendar, DecemberTurnsIntoJanuaryOfTheNextYear) {
   ASSERT_NE(date, t->reported.end());
   EXPECT_EQ(date->value, 1);
   EXPECT_EQ(date->year, 1716);
-}
-
-TEST(Calendar, TimerTwoRunsTheTickEverySecond) {
-  auto t = MakeSettlement();
-  t->game.controls.Timer2->SetEnabled(true);
-  t->s.housingCapacity = 48;
-  t->Run(999);
-  EXPECT_EQ(t->s.population, 0);
-  t->Run(1);
-  EXPECT_EQ(t->s.population, 9);
-  t->Run(2000);
-  EXPECT_EQ(t->s.population, 22);
-  EXPECT_EQ(t->s.monthTick, 3);
 }
 
 // ---- Taxes and maintenance
@@ -160,9 +146,6 @@ TEST(Economy, MaintenanceIsChargedPerTickAndGoldMayGoNegativeAndFractional) {
   EXPECT_DOUBLE_EQ(t->s.tickMaintenance, 5.6);
   EXPECT_DOUBLE_EQ(t->s.maintenanceThisMonth, 11.2);
   EXPECT_DOUBLE_EQ(t->s.gold, 10 - 11.2);
-  EXPECT_EQ(t->game.controls.top.para1->caption, "Gold:") << "the top bar's own tick shows the gold";
-  t->Run(200);
-  EXPECT_EQ(t->game.controls.top.para1->caption, "Gold:-2");
 }
 
 // ---- Food
@@ -228,7 +211,7 @@ TEST(Unlocks, EachThresholdShowsItsLabelAndText) {
     EXPECT_TRUE(t->InformationShown());
     EXPECT_EQ(t->Information(), c.text);
     // The tool of label i is tool i + 1.
-    EXPECT_EQ(t->Reported(context::EventKind::toolUnlocked), std::vector<double>{c.label + 1.0});
+    EXPECT_EQ(t->Values(context::EventKind::toolUnlocked), std::vector<double>{c.label + 1.0});
     EXPECT_EQ(t->s.buildingUnlocked[c.label == 4 ? 1 : c.label == 2 ? 2 : c.label == 5 ? 3 : 4], 1);
     // Once is enough: the box closed by its OK does not come back.
     t->reported.clear();
@@ -263,30 +246,34 @@ TEST(Unlocks, TheDemonstrationUnlocksNothing) {
   EXPECT_EQ(t->s.churchUnlocked, 0);
   EXPECT_EQ(t->s.tavernUnlocked, 0);
   EXPECT_FALSE(t->InformationShown());
-  EXPECT_TRUE(t->Reported(context::EventKind::toolUnlocked).empty());
+  EXPECT_TRUE(t->Values(context::EventKind::toolUnlocked).empty());
 }
 
 // ---- Farm crops
 
 TEST(Crops, FarmsChangePictureAtTheThirdsOfTheMonthAndThePictureIsPainted) {
   auto t = MakeSettlement();
-  for (int n : {13, 54, 55}) testing_support::SetSolidPicture(t->pictures, n, 64, 32, 0x100000u * n);
   PutBuilding(t->s, core::Kind::farm, 10, 10, 1);
   t->s.tilePicture(10, 10) = 55;
   t->s.ticksPerMonth = 25;  // thirds at ticks 1, 8 and 16
-  t->game.picScroll = shell::MakeSurface(1984, 1056, 0);
-  const int px = 32 * (11 - 11) + 992, py = 16 * (11 + 11) + 48;  // the farm's middle tile
   struct Step {
     int monthTick, picture;
   };
   t->s.monthTick = 0;
+  int painted = -1;  // what the map shows of the farm's middle tile: its picture at its last repaint
   for (Step step : {Step{1, 13}, Step{7, 13}, Step{8, 54}, Step{15, 54}, Step{16, 55}, Step{24, 55}}) {
     SCOPED_TRACE(step.monthTick);
-    while (t->s.monthTick < step.monthTick) t->Ticks(1);
+    while (t->s.monthTick < step.monthTick) {
+      t->reported.clear();
+      t->Ticks(1);
+      if (t->Repainted(11, 11)) painted = t->s.tilePicture(11, 11);
+    }
+    t->reported.clear();
     t->Ticks(1);  // the tick that sees this monthTick
+    if (t->Repainted(11, 11)) painted = t->s.tilePicture(11, 11);
     EXPECT_EQ(t->s.tilePicture(11, 11), step.picture);
     EXPECT_EQ(t->s.tilePicture(12, 12), step.picture);
-    EXPECT_EQ(t->game.picScroll.At(px, py), 0x100000u * step.picture);
+    EXPECT_EQ(painted, step.picture);
   }
 }
 
@@ -301,16 +288,14 @@ TEST(Crops, OffOrInAnAccessViewThePaintingWaits) {
   }
   {
     auto t = MakeSettlement();
-    testing_support::SetSolidPicture(t->pictures, 54, 64, 32, 0x00FF00);
     PutBuilding(t->s, core::Kind::farm, 10, 10, 1);
     t->s.viewMode = 1;
     t->s.tilePicture(10, 10) = 58;
-    t->game.picScroll = shell::MakeSurface(1984, 1056, 0);
     t->s.monthTick = 10;  // a third of the first month of 30 ticks
     t->Ticks(1);
     EXPECT_EQ(t->s.tilePicture(10, 10), 54) << "the picture is written in every view";
     EXPECT_EQ(t->s.redrawFlag(10, 10), 1);
-    EXPECT_EQ(t->game.picScroll.At(992, 16 * 20 + 48), 0u) << "but only painted in the normal view";
+    EXPECT_FALSE(t->Repainted(10, 10)) << "but only painted in the normal view";
   }
 }
 
@@ -378,7 +363,7 @@ TEST(History, AMonthOfSharesCountsAsTheWholeItAddsUpTo) {
 TEST(LastMission, TheCampaignEndsAsSoonAsTheTownReachesItsSize) {
   auto t = MakeSettlement(10);
   const std::filesystem::path data = test_support::Folder();
-  t->game.dataFolder = data.string();
+  t->world.dataFolder = data.string();
   t->s.population = 1249;
   t->s.housingCapacity = 1249;
   t->Ticks(1);
@@ -396,7 +381,7 @@ TEST(History, EveryTickReportsTheHistoryAfterWritingItsColumn) {
   auto t = MakeSettlement();
   t->s.housingCapacity = 48;
   t->Ticks(2);
-  EXPECT_EQ(t->Reported(context::EventKind::historyWritten).size(), 2u);
+  EXPECT_EQ(t->Values(context::EventKind::historyWritten).size(), 2u);
   EXPECT_EQ(t->s.history(1, 1), 16) << "the column the report shows is written before it is reported";
 }
 

@@ -5,20 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "context/world.h"
 #include "core/catalogue.h"
 #include "simulation/crops.h"
 #include "simulation/game_settings.h"
+#include "support/test_world.h"
 
 namespace {
 
-// The rules' world alone: a state record, the session and a random source.
-struct Bare {
-  core::Session session;
-  core::Random random;
-  context::World world{session, random};
-  core::GameState& s = world.state;
-};
+using test_support::TestWorld;
 
 std::vector<context::EventKind> Kinds(const context::Report& report) {
   std::vector<context::EventKind> kinds;
@@ -39,7 +33,7 @@ TEST(GameSpeedRule, EachStepMovesOneSpeedAndStopsAtTheEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << (c.slower ? " slower" : " faster"));
-    auto b = std::make_unique<Bare>();
+    auto b = std::make_unique<TestWorld>();
     b->s.gameSpeed = c.from;
     (c.slower ? simulation::SlowDownGame : simulation::SpeedUpGame)(b->world);
     EXPECT_EQ(b->s.gameSpeed, c.to);
@@ -47,14 +41,14 @@ TEST(GameSpeedRule, EachStepMovesOneSpeedAndStopsAtTheEnds) {
     EXPECT_EQ(b->world.report[0].kind, context::EventKind::gameSpeedChanged);
     EXPECT_EQ(b->world.report[0].value, c.to);
   }
-  auto b = std::make_unique<Bare>();
+  auto b = std::make_unique<TestWorld>();
   b->s.gameSpeed = 30;
   simulation::MakeSpeedOffered(b->s);
   EXPECT_EQ(b->s.gameSpeed, simulation::kNormalSpeed);
 }
 
 TEST(SpritesRule, OffStopsTheWalkersTimersAndTakesThemOffTheMapOnStartsThem) {
-  auto b = std::make_unique<Bare>();
+  auto b = std::make_unique<TestWorld>();
   b->s.spritesOn = 1;
   simulation::SwitchSprites(b->world);
   EXPECT_EQ(b->s.spritesOn, 0);
@@ -89,7 +83,7 @@ TEST(CropsRule, TheCropOfEachPointOfTheMonth) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.animation << " " << c.ticksPerMonth << " " << c.monthTick);
-    auto b = std::make_unique<Bare>();
+    auto b = std::make_unique<TestWorld>();
     b->s.farmAnimationOn = c.animation;
     b->s.ticksPerMonth = c.ticksPerMonth;
     b->s.monthTick = c.monthTick;
@@ -98,7 +92,7 @@ TEST(CropsRule, TheCropOfEachPointOfTheMonth) {
 }
 
 TEST(CropsRule, SwitchingTheAnimationOffSowsEveryGrownFieldAtOnce) {
-  auto b = std::make_unique<Bare>();
+  auto b = std::make_unique<TestWorld>();
   b->s.farmAnimationOn = 1;
   b->s.tilePicture(3, 4) = core::farmPictures[2];
   b->s.tilePicture(5, 6) = core::farmPictures[1];

@@ -25,13 +25,13 @@ TEST(TaxRate, StepsOfFiveWithinZeroToThirtyAndTheNewRateReported) {
     auto t = MakeSettlement();
     t->s.taxRate = k.from;
     if (k.raise) {
-      simulation::RaiseTaxRate(t->game);
+      simulation::RaiseTaxRate(t->world);
     } else {
-      simulation::LowerTaxRate(t->game);
+      simulation::LowerTaxRate(t->world);
     }
-    t->Show();
+    t->Keep();
     EXPECT_EQ(t->s.taxRate, k.to);
-    EXPECT_EQ(t->Reported(context::EventKind::taxRate), std::vector<double>{k.to});
+    EXPECT_EQ(t->Values(context::EventKind::taxRate), std::vector<double>{k.to});
     EXPECT_TRUE(test_support::Reported(t->reported, context::EventKind::sound).empty()) << "silent";
   }
 }
@@ -42,9 +42,9 @@ TEST(TaxRate, TheMapIsRedrawnOnlyInTheNormalView) {
     SCOPED_TRACE(view);
     auto t = MakeSettlement();
     t->s.viewMode = view;
-    simulation::RaiseTaxRate(t->game);
+    simulation::RaiseTaxRate(t->world);
     int redraws = 0;
-    for (const context::Event& e : t->game.report) redraws += e.kind == context::EventKind::redraw ? 1 : 0;
+    for (const context::Event& e : t->world.report) redraws += e.kind == context::EventKind::redraw ? 1 : 0;
     EXPECT_EQ(redraws, view == 0 ? 1 : 0);
   }
 }
@@ -58,8 +58,8 @@ TEST(StatusUpToDate, WritesTheMonthsColumnAndRecomputesTheRatingsWithAClick) {
     t->s.population = 75;
     t->s.history(5, 1) = 60;
     t->s.marketRating = 77;  // left by the last tick; no residence on this map earns it now
-    simulation::BringStatusUpToDate(t->game);
-    t->Show();
+    simulation::BringStatusUpToDate(t->world);
+    t->Keep();
     EXPECT_EQ(t->s.history(6, 1), 75);
     EXPECT_EQ(t->s.history(6, 2), 15);
     EXPECT_EQ(t->s.history(6, 10), 77) << "the column holds the ratings as they were";

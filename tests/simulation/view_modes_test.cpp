@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -11,74 +12,23 @@
 
 #include "construction/town.h"
 #include "core/catalogue.h"
-#include "shell/toolkit/surface.h"
-#include "shell/toolkit/ui.h"
+#include "view_town.h"
 
 namespace {
 
 using construction_test::Tile;
-using construction_test::TileCentre;
 
 constexpr int kBlue = 16, kRed = 17, kGrey = 58;
 
-// Flat pictures drawn as one-colour diamonds, so that the middle of a tile shows which picture the flat
-// pass last painted there. Tall pictures stay empty: the tall pass then paints nothing over the middles.
-constexpr std::uint32_t kGroundColour = 0x40A040, kGreenColour = 0x30C030, kRoadColour = 0xC0A080,
-                        kTentColour = 0xF0F0E0, kBlueColour = 0x2040FF, kRedColour = 0xFF2020,
-                        kGreyColour = 0x808080, kCrop13 = 0x604020, kCrop54 = 0x70A030, kCrop55 = 0xE0C040,
-                        kMarketCorner = 0xA06060, kNothingYet = 0x010203;
-
-// A town along a road on y = 10 from x = 2 to 26, laid by the player's own clicks: services first, so
-// that the road already reaches them when the residences are placed.
-//   above the road: market (3, 8), residence R1 (6, 8), school (9, 8), tavern (12, 8), church (15, 8),
-//                   residence R2 (18, 8), doctor (21, 9)
-//   below the road: residence R3 (3, 11), residence R4 (24, 11)
-//   away from it:   farm (10, 20); green grass (picture 28) at (5, 16) and a castle tower (59) at (28, 28)
-struct ViewTown : construction_test::Town {
-  static constexpr Tile kMarket{3, 8}, kSchool{9, 8}, kTavern{12, 8}, kChurch{15, 8}, kDoctor{21, 9};
-  static constexpr Tile kR1{6, 8}, kR2{18, 8}, kR3{3, 11}, kR4{24, 11}, kFarm{10, 20};
-  static constexpr Tile kGreen{5, 16}, kTower{28, 28};
-
-  ViewTown() {
-    s.farmAnimationOn = 0;
-    s.ticksPerMonth = 30;
-    s.monthTick = 1;
-    for (int x = 2; x <= 26; ++x) Click(8, x, 10);
-    Click(2, kMarket);
-    Click(3, kSchool);
-    Click(4, kTavern);
-    Click(5, kChurch);
-    Click(6, kDoctor);
-    for (Tile r : {kR1, kR2, kR3, kR4}) Click(1, r);
-    Click(9, kFarm);
-    s.tilePicture(kGreen.first, kGreen.second) = 28;
-    s.tilePicture(kTower.first, kTower.second) = 59;
-    s.drawOnTop(kTower.first, kTower.second) = 1;
-    platform.effects.clear();
-
-    construction_test::SetDiamondPicture(pictures, 0, kGroundColour);
-    construction_test::SetDiamondPicture(pictures, 28, kGreenColour);
-    for (int road : {1, 2, 37, 49, 50, 51, 52})
-      construction_test::SetDiamondPicture(pictures, road, kRoadColour);
-    construction_test::SetDiamondPicture(pictures, 4, kTentColour);
-    construction_test::SetDiamondPicture(pictures, kBlue, kBlueColour);
-    construction_test::SetDiamondPicture(pictures, kRed, kRedColour);
-    construction_test::SetDiamondPicture(pictures, kGrey, kGreyColour);
-    construction_test::SetDiamondPicture(pictures, 13, kCrop13);
-    construction_test::SetDiamondPicture(pictures, 54, kCrop54);
-    construction_test::SetDiamondPicture(pictures, 55, kCrop55);
-    construction_test::SetDiamondPicture(pictures, 11, kMarketCorner);
-  }
+// The town of view_town.h in the rules' world. What a view repaints is what its redraws name: the screen
+// paints those tiles as they then are.
+struct ViewTown : construction_test::Town, view_test::ViewTownPlan {
+  ViewTown() { view_test::BuildViewTown(*this); }
 
   void View(int mode) {
     s.viewMode = mode;
-    simulation::ApplyViewMode(game);
-    Show();
-  }
-  // The player's click on the letter seer(i), through the window's input dispatch.
-  void Letter(int i) {
-    const shell::Widget& letter = *game.controls.side.seer[static_cast<std::size_t>(i)];
-    shell::MouseDown(ui, shell::WindowX(letter) + letter.w / 2, shell::WindowY(letter) + letter.h / 2);
+    simulation::ApplyViewMode(world);
+    Keep();
   }
   // The view the rules reported last; -1 when none.
   int ReportedView() const {
@@ -86,11 +36,14 @@ struct ViewTown : construction_test::Town {
       if (e->kind == context::EventKind::viewChanged) return static_cast<int>(e->value);
     return -1;
   }
-  // Forgets everything painted so far: only what the next redraw paints shows afterwards.
-  void WipeSurface() { shell::Clear(game.picScroll, kNothingYet); }
-  std::uint32_t Shown(Tile t) const {
-    const auto [px, py] = TileCentre(t.first, t.second);
-    return game.picScroll.At(px, py);
+  // Forgets everything repainted so far: only what the next redraw names counts afterwards.
+  void Wipe() { reported.clear(); }
+  // Every tile the redraws since the last wipe name, in the order named.
+  std::vector<std::uint16_t> RepaintedTiles() const {
+    std::vector<std::uint16_t> tiles;
+    for (const context::Event& e : reported)
+      if (e.kind == context::EventKind::redraw) tiles.insert(tiles.end(), e.tiles.begin(), e.tiles.end());
+    return tiles;
   }
   int OnTop(Tile t) const { return s.drawOnTop(t.first, t.second); }
 };
@@ -244,29 +197,41 @@ TEST(AccessView, ChurchViewKeepsTheChurchCornerFlat) {
 
 TEST(AccessView, SameLetterTwicePaintsTheSame) {
   auto t = MakeViewTown();
+  t->Wipe();
   t->View(1);
   const Look first = LookOf(t->s);
-  const std::vector<std::uint32_t> firstPixels = t->game.picScroll.pixels;
+  const std::vector<std::uint16_t> firstRepaint = t->RepaintedTiles();
+  t->Wipe();
   t->View(1);
   EXPECT_EQ(t->s.tilePicture.cells, first.pictures.cells);
   EXPECT_EQ(t->s.drawOnTop.cells, first.onTop.cells);
-  EXPECT_EQ(t->game.picScroll.pixels, firstPixels);
+  // The second repaint names only tiles the first painted, and they show what they showed.
+  for (std::uint16_t tile : t->RepaintedTiles())
+    EXPECT_NE(std::ranges::find(firstRepaint, tile), firstRepaint.end()) << tile / 64 << ", " << tile % 64;
 }
 
 // --- What a view repaints -------------------------------------------------------------------------------
 
 TEST(ViewRedraw, AccessViewRepaintsTheColouredTilesOnTheMap) {
   auto t = MakeViewTown();
-  t->WipeSurface();
+  t->Wipe();
   t->View(1);
-  EXPECT_EQ(t->Shown(ViewTown::kR1), kBlueColour);
-  EXPECT_EQ(t->Shown(ViewTown::kR4), kRedColour);
-  EXPECT_EQ(t->Shown(ViewTown::kFarm), kGreyColour);
-  EXPECT_EQ(t->Shown({ViewTown::kTavern.first + 1, ViewTown::kTavern.second + 1}), kGreyColour);
-  EXPECT_EQ(t->Shown({ViewTown::kMarket.first + 1, ViewTown::kMarket.second + 1}), kMarketCorner);
+  const Tile tavernCorner{ViewTown::kTavern.first + 1, ViewTown::kTavern.second + 1};
+  const Tile marketCorner{ViewTown::kMarket.first + 1, ViewTown::kMarket.second + 1};
+  struct Shown {
+    Tile tile;
+    int picture;
+  };
+  for (const Shown& c :
+       {Shown{ViewTown::kR1, kBlue}, Shown{ViewTown::kR4, kRed}, Shown{ViewTown::kFarm, kGrey},
+        Shown{tavernCorner, kGrey}, Shown{marketCorner, 11}}) {
+    SCOPED_TRACE(testing::Message() << "tile (" << c.tile.first << ", " << c.tile.second << ")");
+    EXPECT_TRUE(t->Repainted(c.tile));
+    EXPECT_EQ(t->Picture(c.tile), c.picture);
+  }
   // Ground and road far from any tall picture are not repainted.
-  EXPECT_EQ(t->Shown({20, 25}), kNothingYet);
-  EXPECT_EQ(t->Shown({2, 10}), kNothingYet);
+  EXPECT_FALSE(t->Repainted({20, 25}));
+  EXPECT_FALSE(t->Repainted({2, 10}));
 }
 
 // Ground and road in the shadow of a tall picture are repainted, so that nothing of a building that just
@@ -286,8 +251,6 @@ TEST(ViewRedraw, GroundUnderAnOverhangIsRepainted) {
       SCOPED_TRACE(testing::Message()
                    << (road ? "road" : "ground") << ", tall tile at +(" << c.dx << ", " << c.dy << ")");
       auto t = construction_test::MakeTown();
-      construction_test::SetDiamondPicture(t->pictures, 0, kGroundColour);
-      construction_test::SetDiamondPicture(t->pictures, 1, kRoadColour);
       const Tile under{10, 10};
       if (road) {
         t->s.tileCode(10, 10) = 7;
@@ -297,13 +260,11 @@ TEST(ViewRedraw, GroundUnderAnOverhangIsRepainted) {
       t->s.tileCode(10 + c.dx, 10 + c.dy) = 6;
       t->s.tilePicture(10 + c.dx, 10 + c.dy) = 12;
       t->s.drawOnTop(10 + c.dx, 10 + c.dy) = 1;
-      shell::Clear(t->game.picScroll, kNothingYet);
       t->s.viewMode = 1;
-      simulation::ApplyViewMode(t->game);
-      t->Show();
-      const auto [px, py] = TileCentre(under.first, under.second);
-      EXPECT_EQ(t->game.picScroll.At(px, py),
-                c.repainted ? (road ? kRoadColour : kGroundColour) : kNothingYet);
+      simulation::ApplyViewMode(t->world);
+      t->Keep();
+      EXPECT_EQ(t->Repainted(under), c.repainted);
+      EXPECT_EQ(t->Picture(under), road ? 1 : 0) << "as it was";
     }
   }
 }
@@ -327,7 +288,7 @@ TEST(ViewRedraw, ChangesNothingButPicturesAndFlags) {
     t->s.viewMode = view;
     auto before = std::make_unique<core::GameState>();
     std::memcpy(before.get(), &t->s, sizeof(core::GameState));
-    simulation::ApplyViewMode(t->game);
+    simulation::ApplyViewMode(t->world);
     before->tilePicture = t->s.tilePicture;
     before->drawOnTop = t->s.drawOnTop;
     std::memcpy(&before->blitCount, &t->s.blitCount, sizeof(core::Number));
@@ -386,126 +347,32 @@ TEST(NormalView, FarmsShowTheCropOfThisPointInTheMonth) {
     t->s.farmAnimationOn = c.animation;
     t->s.ticksPerMonth = c.ticksPerMonth;
     t->s.monthTick = c.monthTick;
-    t->WipeSurface();
+    t->Wipe();
     t->View(0);
     for (Tile tile : FootprintOf(ViewTown::kFarm, 3)) {
       EXPECT_EQ(t->Picture(tile), c.picture);
       EXPECT_EQ(t->OnTop(tile), 0);
     }
-    const std::uint32_t colour = c.picture == 13 ? kCrop13 : c.picture == 54 ? kCrop54 : kCrop55;
-    EXPECT_EQ(t->Shown({ViewTown::kFarm.first + 2, ViewTown::kFarm.second + 2}), colour);
+    EXPECT_TRUE(t->Repainted({ViewTown::kFarm.first + 2, ViewTown::kFarm.second + 2}));
   }
 }
 
 TEST(NormalView, RepaintsTheFlatTilesOfTheTown) {
   auto t = MakeViewTown();
   t->View(2);
-  t->WipeSurface();
+  t->Wipe();
   t->View(0);
-  EXPECT_EQ(t->Shown(ViewTown::kR4), kTentColour);
-  EXPECT_EQ(t->Shown({ViewTown::kMarket.first + 1, ViewTown::kMarket.second + 1}), kMarketCorner);
-  EXPECT_EQ(t->Shown(ViewTown::kFarm), kCrop13);
-  EXPECT_EQ(t->Shown({20, 25}), kNothingYet);  // empty land is not repainted
-}
-
-// --- The letters, the legend and the puzzle goal bar ----------------------------------------------------
-
-TEST(ViewLetters, EachLetterChoosesItsViewAndCaption) {
-  const char* captions[] = {"Normal view",   "Market access", "School access",
-                            "Tavern access", "Church access", "Doctor access"};
-  for (int i = 0; i <= 5; ++i) {
-    SCOPED_TRACE(kLetters[i]);
-    auto t = MakeViewTown();
-    t->Letter(i);
-    EXPECT_EQ(t->s.viewMode, i);
-    EXPECT_EQ(t->game.controls.side.currentview->caption, captions[i]);
-    EXPECT_EQ(t->platform.effects, std::vector<std::string>{"sound1.wav"});
-  }
-}
-
-TEST(ViewLetters, SilentWhenSoundEffectsAreOff) {
-  auto t = MakeViewTown();
-  t->session.soundEffectsOn = 0;
-  t->Letter(1);
-  t->Letter(0);
-  EXPECT_EQ(t->s.viewMode, 0);
-  EXPECT_TRUE(t->platform.effects.empty());
-}
-
-TEST(ViewLetters, LegendAndGoalBar) {
-  struct Case {
-    const char* what;
-    int gameMode;
-    bool statusOpen, legendBefore, goalBarBefore;
-    int letter;
-    bool legendAfter, goalBarAfter;
+  const Tile marketCorner{ViewTown::kMarket.first + 1, ViewTown::kMarket.second + 1};
+  struct Shown {
+    Tile tile;
+    int picture;
   };
-  const Case cases[] = {
-      {"access view in open play", 15, false, false, false, 1, true, false},
-      {"access view over the status report", 15, true, false, false, 2, false, false},
-      {"access view in a puzzle", 23, false, false, true, 3, true, false},
-      {"access view in a puzzle over the status report", 23, true, false, true, 5, false, false},
-      {"first puzzle", 20, false, false, true, 4, true, false},
-      {"normal view in open play", 15, false, true, false, 0, false, false},
-      {"normal view in a puzzle", 23, false, true, false, 0, false, true},
-      {"normal view in the first puzzle", 20, false, true, false, 0, false, true},
-      {"normal view in a puzzle, bar already shown", 29, false, false, true, 0, false, true},
-      {"normal view in a campaign mission", 10, false, true, false, 0, false, false},
-      {"normal view in the demonstration", 16, false, true, false, 0, false, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto t = MakeViewTown();
-    context::Controls& ctl = t->game.controls;
-    t->session.gameMode = c.gameMode;
-    ctl.status.statusframe->visible = c.statusOpen;
-    ctl.bars.Frame13->visible = c.legendBefore;
-    ctl.bars.Frame21->visible = c.goalBarBefore;
-    ctl.bars.Frame13->x = 5;
-    ctl.bars.Frame13->y = 7;
-    t->Letter(c.letter);
-    EXPECT_EQ(ctl.bars.Frame13->visible, c.legendAfter);
-    EXPECT_EQ(ctl.bars.Frame21->visible, c.goalBarAfter);
-    EXPECT_EQ(ctl.status.statusframe->visible, c.statusOpen);
-    if (c.legendAfter) {
-      EXPECT_EQ(ctl.bars.Frame13->x, 100);
-      EXPECT_EQ(ctl.bars.Frame13->y, 520);
-    }
+  for (const Shown& c : {Shown{ViewTown::kR4, 4}, Shown{marketCorner, 11}, Shown{ViewTown::kFarm, 13}}) {
+    SCOPED_TRACE(testing::Message() << "tile (" << c.tile.first << ", " << c.tile.second << ")");
+    EXPECT_TRUE(t->Repainted(c.tile));
+    EXPECT_EQ(t->Picture(c.tile), c.picture);
   }
-}
-
-TEST(ViewLetters, NormalViewAfterAnAccessViewInAPuzzle) {
-  auto t = MakeViewTown();
-  context::Controls& ctl = t->game.controls;
-  t->session.gameMode = 21;
-  ctl.bars.Frame21->visible = true;
-  t->Letter(1);
-  t->Letter(3);
-  EXPECT_TRUE(ctl.bars.Frame13->visible);
-  EXPECT_FALSE(ctl.bars.Frame21->visible);
-  t->Letter(0);
-  EXPECT_FALSE(ctl.bars.Frame13->visible);
-  EXPECT_TRUE(ctl.bars.Frame21->visible);
-  EXPECT_EQ(t->Picture(ViewTown::kMarket), 8);
-}
-
-TEST(Legend, FourLinesInsideTheBar) {
-  auto t = MakeViewTown();
-  const shell::Widget* bar = t->game.controls.bars.Frame13;
-  std::vector<std::string> captions;
-  for (const shell::Widget& w : t->ui.widgets) {
-    if (w.parent != bar) continue;
-    captions.push_back(w.caption);
-    EXPECT_GE(w.x, 0) << w.caption;
-    EXPECT_GE(w.y, 0) << w.caption;
-    EXPECT_LE(w.x + w.w, bar->w) << w.caption;
-    EXPECT_LE(w.y + w.h, bar->h) << w.caption;
-  }
-  const std::vector<std::string> expected{
-      "LEGEND:", "Blue:Residences which have access to the selected building   ",
-      "Red:Residences which do not have access to the selected building   ",
-      "Grey:Non residential buildings"};
-  EXPECT_EQ(captions, expected);
+  EXPECT_FALSE(t->Repainted({20, 25}));  // empty land is not repainted
 }
 
 }  // namespace

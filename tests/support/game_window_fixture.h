@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "context/game.h"
+#include "context/report.h"
+#include "render/report.h"
 #include "support/test_game.h"
 #include "window/game_window.h"
 
@@ -28,6 +31,12 @@ struct GameWindow : testing_support::TestGame {
 
 inline std::unique_ptr<GameWindow> MakeGameWindow() {
   return std::make_unique<GameWindow>();
+}
+
+// Keeps what the rules reported in `log`, then shows it as the window does after a handler.
+inline void ShowAndKeep(context::Game& game, context::Report& log) {
+  log.insert(log.end(), game.report.begin(), game.report.end());
+  render::ShowReport(game);
 }
 
 }  // namespace test_support

@@ -4,13 +4,11 @@
 
 #include "core/int_math.h"
 #include "support/game_window_fixture.h"
+#include "support/town_window.h"
 
 namespace {
 
-// Surface pixel of the centre of tile (a, b).
-std::pair<int, int> TileCentre(int a, int b) {
-  return {32 * (a - b) + 992, 16 * (a + b) + 48};
-}
+using test_support::TileCentre;
 
 TEST(MapClick, PicksAndKeepsTheFootprintOnTheBoard) {
   struct Case {
@@ -55,6 +53,46 @@ TEST(MapClick, InformationToolPicksWithFootprintOne) {
   window::MapMouseDown(w->game, x, y);
   EXPECT_EQ(w->game.state.cursorTileX, 29);
   EXPECT_EQ(w->game.state.cursorTileY, 29);
+}
+
+// The press on the map picks the tile, keeps the footprint on the playable square, then builds there.
+TEST(MapPress, BuildsOnThePickedAndClampedTile) {
+  auto t = test_support::MakeTownWindow();
+  t->session.mapSize = 24;  // playable 3..27
+  t->s.currentTool = 8;
+  auto [x, y] = TileCentre(12, 14);
+  window::MapMouseDown(t->game, x, y);
+  EXPECT_EQ(t->s.tileCode(12, 14), 7);
+  // A farm pressed at the bottom corner of the board goes to the last origin that keeps it inside.
+  t->s.currentTool = 9;
+  t->s.toolFootprint = 3;
+  auto [fx, fy] = TileCentre(30, 30);
+  window::MapMouseDown(t->game, fx, fy);
+  EXPECT_EQ(t->s.tileCode(25, 25), 81);
+  EXPECT_EQ(t->s.tileCode(27, 27), 89);
+}
+
+TEST(MapPress, AnOddMapSizeActsOnTheRoundedTile) {
+  auto t = test_support::MakeTownWindow();
+  t->session.mapSize = 23;  // playable from 3.5: a press beside the board clamps to 3.5, used as 4
+  t->s.currentTool = 8;
+  auto [x, y] = TileCentre(0, 10);
+  window::MapMouseDown(t->game, x, y);
+  EXPECT_EQ(t->s.cursorTileX, 3.5);
+  EXPECT_EQ(t->s.tileCode(4, 10), 7);
+}
+
+// The information tool picks with footprint 1 even after the farm was chosen, up to the last row.
+TEST(TileInfo, APressInInfoModeDescribesExactlyThePressedTile) {
+  auto t = test_support::MakeTownWindow();
+  t->session.mapSize = 28;  // playable 1..29
+  t->s.tileCode(29, 29) = 7;
+  t->s.tilePicture(29, 29) = 1;
+  t->s.currentTool = 10;
+  t->s.toolFootprint = 1;
+  auto [x, y] = TileCentre(29, 29);
+  window::MapMouseDown(t->game, x, y);
+  EXPECT_EQ(t->game.controls.build.namlbl->caption, "ROAD");
 }
 
 }  // namespace
