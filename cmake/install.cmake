@@ -4,7 +4,8 @@
 #                                                 nor the MIDI tunes the music was recorded from)
 #   share/applications/varnholt.desktop
 #   share/icons/hicolor/NxN/apps/varnholt.png     N = 48, 128, 256, drawn by tools/asset-forge
-#   share/man/man6/varnholt.6.gz
+#   share/man/man6/varnholt.6.gz, share/man/de/man6/varnholt.6.gz (German)
+#   share/locale/LANG/LC_MESSAGES/varnholt.mo     the translations (cmake/translations.cmake)
 #   share/doc/varnholt/copyright, changelog.gz
 # The binary finds its assets from its own real path as bin/../share/varnholt/assets (src/app/main.cpp),
 # so that folder is fixed here rather than taken from GNUInstallDirs. Debian wants a game's binary in
@@ -26,14 +27,19 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # The manual page (with the version filled in) and the changelog, compressed as Debian wants them:
 # gzip -9n, so no name or time stamp makes two builds differ.
 configure_file(${VARNHOLT_PACKAGING_DIR}/varnholt.6 ${VARNHOLT_GENERATED_DOCS}/varnholt.6 @ONLY)
+configure_file(${VARNHOLT_PACKAGING_DIR}/varnholt.de.6 ${VARNHOLT_GENERATED_DOCS}/de/varnholt.6 @ONLY)
 add_custom_command(
-  OUTPUT ${VARNHOLT_GENERATED_DOCS}/varnholt.6.gz ${VARNHOLT_GENERATED_DOCS}/changelog.gz
+  OUTPUT ${VARNHOLT_GENERATED_DOCS}/varnholt.6.gz ${VARNHOLT_GENERATED_DOCS}/de/varnholt.6.gz
+         ${VARNHOLT_GENERATED_DOCS}/changelog.gz
   COMMAND gzip -9nc ${VARNHOLT_GENERATED_DOCS}/varnholt.6 > ${VARNHOLT_GENERATED_DOCS}/varnholt.6.gz
+  COMMAND gzip -9nc ${VARNHOLT_GENERATED_DOCS}/de/varnholt.6 > ${VARNHOLT_GENERATED_DOCS}/de/varnholt.6.gz
   COMMAND gzip -9nc ${VARNHOLT_PACKAGING_DIR}/changelog > ${VARNHOLT_GENERATED_DOCS}/changelog.gz
-  DEPENDS ${VARNHOLT_GENERATED_DOCS}/varnholt.6 ${VARNHOLT_PACKAGING_DIR}/changelog
-  COMMENT "Compressing the manual page and the changelog"
+  DEPENDS ${VARNHOLT_GENERATED_DOCS}/varnholt.6 ${VARNHOLT_GENERATED_DOCS}/de/varnholt.6
+          ${VARNHOLT_PACKAGING_DIR}/changelog
+  COMMENT "Compressing the manual pages and the changelog"
   VERBATIM)
 add_custom_target(varnholt_docs ALL DEPENDS ${VARNHOLT_GENERATED_DOCS}/varnholt.6.gz
+                                            ${VARNHOLT_GENERATED_DOCS}/de/varnholt.6.gz
                                             ${VARNHOLT_GENERATED_DOCS}/changelog.gz)
 
 install(TARGETS varnholt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT varnholt_bin)
@@ -47,5 +53,6 @@ foreach(size 48 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME varnholt.png)
 endforeach()
 install(FILES ${VARNHOLT_GENERATED_DOCS}/varnholt.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${VARNHOLT_GENERATED_DOCS}/de/varnholt.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man6)
 install(FILES ${VARNHOLT_PACKAGING_DIR}/copyright ${VARNHOLT_GENERATED_DOCS}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -20,6 +20,8 @@
 #include "persistence/game_file.h"
 #include "persistence/options_file.h"
 #include "persistence/stale_temporaries.h"
+#include "render/language.h"
+#include "shell/language.h"
 #include "shell/recorder.h"
 #include "shell/script.h"
 #include "shell/sdl/backend.h"
@@ -57,6 +59,16 @@ std::string DefaultAssetsFolder() {
     if (fs::is_directory(candidate, ec)) return candidate.lexically_normal().string();
   if (fs::equivalent(bin, VARNHOLT_BUILD_DIR, ec)) return VARNHOLT_SOURCE_ASSETS;
   return installed.string();
+}
+
+// The translations: locale/ beside the binary (the build folder), else bin/../share/locale.
+std::string DefaultLocaleFolder() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  const fs::path bin = exe.parent_path();
+  if (fs::is_directory(bin / "locale", ec)) return (bin / "locale").string();
+  return (bin / "../share/locale").lexically_normal().string();
 }
 
 // The day and time on this machine, for the first line of a recording.
@@ -327,6 +339,8 @@ int main(int argc, char** argv) {
 
   core::Session session;
   ReadPlayerOptions(commandLine, optionsFolder, session);
+  shell::StartTranslation(DefaultLocaleFolder());
+  render::UseLanguageOption(session.options.language);
   core::Random random;
   core::Seed(random, seed);
 

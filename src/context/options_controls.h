@@ -2,6 +2,8 @@
 // The named controls of the options panel: the same panel in the front end and in the game window, each
 // window with its own. Kept apart from the game window's controls, as the front end keeps its own.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "shell/toolkit/widget.h"
 
@@ -20,6 +22,7 @@ struct OptionsPanel {
   shell::Widget* edgeScrolling = nullptr;  // "On" / "Off"
   shell::Widget* pauseWhenAway = nullptr;
   shell::Widget* autosave = nullptr;
+  shell::Widget* language = nullptr;       // drop-down: "System", "English", the installed languages
   shell::Widget* keys = nullptr;           // which key lists the keys, and where they are set
   shell::Widget* close = nullptr;          // "X"
   shell::Widget* gameMenuEntry = nullptr;  // OPTIONS in the game window's game menu
@@ -29,6 +32,10 @@ struct OptionsPanel {
   bool clicksAlways = false;
   // The largest window size the screen holds (N of 800N x 600N): the size list offers none larger.
   std::function<int()> largestScale;
+  // The option's value of each entry of `language`, in order.
+  std::vector<std::string> languageOptions;
+  // Lays out and connects the language row; the panel's first opening calls it (see OpenOptions).
+  std::function<void()> layOutLanguage;
   // After "X" has hidden the panel: the front end shows its main menu again.
   std::function<void()> closed;
 };

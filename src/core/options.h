@@ -3,6 +3,8 @@
 // volumes, edge scrolling, the pause while the window is away, the new-year autosave and the keys. The
 // game's own settings (music choice, sound effects, game speed, farm animation, walkers) are not among
 // them: they belong to each game.
+#include <string>
+
 #include "core/key_bindings.h"
 
 namespace core {
@@ -11,6 +13,9 @@ namespace core {
 inline constexpr int kFitScale = 0;
 // The scales the options offer besides that one: a window of 800N x 600N, N = 1..kMostOptionScale.
 inline constexpr int kMostOptionScale = 4;
+// The language option that follows the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+inline constexpr const char* kSystemLanguage = "system";
+
 // Volumes run from 0 to 100 % in steps of this.
 inline constexpr int kVolumeStep = 10;
 
@@ -27,6 +32,9 @@ struct Options {
   bool edgeScrolling = true;
   bool pauseWhenAway = false;  // pause while the window has lost the focus or is minimised
   bool autosave = true;
+  // The language of the game's texts: kSystemLanguage (what the environment asks for), "en", or a
+  // language of an installed catalogue ("de").
+  std::string language = kSystemLanguage;
   KeyBindings keys = DefaultKeyBindings();
   bool operator==(const Options&) const = default;
 };

@@ -40,9 +40,9 @@ void PointMission(FrontEnd& frontEnd, int mission) {
   const render::CampaignTexts& texts = render::kCampaignTexts[index];
   RemoveBorders(c);
   c.missionLabel[index]->border = true;
-  c.detailDifficulty->caption = texts.difficulty;
-  c.detailMapSize->caption = texts.mapSizeLabel;
-  c.detailFertility->caption = texts.fertility;
+  c.detailDifficulty->caption = render::Translated(texts.difficulty);
+  c.detailMapSize->caption = render::Translated(texts.mapSizeLabel);
+  c.detailFertility->caption = render::Translated(texts.fertility);
   c.detailStatus->caption = StatusText(frontEnd.session, mission);
 }
 
@@ -82,9 +82,9 @@ void CampaignCancelClicked(FrontEnd& frontEnd) {
 void ShowBriefing(FrontEnd& frontEnd, StoryVersion version) {
   Controls& c = frontEnd.controls;
   if (frontEnd.selectedMission >= kCampaignFinished) {
-    c.briefingTitle->caption = render::kCampaignFinale.title;
-    c.briefingStory->caption = render::kCampaignFinale.story;
-    c.briefingGoal->caption = render::kCampaignFinale.goal;
+    c.briefingTitle->caption = render::Translated(render::kCampaignFinale.title);
+    c.briefingStory->caption = render::Translated(render::kCampaignFinale.story);
+    c.briefingGoal->caption = render::Translated(render::kCampaignFinale.goal);
     // There is no mission left to play.
     c.briefingPlay->visible = false;
   } else {
@@ -93,8 +93,8 @@ void ShowBriefing(FrontEnd& frontEnd, StoryVersion version) {
     c.briefingTitle->caption =
         render::Format(TextId::missionNumber, {std::to_string(frontEnd.selectedMission + 1)});
     const bool afterWin = version == StoryVersion::afterWin && !texts.storyAfterWin.empty();
-    c.briefingStory->caption = afterWin ? texts.storyAfterWin : texts.story;
-    c.briefingGoal->caption = texts.briefingGoal;
+    c.briefingStory->caption = render::Translated(afterWin ? texts.storyAfterWin : texts.story);
+    c.briefingGoal->caption = render::Translated(texts.briefingGoal);
     c.briefingPlay->visible = true;
   }
   c.campaignList->visible = false;

@@ -108,7 +108,7 @@ void LayOutCampaignList(shell::Ui& ui, Controls& c) {
   for (int i = 0; i < 10; ++i) {
     c.missionLabel[static_cast<std::size_t>(i)] =
         Label(ui, list, Indexed("cmission", i + 1), 4, 4 + 26 * i, 249, 24,
-              std::string(render::kCampaignTexts[static_cast<std::size_t>(i)].listLabel),
+              render::Translated(render::kCampaignTexts[static_cast<std::size_t>(i)].listLabel),
               render::kEntryPoints, Align::Left);
   }
   Widget* details = c.detailsBox = Box(ui, p, "missiondetails", 288, 40, 177, 137);
@@ -236,6 +236,7 @@ void LayOutFrontEnd(FrontEnd& frontEnd) {
   shell::Ui& ui = frontEnd.ui;
   Controls& c = frontEnd.controls;
   ui.title = Text(TextId::gameName);
+  ui.okCaption = Text(TextId::ok);
   LayOutBackground(ui, c);
   LayOutMainMenu(ui, c);
   LayOutNewGameMenu(ui, c);

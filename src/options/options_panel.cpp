@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "persistence/options_file.h"
+#include "render/language.h"
 #include "render/options_layout.h"
 #include "render/texts.h"
 
@@ -74,11 +75,18 @@ void ShowOptions(context::OptionsPanel& p, const core::Session& session) {
   p.edgeScrolling->caption = OnOff(o.edgeScrolling);
   p.pauseWhenAway->caption = OnOff(o.pauseWhenAway);
   p.autosave->caption = OnOff(o.autosave);
+  if (p.language != nullptr) {
+    const auto at = std::find(p.languageOptions.begin(), p.languageOptions.end(), o.language);
+    p.language->selected =
+        at == p.languageOptions.end() ? -1 : static_cast<int>(at - p.languageOptions.begin());
+  }
   const std::string& keyList = o.keys.keys[static_cast<std::size_t>(core::KeyAction::keyList)];
   p.keys->caption = render::Format(render::TextId::keysLine, {keyList});
 }
 
 void OpenOptions(context::OptionsPanel& p, const core::Session& session) {
+  // The language row is laid out when the panel first opens: it offers the catalogues installed then.
+  if (p.language == nullptr && p.layOutLanguage) p.layOutLanguage();
   ShowOptions(p, session);
   p.frame->visible = true;
 }
@@ -156,6 +164,27 @@ void ConnectOptionsPanel(context::OptionsPanel& p, core::Session& session, shell
   p.edgeScrolling->onClick = [toggle] { toggle(&core::Options::edgeScrolling); };
   p.pauseWhenAway->onClick = [toggle] { toggle(&core::Options::pauseWhenAway); };
   p.autosave->onClick = [toggle] { toggle(&core::Options::autosave); };
+
+  p.layOutLanguage = [s, u, panel, pf] {
+    std::vector<std::string> shown;
+    panel->languageOptions.clear();
+    for (const render::LanguageChoice& choice : render::LanguageChoices()) {
+      panel->languageOptions.push_back(choice.option);
+      shown.push_back(choice.shown);
+    }
+    render::LayOutLanguageRow(*u, *panel, std::move(shown));
+    panel->language->onChange = [s, u, panel, pf] {
+      const int entry = panel->language->selected;
+      if (entry < 0 || entry >= static_cast<int>(panel->languageOptions.size())) return;
+      const std::string& chosen = panel->languageOptions[static_cast<std::size_t>(entry)];
+      if (chosen == s->options.language) return;
+      Click(*panel, *pf);
+      s->options.language = chosen;
+      render::SwitchLanguage(*u, chosen);
+      ShowOptions(*panel, *s);
+      KeepOptions(*s, *u);
+    };
+  };
 
   p.close->onClick = [panel, pf] {
     Click(*panel, *pf);

@@ -119,6 +119,26 @@ std::optional<bool> OnOff(std::string_view text) {
   return std::nullopt;
 }
 
+// "system", or a language's code as gettext names its catalogues: two or three letters, then maybe a
+// country ("pt_BR") and a variant ("sr@latin").
+bool IsLanguageValue(std::string_view v) {
+  if (Lower(v) == core::kSystemLanguage) return true;
+  auto letters = [&v](std::size_t& i, std::size_t least, std::size_t most, bool upper) {
+    std::size_t n = 0;
+    while (i < v.size() && n < most &&
+           (upper ? (v[i] >= 'A' && v[i] <= 'Z') : (v[i] >= 'a' && v[i] <= 'z'))) {
+      ++i;
+      ++n;
+    }
+    return n >= least;
+  };
+  std::size_t i = 0;
+  if (!letters(i, 2, 3, false)) return false;
+  if (i < v.size() && v[i] == '_' && !letters(++i, 2, 2, true)) return false;
+  if (i < v.size() && v[i] == '@' && !letters(++i, 1, 16, false)) return false;
+  return i == v.size();
+}
+
 // Reads one option's value; returns the reason it cannot, empty when it did.
 std::string ReadValue(const Setting& s, core::Options& o) {
   const std::string& v = s.value;
@@ -143,6 +163,11 @@ std::string ReadValue(const Setting& s, core::Options& o) {
     const std::optional<int> n = Whole(v);
     if (!n || *n < 0 || *n > 100 || *n % core::kVolumeStep != 0) return "is not 0 to 100 in steps of 10";
     (s.name == "music-volume" ? o.musicVolume : o.effectsVolume) = *n;
+    return {};
+  }
+  if (s.name == "language") {
+    if (!IsLanguageValue(v)) return "is not system, en or a language's code such as de or pt_BR";
+    o.language = Lower(v) == core::kSystemLanguage ? core::kSystemLanguage : v;
     return {};
   }
   bool core::Options::*flag = s.name == "edge-scrolling"    ? &core::Options::edgeScrolling
@@ -326,6 +351,8 @@ std::string OptionsText(const core::Options& o) {
   line("edge-scrolling", OnOffText(o.edgeScrolling));
   line("pause-when-away", OnOffText(o.pauseWhenAway));
   line("autosave", OnOffText(o.autosave));
+  // Written once chosen: a file of a player who never chose one stays as it was.
+  if (o.language != core::kSystemLanguage) line("language", o.language);
   for (std::size_t i = 0; i < core::kKeyActionCount; ++i)
     line(std::string(kKeyPrefix) + core::Info(core::KeyActionAt(i)).name, o.keys.keys[i]);
   return t;

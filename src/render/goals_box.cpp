@@ -10,8 +10,8 @@ namespace render {
 
 std::optional<std::string> GoalsText(int gameMode) {
   if (missions::CampaignOfMode(gameMode))
-    return std::string(render::kCampaignTexts[static_cast<std::size_t>(gameMode - 1)].inGameGoal);
-  if (gameMode == core::kOpenPlayMode) return std::string(render::kOpenPlayGoals);
+    return render::Translated(render::kCampaignTexts[static_cast<std::size_t>(gameMode - 1)].inGameGoal);
+  if (gameMode == core::kOpenPlayMode) return render::Translated(render::kOpenPlayGoals);
   if (const std::optional<missions::Puzzle> puzzle = missions::PuzzleOfMode(gameMode)) {
     // The puzzle's own caption, and a word on how it is judged: unlike the campaign, at once.
     const int n = gameMode - missions::kFirstPuzzleMode + 1;

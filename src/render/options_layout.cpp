@@ -85,4 +85,17 @@ void LayOutOptionsPanel(shell::Ui& ui, context::OptionsPanel& p, int x, int y) {
   p.close = Button(ui, frame, "optclose", kOptionsPanelW - 24, 2, 20, 21, Text(TextId::close));
 }
 
+void LayOutLanguageRow(shell::Ui& ui, context::OptionsPanel& p, std::vector<std::string> entries) {
+  shell::Widget* table = p.keys->parent;
+  RowLabel(ui, table, "optlanguagelbl", 7, Text(TextId::languageRow));
+  p.language = RowDropDown(ui, table, "optlanguage", 7, std::move(entries));
+  p.keys->y += kRowPitch;
+  table->h += kRowPitch;
+  // The frame grows downwards, so that every control above keeps its place (recorded sessions click
+  // them there), and the framing box and face that Dialog put inside it with it.
+  p.frame->h += kRowPitch;
+  for (const char* part : {"box", "face"})
+    if (shell::Widget* w = ui.Find(p.frame->name + part)) w->h += kRowPitch;
+}
+
 }  // namespace render

@@ -1,5 +1,8 @@
 #pragma once
 // The layout of the options panel, the same in the front end and the game window.
+#include <string>
+#include <vector>
+
 #include "context/options_controls.h"
 #include "render/texts.h"
 #include "shell/toolkit/ui.h"
@@ -15,5 +18,9 @@ inline constexpr TextId kScaleEntries[] = {TextId::size800, TextId::size1600, Te
 
 // Adds the hidden panel at (x, y) and fills `panel`'s controls.
 void LayOutOptionsPanel(shell::Ui& ui, context::OptionsPanel& panel, int x, int y);
+
+// Adds the language row with `entries` below the autosave row: the keys line moves down a row and the
+// panel's bottom with it.
+void LayOutLanguageRow(shell::Ui& ui, context::OptionsPanel& panel, std::vector<std::string> entries);
 
 }  // namespace render

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "context/report.h"
 #include "core/catalogue.h"
@@ -311,14 +312,37 @@ enum class TextId {
   // the window size the options file asked for and the screen refused
   windowTooLarge,
   optionsAskFor,
+  // the options panel's language row
+  languageRow,
+  systemLanguage,
   count,  // how many texts there are
 };
 
-// The words of a text.
+// Marks the words of a text for the translators' template (po/varnholt.pot): xgettext takes what
+// stands in Words(...) and Plural(...).
+constexpr const char* Words(const char* words) {
+  return words;
+}
+
+// The words of a text, in the player's language.
 std::string Text(TextId id);
 
 // The words of a text with its places {1}, {2} ... filled in by `values`, in that order.
 std::string Format(TextId id, std::initializer_list<std::string_view> values);
+
+// The same for a text with a number `n` in it, in the form the language gives that number ("1 letter",
+// "5 letters").
+std::string Count(TextId id, unsigned long n, std::initializer_list<std::string_view> values);
+
+// Words of the campaign's texts (render/campaign_texts.h) in the player's language.
+std::string Translated(std::string_view words);
+
+// Every text of the catalogue as written (the English words), the campaign's among them.
+std::vector<const char*> CatalogueWords();
+
+// A language's name in that language ("Deutsch" for "de"); the code itself for a language it does not
+// know.
+std::string LanguageName(const std::string& code);
 
 // A notice or an information text: its words, with `value` and `detail` where it has them.
 std::string MessageText(context::Message message, double value = 0, const std::string& detail = {});

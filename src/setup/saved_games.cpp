@@ -57,7 +57,8 @@ std::string SaveNameProblem(const std::string& name) {
                   [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
     return std::string(render::Text(render::TextId::nameControl));
   if (CharacterCount(name) > kMaxSaveNameLength)
-    return render::Format(render::TextId::nameTooLong, {std::to_string(kMaxSaveNameLength)});
+    return render::Count(render::TextId::nameTooLong, kMaxSaveNameLength,
+                         {std::to_string(kMaxSaveNameLength)});
   if (name.size() > static_cast<std::size_t>(kMaxSaveNameBytes))
     return std::string(render::Text(render::TextId::nameTooLongBytes));
   return {};

@@ -154,6 +154,7 @@ void ShowReportsAfterHandlers(context::Game& game) {
 
 void CreateGameWindow(context::Game& game) {
   game.ui.title = Text(TextId::gameName);
+  game.ui.okCaption = Text(TextId::ok);
   if (game.picScroll.width == 0)
     game.picScroll = shell::MakeSurface(render::kMapWidth, render::kMapHeight, 0);
   game.ui.map.surface = &game.picScroll;

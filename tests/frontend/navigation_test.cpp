@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "front_end_fixture.h"
+#include "render/options_layout.h"
 
 namespace frontend_test {
 namespace {
@@ -43,7 +44,10 @@ TEST_F(FrontEndTest, EachEntryShowsItsPanelAndHidesTheOneItWasOn) {
     for (const std::string& panel : kPanels) EXPECT_EQ(Shown(panel), panel == c.shown) << what << panel;
     shell::Widget& p = W(c.shown);
     EXPECT_EQ(p.x, (800 - p.w) / 2) << what;
-    EXPECT_EQ(p.y, (600 - p.h) / 2) << what;
+    // The options panel stays where a panel of its first height is centred: its language row, laid out
+    // when it first opens, grows it downwards, so that recorded clicks on its controls still meet them.
+    const int height = c.shown == "options" ? render::kOptionsPanelH : p.h;
+    EXPECT_EQ(p.y, (600 - height) / 2) << what;
     // Every click sounds, and nothing else does.
     EXPECT_EQ(platform.effects, std::vector<std::string>(c.clicks.size(), "sound1.wav")) << what;
     EXPECT_FALSE(ui->closeRequested) << what;

@@ -19,7 +19,8 @@ mkdir -p "$work/out/data"
 [ -d "$case_dir/data-before" ] && cp -a "$case_dir/data-before/." "$work/out/data/"
 cp "$case_dir/script.txt" "$work/script.txt"
 
-(cd "$work/out" && "$game" --headless --seed 1 --data-dir "$work/out/data" --assets "$source_dir/assets" \
+# In English whatever the session's language: the expected files are the English run's.
+(cd "$work/out" && LANGUAGE= LC_ALL=C.UTF-8 "$game" --headless --seed 1 --data-dir "$work/out/data" --assets "$source_dir/assets" \
   --script "$work/script.txt") >"$work/log.txt" 2>&1
 code=$?
 if [ $code -ne 0 ]; then

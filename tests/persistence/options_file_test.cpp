@@ -76,6 +76,53 @@ TEST(OptionsFile, WrittenWholeAndReadBackTheSame) {
   }
 }
 
+TEST(OptionsFileLanguage, ReadAsWrittenAndWrittenOnlyOnceChosen) {
+  struct Case {
+    const char* value;
+    std::string read;  // the option as read; empty: refused, the default kept
+  };
+  const Case cases[] = {
+      {"system", "system"},
+      {"SYSTEM", "system"},
+      {"en", "en"},
+      {"de", "de"},
+      {"pt_BR", "pt_BR"},
+      {"sr@latin", "sr@latin"},
+      {"ast", "ast"},
+      {"", ""},
+      {"DE", ""},
+      {"de_de", ""},
+      {"d", ""},
+      {"deutsch", ""},
+      {"../de", ""},
+      {"de_DE.UTF-8", ""},
+      {"de de", ""},
+      {"pt_BR@", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    core::Options o;
+    const OptionsReading reading =
+        ReadOptionsText(std::string("version = 1\nlanguage = ") + c.value + "\n", "f", o, KnownKey);
+    if (c.read.empty()) {
+      EXPECT_EQ(reading.state, OptionsState::damaged);
+      EXPECT_NE(reading.message.find("language"), std::string::npos) << reading.message;
+      EXPECT_EQ(o.language, core::kSystemLanguage);
+    } else {
+      EXPECT_EQ(reading.state, OptionsState::read) << reading.message;
+      EXPECT_EQ(o.language, c.read);
+    }
+  }
+  // A player who never chose one keeps a file without the line; a chosen one is written and read back.
+  core::Options o;
+  EXPECT_EQ(OptionsText(o).find("language"), std::string::npos);
+  o.language = "de";
+  EXPECT_NE(OptionsText(o).find("\nlanguage = de\n"), std::string::npos);
+  core::Options back;
+  EXPECT_EQ(ReadOptionsText(OptionsText(o), "f", back, KnownKey).state, OptionsState::read);
+  EXPECT_EQ(back, o);
+}
+
 TEST(OptionsFile, AMissingFileGivesTheDefaultsAndIsNotCreated) {
   const fs::path dir = Folder();
   core::Options options = Chosen();

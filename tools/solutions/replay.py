@@ -12,7 +12,7 @@ After every run the files the game wrote must show the win:
 Prints one line a mission: the game's date at the win, the virtual time of the run up to the win
 (the front end's second included), and the wall time of the run. Exits 1 when any mission is not won.
 
-Usage: replay.py [--game build/varnholt] [--assets assets] [--solutions tests/solutions]
+Usage: replay.py [--game build/varnholt] [--assets assets] [--solutions tests/solutions] [--won-caption TEXT]
 """
 import argparse
 import os
@@ -23,6 +23,8 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The result panel's caption of a win, in the language the game is played in (--won-caption).
+WON = "MISSION COMPLETED"
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
 
@@ -73,8 +75,8 @@ def check_mission(name, game, assets, script, data, work):
     if r.returncode != 0:
         faults.append(f"the run exited {r.returncode}: {r.stderr.strip()}")
     verdict = result.get("mscomplbl", ["0"] * 6)
-    if verdict[0] != "1" or verdict[5] != "MISSION COMPLETED":
-        faults.append("the result panel is not up with MISSION COMPLETED when the script looks "
+    if verdict[0] != "1" or verdict[5] != WON:
+        faults.append(f"the result panel is not up with {WON} when the script looks "
                       f"(shown {verdict[0]}, {verdict[5]!r})")
     date = result.get("tarih", ["", "", "", "", "", "?"])[5].replace("Date: ", "")
     progress = read_progress(data)
@@ -100,11 +102,15 @@ def check_mission(name, game, assets, script, data, work):
 
 
 def main(argv):
+    global WON
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--game", default=os.path.join(ROOT, "build", "varnholt"))
     ap.add_argument("--assets", default=os.path.join(ROOT, "assets"))
     ap.add_argument("--solutions", default=os.path.join(ROOT, "tests", "solutions"))
+    ap.add_argument("--won-caption", default="MISSION COMPLETED", help="the result panel's caption of a win, when the game "
+                    "is played in another language than English")
     args = ap.parse_args(argv)
+    WON = args.won_caption
     game, assets = os.path.abspath(args.game), os.path.abspath(args.assets)
     names = [f"campaign{n:02d}" for n in range(1, 11)] + [f"puzzle{n:02d}" for n in range(1, 11)]
     lost = []

@@ -135,6 +135,7 @@ Backend::Backend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
 Backend::~Backend() = default;
 
 Backend::Impl::~Impl() {
+  if (textAudit != nullptr) std::fclose(textAudit);
   CloseAudio(audio);
   FreeText(text);
   for (auto& [name, tex] : pictureTextures)
@@ -153,6 +154,8 @@ std::unique_ptr<Backend> Backend::Open(const BackendOptions& options, std::strin
   impl->options = options;
   impl->audio.soundDir = options.assetsDir + "/sound";
   impl->audio.musicDir = options.assetsDir + "/music";
+  if (const char* audit = SDL_getenv("VARNHOLT_TEXT_AUDIT"); audit != nullptr && *audit != '\0')
+    impl->textAudit = std::fopen(audit, "a");
 
   if (options.headless) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -25,6 +25,11 @@ SDL_Color Sdl(Colour c) {
 struct Painter {
   Backend::Impl& impl;
   SDL_Renderer* r;
+  // What is being drawn, for the text audit: a widget's name (a drop-down's for its open list) or
+  // "message box"; and whether the
+  // text is the player's own (a saved game's name, a name typed).
+  const char* what = "";
+  bool playersWords = false;
 
   void Colour(shell::Colour c) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255); }
   void Fill(SDL_Rect rect, shell::Colour c) {
@@ -93,11 +98,10 @@ struct Painter {
   void TextIn(TTF_Font* font, const std::string& caption, SDL_Rect box, shell::Colour colour, Align align,
               bool wrap = true) {
     if (font == nullptr || caption.empty()) return;
-    std::vector<std::string> lines =
-        wrap ? WrapText(caption, box.w, [font](const std::string& s) { return MeasureText(font, s); })
-             : std::vector<std::string>{caption};
+    std::vector<std::string> lines = Lines(font, caption, box.w, wrap);
     int lineH = TTF_FontLineSkip(font);
     int total = lineH * static_cast<int>(lines.size());
+    if (impl.textAudit != nullptr) Audit(font, caption, lines, box);
     int y = total <= box.h ? box.y + (box.h - total) / 2 : box.y;
     for (const std::string& line : lines) {
       const TextTexture* t = GetTextTexture(impl.text, font, line, Sdl(colour));
@@ -110,6 +114,46 @@ struct Painter {
       }
       y += lineH;
     }
+  }
+
+  std::vector<std::string> Lines(TTF_Font* font, const std::string& caption, int width, bool wrap) {
+    return wrap ? WrapText(caption, width, [font](const std::string& s) { return MeasureText(font, s); })
+                : std::vector<std::string>{caption};
+  }
+
+  // Whether text drawn in `font` shows whole in `box`: no line wider than the box or than what the widget
+  // may paint, and wrapped lines not running below it.
+  bool Fits(TTF_Font* font, const std::vector<std::string>& lines, SDL_Rect box) {
+    SDL_Rect clip{0, 0, 0, 0};
+    SDL_RenderGetClipRect(r, &clip);
+    const int room = SDL_RectEmpty(&clip) ? box.w : std::min(box.w, clip.w);
+    if (lines.size() > 1 && TTF_FontLineSkip(font) * static_cast<int>(lines.size()) > box.h) return false;
+    for (const std::string& line : lines)
+      if (MeasureText(font, line) > room) return false;
+    return true;
+  }
+
+  // The widget's font, or, for a text that would not show whole in it (a translation longer than the
+  // English it stands for), the largest smaller size down to half in which it does.
+  TTF_Font* FittingFont(const Widget& w, const std::string& caption, SDL_Rect box, bool wrap) {
+    TTF_Font* font = Font(w);
+    if (font == nullptr || caption.empty() || Fits(font, Lines(font, caption, box.w, wrap), box)) return font;
+    for (float points = w.fontPoints - 0.75f; points >= w.fontPoints * 0.5f; points -= 0.75f) {
+      TTF_Font* smaller = GetFont(impl.text, w.fontFace, points, w.bold);
+      if (smaller != nullptr && Fits(smaller, Lines(smaller, caption, box.w, wrap), box)) return smaller;
+    }
+    return font;
+  }
+
+  // Writes a drawn text to the audit, with whether it shows whole.
+  void Audit(TTF_Font* font, const std::string& caption, const std::vector<std::string>& lines,
+             SDL_Rect box) {
+    const bool cut = !Fits(font, lines, box);
+    std::string flat = caption;
+    for (char& c : flat)
+      if (c == '\n' || c == '\t') c = ' ';
+    std::fprintf(impl.textAudit, "%s\t%s\t%s\n", cut ? "cut" : "fits", playersWords ? "player" : what,
+                 flat.c_str());
   }
 
   void Clip(const SDL_Rect& rect) { SDL_RenderSetClipRect(r, &rect); }
@@ -135,6 +179,7 @@ void DrawPanel(Painter& p, const Widget& w, SDL_Rect b) {
   p.Picture(w.picture, b);
   TTF_Font* font = p.Font(w);
   int titleH = (!w.caption.empty() && font != nullptr) ? TTF_FontHeight(font) : 0;
+  if (titleH > 0) font = p.FittingFont(w, w.caption, {b.x + 8, b.y, b.w - 16, titleH}, false);
   if (w.border) {
     // An etched frame; with a title its top line runs through the middle of the title.
     SDL_Rect frame{b.x + 1, b.y + titleH / 2 + 1, b.w - 2, b.h - titleH / 2 - 2};
@@ -154,7 +199,8 @@ void DrawLabel(Painter& p, const Widget& w, SDL_Rect b) {
   p.Picture(w.picture, b);
   if (w.border) p.Frame(b, kBlack);
   SDL_Rect inner{b.x + 1, b.y + 1, b.w - 2, b.h - 2};
-  p.TextIn(p.Font(w), w.caption, inner, w.enabled ? w.textColour : kDisabledText, w.align);
+  p.TextIn(p.FittingFont(w, w.caption, inner, true), w.caption, inner,
+           w.enabled ? w.textColour : kDisabledText, w.align);
 }
 
 void DrawButton(Painter& p, const Widget& w, SDL_Rect b) {
@@ -163,7 +209,8 @@ void DrawButton(Painter& p, const Widget& w, SDL_Rect b) {
   p.Edge(b, true);
   if (w.border) p.Frame(b, kBlack);
   SDL_Rect inner{b.x + 3, b.y + 2, b.w - 6, b.h - 4};
-  p.TextIn(p.Font(w), w.caption, inner, w.enabled ? w.textColour : kDisabledText, Align::Centre);
+  p.TextIn(p.FittingFont(w, w.caption, inner, true), w.caption, inner,
+           w.enabled ? w.textColour : kDisabledText, Align::Centre);
 }
 
 void DrawFileList(Painter& p, const Widget& w, SDL_Rect b) {
@@ -217,7 +264,8 @@ void DrawDropDown(Painter& p, const Widget& w, SDL_Rect b) {
   constexpr int kArrowW = 17;
   SDL_Rect inner{b.x + 4, b.y + 2, b.w - 8 - kArrowW, b.h - 4};
   std::string shown = w.selected >= 0 ? SelectedItem(w) : w.caption;
-  p.TextIn(p.Font(w), shown, inner, w.enabled ? w.textColour : kDisabledText, Align::Left, false);
+  p.TextIn(p.FittingFont(w, shown, inner, false), shown, inner, w.enabled ? w.textColour : kDisabledText,
+           Align::Left, false);
   SDL_Rect button{b.x + b.w - kArrowW - 2, b.y + 2, kArrowW, b.h - 4};
   p.Fill(button, kFace);
   p.Edge(button, true);
@@ -253,7 +301,7 @@ void DrawOpenList(Painter& p, const Widget& w, int highlighted) {
   p.Frame(b, kDarkShadow);
 }
 
-void DrawMessageBox(Painter& p, const MessageBox& box) {
+void DrawMessageBox(Painter& p, const MessageBox& box, const std::string& okCaption) {
   SDL_Rect b{kMessageBoxLeft, kMessageBoxTop, kMessageBoxW, kMessageBoxH};
   p.Fill(b, kFace);
   p.Edge(b, true);
@@ -271,7 +319,7 @@ void DrawMessageBox(Painter& p, const MessageBox& box) {
   p.Fill(ok, kFace);
   p.Edge(ok, true);
   p.Frame(ok, kBlack);
-  p.TextIn(titleFont, "OK", ok, kBlack, Align::Centre, false);
+  p.TextIn(titleFont, okCaption, ok, kBlack, Align::Centre, false);
 }
 
 // Sends the map surface's visible part to its texture: everything after a move or a reset, otherwise
@@ -328,6 +376,8 @@ void Backend::Impl::DrawFrame() {
     if (!IsShown(w)) continue;
     SDL_Rect clip = ClipOf(w);
     if (clip.w <= 0 || clip.h <= 0) continue;
+    p.what = w.name.c_str();
+    p.playersWords = w.kind == WidgetKind::FileList || w.kind == WidgetKind::TextBox;
     p.Clip(clip);
     SDL_Rect b{WindowX(w), WindowY(w), w.w, w.h};
     switch (w.kind) {
@@ -356,9 +406,14 @@ void Backend::Impl::DrawFrame() {
         break;
     }
   }
-  if (const Widget* open = OpenDropDown(*ui)) DrawOpenList(p, *open, HighlightedEntry(*ui));
+  p.playersWords = false;
+  if (const Widget* open = OpenDropDown(*ui)) {
+    p.what = open->name.c_str();
+    DrawOpenList(p, *open, HighlightedEntry(*ui));
+  }
   p.NoClip();
-  if (ui->messageBox.visible) DrawMessageBox(p, ui->messageBox);
+  p.what = "message box";
+  if (ui->messageBox.visible) DrawMessageBox(p, ui->messageBox, ui->okCaption);
   TrimTextCache(text);
 }
 

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -116,6 +117,9 @@ struct Backend::Impl {
 
   Ui* ui = nullptr;
   TimerSet* timers = nullptr;
+  // Where every drawn text is written with whether it fits its box, for the translations' check; set by
+  // the environment variable VARNHOLT_TEXT_AUDIT (a file's path), none otherwise.
+  std::FILE* textAudit = nullptr;
   const shell::Pictures* pictures = nullptr;
 
   std::int64_t clockBase = 0;  // real milliseconds at timers' time 0

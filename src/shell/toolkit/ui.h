@@ -54,7 +54,8 @@ struct OpenList {
 
 struct Ui {
   std::string title;
-  std::deque<Widget> widgets;  // drawing order: later widgets are drawn over earlier ones
+  std::string okCaption = "OK";  // the message box's button, in the player's language
+  std::deque<Widget> widgets;    // drawing order: later widgets are drawn over earlier ones
   MapView map;
   std::array<OutlineLine, 8> outline;
   MessageBox messageBox;
