@@ -31,7 +31,7 @@ constexpr PluralWords Plural(const char* one, const char* other) {
 constexpr TextEntry Entry(TextId id, PluralWords words) {
   return {id, words.one, words.other};
 }
-constexpr std::array kTexts{
+constexpr std::array<TextEntry, static_cast<std::size_t>(TextId::count)> kTexts{
     TextEntry{TextId::on, Words("On")},
     TextEntry{TextId::off, Words("Off")},
     TextEntry{TextId::fast, Words("Fast")},
