@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """The translations' check on what the game draws. Plays, headless and in one language, every golden run
 (tests/golden/*/script.txt: the demonstration to its end, a won puzzle and campaign mission, saving and
-loading ...; the saved games and data files they write must be the English run's bytes), the tour of the front end's pages, panels and dialogs (tools/po/tour*.txt) and every
-winning run (tests/solutions, through tools/solutions/replay.py), with the text audit on
-(VARNHOLT_TEXT_AUDIT: the game writes every text it draws and whether it fits its box). Fails on a text
-cut or wider than its box, and on a text left in English: for the pseudo-language one without its
-brackets, for a real language one that reads as an English text of the template whose translation
-differs. The player's own words (saved games' names, a name typed) are not judged.
+loading ...; the saved games and data files they write must be the English run's bytes), the tour of
+the front end's pages, panels and dialogs (tools/po/tour*.txt) and every winning run (tests/solutions,
+through tools/solutions/replay.py), with the text audit on (VARNHOLT_TEXT_AUDIT: the game writes every
+text it draws and whether it shows whole). Fails on a text cut or wider than its box, on a character the
+font does not have, and on a text left in English: for the pseudo-language one without its brackets, for
+a real language one that reads as an English text of the template whose translation differs. The
+player's own words (saved games' names, a name typed) and names (keys, languages) are not judged.
 
-Usage: drawn_check.py --game BUILD/varnholt --source DIR --language LANG [--locale DIR] [--no-solutions]
+Usage: drawn_check.py --game BUILD/varnholt --source DIR --language LANG [--no-solutions]
 """
 import argparse
 import glob
@@ -138,6 +139,8 @@ def main():
             continue
         if fit == "cut":
             faults.append(f"cut: {what}: {text!r}")
+        elif fit == "glyph":
+            faults.append(f"a character the font does not have: {what}: {text!r}")
         if not re.search(r"[^\W\d_]", text) or what.startswith(NAMES):
             continue  # figures and signs only, or names
         if pseudo:

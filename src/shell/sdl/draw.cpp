@@ -145,15 +145,29 @@ struct Painter {
     return font;
   }
 
-  // Writes a drawn text to the audit, with whether it shows whole.
+  // Whether the font draws every character of `text` (SDL_ttf has no fallback font).
+  static bool HasEveryGlyph(TTF_Font* font, const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      Uint32 code = length == 1 ? c : c & (0x3F >> (length - 1));
+      for (int k = 1; k < length && i + k < text.size(); ++k)
+        code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      if (code > ' ' && !TTF_GlyphIsProvided32(font, code)) return false;
+      i += static_cast<std::size_t>(length);
+    }
+    return true;
+  }
+
+  // Writes a drawn text to the audit, with whether it shows whole: "fits", "cut", or "glyph" for a
+  // character the font does not have.
   void Audit(TTF_Font* font, const std::string& caption, const std::vector<std::string>& lines,
              SDL_Rect box) {
-    const bool cut = !Fits(font, lines, box);
+    const char* verdict = !HasEveryGlyph(font, caption) ? "glyph" : !Fits(font, lines, box) ? "cut" : "fits";
     std::string flat = caption;
     for (char& c : flat)
       if (c == '\n' || c == '\t') c = ' ';
-    std::fprintf(impl.textAudit, "%s\t%s\t%s\n", cut ? "cut" : "fits", playersWords ? "player" : what,
-                 flat.c_str());
+    std::fprintf(impl.textAudit, "%s\t%s\t%s\n", verdict, playersWords ? "player" : what, flat.c_str());
   }
 
   void Clip(const SDL_Rect& rect) { SDL_RenderSetClipRect(r, &rect); }
