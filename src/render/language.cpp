@@ -41,7 +41,19 @@ void SwitchLanguage(shell::Ui& ui, const std::string& option) {
   UseLanguageOption(option);
   auto retranslate = [&source](std::string& text) {
     if (text.empty()) return;
-    if (const auto found = source.find(text); found != source.end()) text = shell::Translate(found->second);
+    if (const auto found = source.find(text); found != source.end()) {
+      text = shell::Translate(found->second);
+      return;
+    }
+    // A label with its value ("Population:820", "Market access:Yes"): the label, and the value when it
+    // is a text of the catalogue too.
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) return;
+    const auto label = source.find(text.substr(0, colon + 1));
+    if (label == source.end()) return;
+    std::string value = text.substr(colon + 1);
+    if (const auto word = source.find(value); word != source.end()) value = shell::Translate(word->second);
+    text = shell::Translate(label->second) + value;
   };
   for (shell::Widget& w : ui.widgets) {
     // A player's own words (a save name typed, the saved games listed) are no catalogue text.

@@ -21,8 +21,9 @@ std::vector<LanguageChoice> LanguageChoices();
 void UseLanguageOption(const std::string& option);
 
 // Puts the language of `option` in force and turns every catalogue text an open window shows into it:
-// captions, tooltips, list entries and the window's title. Texts put together with figures (the top
-// bar, a notice) take the new language when they are next written.
+// captions, tooltips, list entries and the window's title, and the label of a label with its value (the
+// top bar's, the information tool's). Other texts put together with figures (a notice) take the new
+// language when they are next written.
 void SwitchLanguage(shell::Ui& ui, const std::string& option);
 
 }  // namespace render

@@ -1,5 +1,6 @@
 #include "shell/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -232,7 +233,12 @@ void Send(ScriptTarget& target, const InputEvent& event) {
 void Wait(ScriptTarget& target, std::int64_t ms) {
   const std::int64_t until = target.timers->now + ms;
   for (;;) {
-    AdvanceClock(*target.ui, *target.timers, until - target.timers->now);
+    // With a look every so often, the clock moves a step at a time, and the window is looked at after each.
+    const std::int64_t step =
+        target.look ? std::min(kLookEveryMs, until - target.timers->now) : until - target.timers->now;
+    AdvanceClock(*target.ui, *target.timers, step);
+    if (target.look && !target.ui->closeRequested) target.look();
+    if (target.look && !target.ui->closeRequested && target.timers->now < until) continue;
     if (!target.ui->closeRequested || !TakeTurns(target)) return;
     if (target.timers->now >= until) return;
   }
@@ -301,6 +307,7 @@ int RunScript(const std::vector<ScriptCommand>& commands, ScriptTarget& target, 
       case ScriptOp::Quit:
         break;
     }
+    if (target.look && target.ui != nullptr && !target.ui->closeRequested) target.look();
   }
   return 0;
 }

@@ -68,7 +68,12 @@ struct ScriptTarget {
   std::function<bool(ScriptTarget& target)> nextWindow;
   // Told of every input event just before it is delivered, with the game clock then: a recording.
   std::function<void(const InputEvent& event, std::int64_t now)> onInput;
+  // Looks at the window after every command and every kLookEveryMs of a wait (the text audit draws it
+  // then); none: a headless run draws only for a screenshot.
+  std::function<void()> look;
 };
+
+inline constexpr std::int64_t kLookEveryMs = 250;
 
 // Runs the commands in order. Returns 0 when the script ends (or reaches quit) and 1 after printing
 // "script:LINE: reason" to `errors` for the first failed command. A wait goes on in the next window when

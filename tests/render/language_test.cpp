@@ -52,7 +52,9 @@ TEST(LanguageSwitch, TurnsWhatIsShownIntoTheNewLanguageAndBack) {
   shell::Widget& saves = Add(ui, shell::WidgetKind::FileList, "");
   saves.items = {"On"};
   shell::Widget& name = Add(ui, shell::WidgetKind::TextBox, "On");
-  shell::Widget& figures = Add(ui, shell::WidgetKind::Label, "Gold:465");
+  shell::Widget& figures = Add(ui, shell::WidgetKind::Label, "Population:820");
+  shell::Widget& access = Add(ui, shell::WidgetKind::Label, "Market access:Yes");
+  shell::Widget& notice = Add(ui, shell::WidgetKind::Label, "Game speed: Fast");
 
   SwitchLanguage(ui, "de");
   EXPECT_EQ(ui.title, "OPTIONEN");
@@ -62,7 +64,10 @@ TEST(LanguageSwitch, TurnsWhatIsShownIntoTheNewLanguageAndBack) {
   EXPECT_NE(story.caption, std::string(kCampaignTexts[0].story));
   EXPECT_EQ(saves.items, std::vector<std::string>{"On"});
   EXPECT_EQ(name.caption, "On");
-  EXPECT_EQ(figures.caption, "Gold:465");  // written anew with its figure, in the new language
+  EXPECT_EQ(figures.caption, "Bevölkerung:820");
+  EXPECT_EQ(access.caption, Text(TextId::marketAccessLine) + Text(TextId::yes));
+  EXPECT_NE(access.caption, "Market access:Yes");
+  EXPECT_EQ(notice.caption, "Game speed: Fast");  // written anew in the new language with the next notice
   EXPECT_EQ(Text(TextId::on), "An");
   // The number chooses the plural's form.
   EXPECT_EQ(MessageText(context::Message::theft, 1),
@@ -76,6 +81,8 @@ TEST(LanguageSwitch, TurnsWhatIsShownIntoTheNewLanguageAndBack) {
   EXPECT_EQ(label.tooltip, "The population of your settlement");
   EXPECT_EQ(list.items, (std::vector<std::string>{"Full screen", "Window"}));
   EXPECT_EQ(story.caption, std::string(kCampaignTexts[0].story));
+  EXPECT_EQ(figures.caption, "Population:820");
+  EXPECT_EQ(access.caption, "Market access:Yes");
   EXPECT_EQ(MessageText(context::Message::theft, 1), "Theft! 1 golds are stolen from your treasury.");
 }
 

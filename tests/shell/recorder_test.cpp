@@ -160,7 +160,7 @@ struct LoggedWindow {
   Ui ui;
   TimerSet timers;
   std::vector<std::string> log;
-  ScriptTarget target{&ui, &timers, nullptr, nullptr, nullptr, nullptr, nullptr};
+  ScriptTarget target{&ui, &timers, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
   LoggedWindow() {
     auto at = [this](const std::string& what) { log.push_back(what + "@" + std::to_string(timers.now)); };

@@ -139,7 +139,7 @@ struct ScriptedWindow {
   TimerSet timers;
   std::vector<std::string> log;
   std::ostringstream errors;
-  ScriptTarget target{&ui, &timers, nullptr, nullptr, nullptr, nullptr, nullptr};
+  ScriptTarget target{&ui, &timers, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
   int Run(const std::string& text) {
     std::vector<ScriptCommand> cmds;

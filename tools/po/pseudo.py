@@ -21,7 +21,9 @@ def pseudo(text):
     lead = text[: len(text) - len(text.lstrip(" "))]
     trail = text[len(text.rstrip(" ")):]
     accented = "".join(p if PLACE.fullmatch(p) else p.translate(ACCENTS) for p in PLACE.split(core))
-    longer = "~" * max(1, round(0.4 * len(core)))
+    extra = max(1, round(0.4 * len(core)))
+    # In words of a few signs, as a real language's longer words would wrap.
+    longer = "~" * min(extra, 6) + "".join(" " + "~" * min(6, extra - k) for k in range(6, extra, 6))
     return f"{lead}[{accented}{longer}]{trail}"
 
 

@@ -572,7 +572,7 @@ int Backend::RunScript(const std::vector<ScriptCommand>& commands,
                        std::function<bool()> nextWindow, std::ostream& errors) {
   Impl& m = *impl_;
   m.PresentIfChanged();
-  ScriptTarget target{m.ui, m.timers, nullptr, std::move(save), nullptr, nullptr, m.options.onInput};
+  ScriptTarget target{m.ui, m.timers, nullptr, std::move(save), nullptr, nullptr, m.options.onInput, nullptr};
   target.nextWindow = [this, next = std::move(nextWindow)](ScriptTarget& t) {
     if (!next || !next()) return false;
     t.ui = impl_->ui;
@@ -581,6 +581,8 @@ int Backend::RunScript(const std::vector<ScriptCommand>& commands,
   };
   target.screenshot = [this](const std::string& path, std::string& error) { return Screenshot(path, error); };
   target.knownKey = [](const std::string& key) { return SDL_GetKeyFromName(key.c_str()) != SDLK_UNKNOWN; };
+  // The text audit sees what a player would: the window drawn as the run goes, not only for screenshots.
+  if (m.textAudit != nullptr) target.look = [this] { impl_->PresentIfChanged(); };
   return shell::RunScript(commands, target, errors);
 }
 
