@@ -37,7 +37,7 @@ test-clang:
 package:
 	@bash scripts/install-deps.sh --package
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target varnholt varnholt_docs
+	@cmake --build $(BUILD) -j $(JOBS) --target varnholt varnholt_docs varnholt_translations
 	cd $(BUILD) && cpack -G DEB
 
 # The golden runs of tests/golden/: every NAME/expected/ written again from the game as it plays now.
