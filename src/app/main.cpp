@@ -44,6 +44,13 @@ std::string DefaultDataFolder() {
   return {};
 }
 
+// The folder of the running binary, from its real path; empty on a machine without /proc.
+fs::path BinaryFolder() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe.parent_path();
+}
+
 // The assets folder when --assets names none, found from the executable's real path (/proc/self/exe),
 // never from the working folder or the environment: a folder assets/ beside the binary, or the one an
 // install put at <prefix>/share/varnholt/assets for <prefix>/bin/varnholt. Only the binary in its own
@@ -51,9 +58,8 @@ std::string DefaultDataFolder() {
 // it happened to be built (and, as before, a machine without /proc, where nothing else can be known).
 std::string DefaultAssetsFolder() {
   std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return VARNHOLT_SOURCE_ASSETS;
-  const fs::path bin = exe.parent_path();
+  const fs::path bin = BinaryFolder();
+  if (bin.empty()) return VARNHOLT_SOURCE_ASSETS;
   const fs::path installed = (bin / "../share/varnholt/assets").lexically_normal();
   for (const fs::path& candidate : {bin / "assets", installed})
     if (fs::is_directory(candidate, ec)) return candidate.lexically_normal().string();
@@ -64,9 +70,8 @@ std::string DefaultAssetsFolder() {
 // The translations: locale/ beside the binary (the build folder), else bin/../share/locale.
 std::string DefaultLocaleFolder() {
   std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
-  const fs::path bin = exe.parent_path();
+  const fs::path bin = BinaryFolder();
+  if (bin.empty()) return {};
   if (fs::is_directory(bin / "locale", ec)) return (bin / "locale").string();
   return (bin / "../share/locale").lexically_normal().string();
 }

@@ -16,19 +16,16 @@ namespace shell {
 
 namespace {
 
-std::string& SystemAtStart() {
-  static std::string language;
-  return language;
-}
+// What the language machinery keeps for the run.
+struct Translation {
+  std::string system;   // the environment's language at the start
+  std::string folder;   // the locale folder bound at the start
+  std::string inForce;  // "" for English
+};
 
-std::string& Folder() {
-  static std::string folder;
-  return folder;
-}
-
-std::string& InForce() {
-  static std::string language;
-  return language;
+Translation& State() {
+  static Translation state;
+  return state;
 }
 
 bool IsPlainC(std::string_view value) {
@@ -56,21 +53,21 @@ void LetLanguageChoose() {
 }  // namespace
 
 void StartTranslation(const std::string& localeFolder) {
-  SystemAtStart() = FromEnvironment();
-  Folder() = localeFolder;
+  State().system = FromEnvironment();
+  State().folder = localeFolder;
   bindtextdomain(kTextDomain, localeFolder.c_str());
   bind_textdomain_codeset(kTextDomain, "UTF-8");
 }
 
 std::string SystemLanguage() {
-  return SystemAtStart();
+  return State().system;
 }
 
 std::vector<std::string> InstalledLanguages() {
   std::vector<std::string> languages;
-  if (Folder().empty()) return languages;
+  if (State().folder.empty()) return languages;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(Folder(), ec)) {
+  for (const auto& entry : std::filesystem::directory_iterator(State().folder, ec)) {
     const std::filesystem::path mo = entry.path() / "LC_MESSAGES" / (std::string(kTextDomain) + ".mo");
     if (std::filesystem::is_regular_file(mo, ec)) languages.push_back(entry.path().filename().string());
   }
@@ -79,7 +76,7 @@ std::vector<std::string> InstalledLanguages() {
 }
 
 void UseLanguage(const std::string& language) {
-  InForce() = language;
+  State().inForce = language;
   if (!language.empty()) {
     setenv("LANGUAGE", language.c_str(), 1);
     LetLanguageChoose();
@@ -88,16 +85,16 @@ void UseLanguage(const std::string& language) {
 }
 
 const std::string& LanguageInForce() {
-  return InForce();
+  return State().inForce;
 }
 
 std::string Translate(const char* text) {
-  if (InForce().empty() || *text == '\0') return text;
+  if (State().inForce.empty() || *text == '\0') return text;
   return dgettext(kTextDomain, text);
 }
 
 std::string TranslatePlural(const char* one, const char* other, unsigned long n) {
-  if (InForce().empty()) return n == 1 ? one : other;
+  if (State().inForce.empty()) return n == 1 ? one : other;
   return dngettext(kTextDomain, one, other, n);
 }
 

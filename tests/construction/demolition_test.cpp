@@ -86,13 +86,8 @@ TEST(Demolition, RemovesEveryWalker) {
   auto t = MakeTown();
   t->Roads({{3, 5}, {20, 20}});
   t->Click(6, 3, 6);
-  // Slot 2 walks along y from (3, 5); slot 7 along x from (20, 20); slot 9 is not in use.
   core::GameState& s = t->s;
-  s.walkerActive[2] = 1, s.walkerStartX[2] = 3, s.walkerStartY[2] = 5, s.walkerDirection[2] = 1;
-  s.walkerOffsetX[2] = 10, s.walkerOffsetY[2] = -5, s.walkerFrame[2] = 2;
-  s.walkerActive[7] = 1, s.walkerStartX[7] = 20, s.walkerStartY[7] = 20, s.walkerDirection[7] = 3;
-  s.walkerStepsX[7] = -1;
-  s.walkerStartX[9] = 25, s.walkerStartY[9] = 25, s.walkerDirection[9] = 0;
+  test_support::WalkersOnTheRoads(s);
   t->reported.clear();
 
   t->Click(7, 20, 20);

@@ -16,13 +16,7 @@ using mission_test::Mission;
 // A town that wins mission `n` when judged in its deadline year.
 std::unique_ptr<Mission> WinningTown(int n, int deadline, const std::filesystem::path& dir) {
   auto t = MakeMission(n, deadline, dir);
-  t->s.population = 2000;
-  t->s.housingCapacity = 2000;
-  t->s.foodStored = 5000;
-  t->s.gold = 7000;
-  for (core::Number* rating : {&t->s.marketRating, &t->s.religionRating, &t->s.educationRating,
-                               &t->s.healthRating, &t->s.recreationRating})
-    *rating = 100;
+  test_support::WinningFigures(t->s);
   return t;
 }
 

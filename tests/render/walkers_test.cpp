@@ -450,13 +450,8 @@ TEST(WalkerErase, ADemolitionErasesEveryWalkerWithThePatchOfItsDirection) {
   SetSolidPicture(t->pictures, 12, 64, 64, kTall);
   t->Roads({{3, 5}, {20, 20}});
   t->Click(6, 3, 6);  // a doctor, whose tall picture (x 864..927, y 144..207) hides part of a walker
-  // Slot 2 walks along y from (3, 5); slot 7 along x from (20, 20); slot 9 is not in use.
   core::GameState& s = t->s;
-  s.walkerActive[2] = 1, s.walkerStartX[2] = 3, s.walkerStartY[2] = 5, s.walkerDirection[2] = 1;
-  s.walkerOffsetX[2] = 10, s.walkerOffsetY[2] = -5, s.walkerFrame[2] = 2;
-  s.walkerActive[7] = 1, s.walkerStartX[7] = 20, s.walkerStartY[7] = 20, s.walkerDirection[7] = 3;
-  s.walkerStepsX[7] = -1;
-  s.walkerStartX[9] = 25, s.walkerStartY[9] = 25, s.walkerDirection[9] = 0;
+  test_support::WalkersOnTheRoads(s);
   t->game.picScroll.pixels.assign(t->game.picScroll.pixels.size(), 0);
 
   t->Click(7, 20, 20);

@@ -37,6 +37,27 @@ inline void NewGameRecord(core::Session& session, core::GameState& s, int gameMo
   s.tallTileWidth = 64, s.tallTileHeight = 64, s.tallOffsetY = 16, s.boardSize = 31;
 }
 
+// Figures that meet every campaign mission's goals when judged: people, food, gold and every rating.
+inline void WinningFigures(core::GameState& s) {
+  s.population = 2000;
+  s.housingCapacity = 2000;
+  s.foodStored = 5000;
+  s.gold = 7000;
+  for (core::Number* rating :
+       {&s.marketRating, &s.religionRating, &s.educationRating, &s.healthRating, &s.recreationRating})
+    *rating = 100;
+}
+
+// Walkers on the demolition tests' roads from (3, 5) and (20, 20): slot 2 walks along y from (3, 5), slot
+// 7 along x from (20, 20); slot 9 is not in use.
+inline void WalkersOnTheRoads(core::GameState& s) {
+  s.walkerActive[2] = 1, s.walkerStartX[2] = 3, s.walkerStartY[2] = 5, s.walkerDirection[2] = 1;
+  s.walkerOffsetX[2] = 10, s.walkerOffsetY[2] = -5, s.walkerFrame[2] = 2;
+  s.walkerActive[7] = 1, s.walkerStartX[7] = 20, s.walkerStartY[7] = 20, s.walkerDirection[7] = 3;
+  s.walkerStepsX[7] = -1;
+  s.walkerStartX[9] = 25, s.walkerStartY[9] = 25, s.walkerDirection[9] = 0;
+}
+
 // A building written straight into the grids: the catalogue's codes and looks on each tile of its
 // footprint, all with one id.
 inline void PutBuilding(core::GameState& s, core::Kind kind, int x, int y, std::uint32_t id) {

@@ -21,7 +21,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pseudo import pseudo as make_pseudo  # noqa: E402
+from pseudo import entries, pseudo as make_pseudo  # noqa: E402
 
 
 def run_script(game, source, script, data_before, env, work):
@@ -58,26 +58,9 @@ def same_files(expected, work):
 
 
 def english_texts(template):
-    """The English texts of the template, each with its fixed parts (between places) for matching."""
-    texts = []
-    current, field = None, None
-    for line in open(template, encoding="utf-8"):
-        line = line.rstrip("\n")
-        m = re.match(r'^(msgid|msgid_plural) "(.*)"$', line)
-        if m:
-            if m.group(1) == "msgid" and current:
-                texts.append(current)
-            current = bytes(m.group(2), "utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8") \
-                if m.group(1) == "msgid" else current
-            field = m.group(1)
-            continue
-        if line.startswith('"') and field == "msgid":
-            current += bytes(line[1:-1], "utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8")
-        elif line.startswith("msgstr"):
-            field = None
-    if current:
-        texts.append(current)
-    return [t for t in texts if t]
+    """The English texts of the template, both forms of a plural."""
+    lines = open(template, encoding="utf-8").readlines()
+    return [t for msgid, plural in entries(lines) for t in (msgid, plural) if t]
 
 
 def translations(po):

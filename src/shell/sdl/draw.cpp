@@ -98,13 +98,24 @@ struct Painter {
   void TextIn(TTF_Font* font, const std::string& caption, SDL_Rect box, shell::Colour colour, Align align,
               bool wrap = true) {
     if (font == nullptr || caption.empty()) return;
-    std::vector<std::string> lines = Lines(font, caption, box.w, wrap);
-    int lineH = TTF_FontLineSkip(font);
-    int total = lineH * static_cast<int>(lines.size());
-    if (impl.textAudit != nullptr) Audit(font, caption, lines, box);
+    DrawLines({font, Lines(font, caption, box.w, wrap)}, caption, box, colour, align);
+  }
+
+  // A text's font and its lines as they will be drawn.
+  struct Fitted {
+    TTF_Font* font = nullptr;
+    std::vector<std::string> lines;
+  };
+
+  void DrawLines(const Fitted& text, const std::string& caption, SDL_Rect box, shell::Colour colour,
+                 Align align) {
+    if (text.font == nullptr || caption.empty()) return;
+    int lineH = TTF_FontLineSkip(text.font);
+    int total = lineH * static_cast<int>(text.lines.size());
+    if (impl.textAudit != nullptr) Audit(text.font, caption, text.lines, box);
     int y = total <= box.h ? box.y + (box.h - total) / 2 : box.y;
-    for (const std::string& line : lines) {
-      const TextTexture* t = GetTextTexture(impl.text, font, line, Sdl(colour));
+    for (const std::string& line : text.lines) {
+      const TextTexture* t = GetTextTexture(impl.text, text.font, line, Sdl(colour));
       if (t != nullptr) {
         int x = align == Align::Left    ? box.x
                 : align == Align::Right ? box.x + box.w - t->w
@@ -133,16 +144,21 @@ struct Painter {
     return true;
   }
 
-  // The widget's font, or, for a text that would not show whole in it (a translation longer than the
-  // English it stands for), the largest smaller size down to half in which it does.
-  TTF_Font* FittingFont(const Widget& w, const std::string& caption, SDL_Rect box, bool wrap) {
-    TTF_Font* font = Font(w);
-    if (font == nullptr || caption.empty() || Fits(font, Lines(font, caption, box.w, wrap), box)) return font;
+  // The widget's font and the lines of `caption` in it, or, for a text that would not show whole in it (a
+  // translation longer than the English it stands for), the largest smaller size down to half in which it
+  // does.
+  Fitted Fit(const Widget& w, const std::string& caption, SDL_Rect box, bool wrap) {
+    Fitted text{Font(w), {}};
+    if (text.font == nullptr || caption.empty()) return text;
+    text.lines = Lines(text.font, caption, box.w, wrap);
+    if (Fits(text.font, text.lines, box)) return text;
     for (float points = w.fontPoints - 0.75f; points >= w.fontPoints * 0.5f; points -= 0.75f) {
       TTF_Font* smaller = GetFont(impl.text, w.fontFace, points, w.bold);
-      if (smaller != nullptr && Fits(smaller, Lines(smaller, caption, box.w, wrap), box)) return smaller;
+      if (smaller == nullptr) continue;
+      std::vector<std::string> lines = Lines(smaller, caption, box.w, wrap);
+      if (Fits(smaller, lines, box)) return {smaller, std::move(lines)};
     }
-    return font;
+    return text;
   }
 
   // Whether the font draws every character of `text` (SDL_ttf has no fallback font).
@@ -193,7 +209,8 @@ void DrawPanel(Painter& p, const Widget& w, SDL_Rect b) {
   p.Picture(w.picture, b);
   TTF_Font* font = p.Font(w);
   int titleH = (!w.caption.empty() && font != nullptr) ? TTF_FontHeight(font) : 0;
-  if (titleH > 0) font = p.FittingFont(w, w.caption, {b.x + 8, b.y, b.w - 16, titleH}, false);
+  const Painter::Fitted fitted =
+      titleH > 0 ? p.Fit(w, w.caption, {b.x + 8, b.y, b.w - 16, titleH}, false) : Painter::Fitted{};
   if (w.border) {
     // An etched frame; with a title its top line runs through the middle of the title.
     SDL_Rect frame{b.x + 1, b.y + titleH / 2 + 1, b.w - 2, b.h - titleH / 2 - 2};
@@ -201,10 +218,10 @@ void DrawPanel(Painter& p, const Widget& w, SDL_Rect b) {
     p.Frame({frame.x + 1, frame.y + 1, frame.w, frame.h}, kWhite);
   }
   if (titleH > 0) {
-    int textW = MeasureText(font, w.caption);
+    int textW = MeasureText(fitted.font, w.caption);
     SDL_Rect title{b.x + 8, b.y, textW + 4, titleH};
     if (w.background) p.Fill(title, *w.background);
-    p.TextIn(font, w.caption, title, w.enabled ? w.textColour : kDisabledText, Align::Centre, false);
+    p.DrawLines(fitted, w.caption, title, w.enabled ? w.textColour : kDisabledText, Align::Centre);
   }
 }
 
@@ -213,8 +230,8 @@ void DrawLabel(Painter& p, const Widget& w, SDL_Rect b) {
   p.Picture(w.picture, b);
   if (w.border) p.Frame(b, kBlack);
   SDL_Rect inner{b.x + 1, b.y + 1, b.w - 2, b.h - 2};
-  p.TextIn(p.FittingFont(w, w.caption, inner, true), w.caption, inner,
-           w.enabled ? w.textColour : kDisabledText, w.align);
+  p.DrawLines(p.Fit(w, w.caption, inner, true), w.caption, inner, w.enabled ? w.textColour : kDisabledText,
+              w.align);
 }
 
 void DrawButton(Painter& p, const Widget& w, SDL_Rect b) {
@@ -223,8 +240,8 @@ void DrawButton(Painter& p, const Widget& w, SDL_Rect b) {
   p.Edge(b, true);
   if (w.border) p.Frame(b, kBlack);
   SDL_Rect inner{b.x + 3, b.y + 2, b.w - 6, b.h - 4};
-  p.TextIn(p.FittingFont(w, w.caption, inner, true), w.caption, inner,
-           w.enabled ? w.textColour : kDisabledText, Align::Centre);
+  p.DrawLines(p.Fit(w, w.caption, inner, true), w.caption, inner, w.enabled ? w.textColour : kDisabledText,
+              Align::Centre);
 }
 
 void DrawFileList(Painter& p, const Widget& w, SDL_Rect b) {
@@ -278,8 +295,8 @@ void DrawDropDown(Painter& p, const Widget& w, SDL_Rect b) {
   constexpr int kArrowW = 17;
   SDL_Rect inner{b.x + 4, b.y + 2, b.w - 8 - kArrowW, b.h - 4};
   std::string shown = w.selected >= 0 ? SelectedItem(w) : w.caption;
-  p.TextIn(p.FittingFont(w, shown, inner, false), shown, inner, w.enabled ? w.textColour : kDisabledText,
-           Align::Left, false);
+  p.DrawLines(p.Fit(w, shown, inner, false), shown, inner, w.enabled ? w.textColour : kDisabledText,
+              Align::Left);
   SDL_Rect button{b.x + b.w - kArrowW - 2, b.y + 2, kArrowW, b.h - 4};
   p.Fill(button, kFace);
   p.Edge(button, true);
