@@ -59,7 +59,7 @@ format:
 clean:
 	rm -rf $(BUILD)
 
-# The winning run of every campaign mission and puzzle (tests/solutions/), replayed: the game must judge
+# The winning run of every campaign mission and puzzle (assets/solutions/), replayed: the game must judge
 # each one won and write the progress and continuation files a win writes. `make plan-solutions` writes
 # the runs again with the planner that watches the game play them (tools/solutions/plan.py).
 solutions: build

@@ -113,6 +113,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
       if (!value(out.script)) return false;
     } else if (arg == "--record") {
       if (!value(out.record)) return false;
+    } else if (arg == "--replay") {
+      if (!value(out.replay)) return false;
     } else if (arg == "--version") {
       out.version = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -127,6 +129,13 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
   }
   if (!out.script.empty() && !out.headless) {
     error = "--script runs only with --headless";
+    return false;
+  }
+  // A replay is watched: a headless run plays a script with --script, and what the player does while a
+  // replay plays only steers it, so there is nothing to record.
+  if (!out.replay.empty() && (out.headless || !out.record.empty())) {
+    error = out.headless ? "--replay plays in a window; a headless run takes --script"
+                         : "--replay cannot be recorded";
     return false;
   }
   // A headless run has no player: without a script nothing would ever close the window, and the
@@ -189,7 +198,7 @@ std::string FitDisplayToScreen(const CommandLine& options, core::Session& sessio
 const char* UsageText() {
   return "usage: varnholt [--data-dir DIR] [--config-dir DIR] [--assets DIR] [--windowed] [--scale N]\n"
          "                [--seed N] [--new-game open|demo|puzzle:N|campaign:N]\n"
-         "                [--headless --script FILE] [--record FILE] [--version] [--help]\n"
+         "                [--headless --script FILE] [--record FILE] [--replay FILE] [--version] [--help]\n"
          "  --data-dir DIR   folder of saved games and progress (default $XDG_DATA_HOME/varnholt)\n"
          "  --config-dir DIR folder of the options file varnholt.ini (default $XDG_CONFIG_HOME/varnholt;\n"
          "                   a headless run reads and writes one only when given this)\n"
@@ -202,6 +211,8 @@ const char* UsageText() {
          "  --script FILE    commands for a headless run (wait, move, click, type, key, save,\n"
          "                   screenshot, dump-ui, quit)\n"
          "  --record FILE    write what the player does as a headless script that replays the game\n"
+         "  --replay FILE    play a headless script or a recording in the window at real time; the\n"
+         "                   speed keys set its pace, P holds it, T takes over (use the seed it names)\n"
          "  --version        print the version\n"
          "  --help           print this text\n";
 }

@@ -2,7 +2,7 @@
 // The program's command line:
 //   varnholt [--data-dir DIR] [--config-dir DIR] [--assets DIR] [--windowed] [--scale N] [--seed N]
 //            [--new-game open|demo|puzzle:N|campaign:N] [--headless --script FILE] [--record FILE]
-//            [--version] [--help]
+//            [--replay FILE] [--version] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +25,7 @@ struct CommandLine {
   bool headless = false;
   std::string script;  // empty: none
   std::string record;  // empty: no recording
+  std::string replay;  // empty: the player plays; else a script or recording played in the window
   bool version = false;
   bool help = false;
 };

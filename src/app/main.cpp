@@ -11,6 +11,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <regex>
+#include <stdexcept>
 
 #include "app/command_line.h"
 #include "context/game.h"
@@ -32,8 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A script or a recording of hours of play is a few megabytes; a larger file is not one.
-constexpr std::size_t kMostScriptBytes = 256u << 20;
 
 // $XDG_DATA_HOME/varnholt, or ~/.local/share/varnholt; empty when neither can be known.
 std::string DefaultDataFolder() {
@@ -193,7 +193,7 @@ std::string PrepareDataFolder(const app::CommandLine& commandLine) {
 std::optional<int> ReadScript(const std::string& path, std::vector<shell::ScriptCommand>& script) {
   if (path.empty()) return std::nullopt;
   std::string text;
-  if (const std::string error = persistence::ReadWholeFile(path, text, kMostScriptBytes); !error.empty()) {
+  if (const std::string error = persistence::ReadWholeFile(path, text, shell::kMostScriptBytes); !error.empty()) {
     std::fprintf(stderr, "varnholt: --script: %s\n", error.c_str());
     return app::kBadCommandLineExit;
   }
@@ -201,6 +201,39 @@ std::optional<int> ReadScript(const std::string& path, std::vector<shell::Script
   if (!shell::ParseScript(text, script, scriptError)) {
     std::fprintf(stderr, "script:%d: %s\n", scriptError.line, scriptError.reason.c_str());
     return 1;
+  }
+  return std::nullopt;
+}
+
+// A replay's script, read and checked before anything opens, as --script's is. A recording names the
+// seed its run used on its first line ("... replay: varnholt ... --seed N ..."); without --seed the replay
+// takes it, so that it draws the same numbers. The exit code when the program ends here.
+std::optional<int> ReadReplay(const std::string& path, std::vector<shell::ScriptCommand>& script,
+                              std::optional<std::uint64_t>& namedSeed) {
+  if (path.empty()) return std::nullopt;
+  std::string error;
+  if (!window::ReadReplayScript(path, script, error)) {
+    std::fprintf(stderr, "varnholt: --replay: %s\n", error.c_str());
+    return app::kBadCommandLineExit;
+  }
+  for (const shell::ScriptCommand& c : script) {
+    const bool key = c.op == shell::ScriptOp::Key || c.op == shell::ScriptOp::KeyDown ||
+                     c.op == shell::ScriptOp::KeyUp;
+    if (key && shell::sdl::KeyName(c.text).empty()) {
+      std::fprintf(stderr, "varnholt: --replay: line %d: unknown key name '%s'\n", c.line, c.text.c_str());
+      return app::kBadCommandLineExit;
+    }
+  }
+  std::ifstream file(path);
+  std::string first;
+  std::getline(file, first);
+  static const std::regex kSeed("^# varnholt .* --seed ([0-9]{1,20})( |$)");
+  std::smatch seed;
+  if (std::regex_search(first, seed, kSeed)) {
+    try {
+      namedSeed = std::stoull(seed[1].str());
+    } catch (const std::out_of_range&) {
+    }
   }
   return std::nullopt;
 }
@@ -331,6 +364,10 @@ int main(int argc, char** argv) {
   if (const std::optional<int> exitCode = ReadCommandLine(argc, argv, commandLine)) return *exitCode;
   std::vector<shell::ScriptCommand> script;
   if (const std::optional<int> exitCode = ReadScript(commandLine.script, script)) return *exitCode;
+  std::vector<shell::ScriptCommand> replay;
+  std::optional<std::uint64_t> namedSeed;
+  if (const std::optional<int> exitCode = ReadReplay(commandLine.replay, replay, namedSeed)) return *exitCode;
+  if (!commandLine.seed) commandLine.seed = namedSeed;
   const std::uint64_t seed = ChooseSeed(commandLine);
 
   Recording recording;
@@ -360,6 +397,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "varnholt: %s\n", said.c_str());
 
   window::Program program{session, *pictures, backend->platform(), random, dataFolder, {}, {}, {}, {}};
+  program.solutionsFolder = (fs::path(assets) / "solutions").string();
+  if (!commandLine.replay.empty()) {
+    program.replaying = std::make_unique<window::Replaying>();
+    program.replaying->script.commands = std::move(replay);
+    program.replaying->name = fs::path(commandLine.replay).filename().string();
+  }
   ShowFirstWindow(program, *backend, commandLine.newGame);
   Mark(timing, "first window opened");
   const int code = RunWindows(program, *backend, commandLine.headless, script);

@@ -72,6 +72,7 @@ struct GameMenu {
   shell::Widget* gmLoad = nullptr;
   shell::Widget* gmQuit = nullptr;
   shell::Widget* gmClose = nullptr;
+  shell::Widget* gmSolution = nullptr;  // SHOW SOLUTION, in a campaign mission or a puzzle
 };
 
 struct InformationBox {
@@ -110,6 +111,7 @@ struct StatusReportPanel {
 struct ResultPanel {
   shell::Widget* mscompfrm = nullptr;
   shell::Widget* mscompCaption = nullptr;
+  shell::Widget* mscompSolution = nullptr;  // SHOW SOLUTION, after a failed mission or puzzle
 };
 
 struct SaveDialog {

@@ -15,6 +15,12 @@ inline constexpr int kOpenPlayMode = 15;
 inline constexpr int kDemonstrationMode = 16;
 // The progress value, and the mode, of a campaign whose last mission has been won.
 inline constexpr int kCampaignFinishedMode = 11;
+inline constexpr int kFirstPuzzleMode = 20, kLastPuzzleMode = 29;
+
+// A campaign mission's or a puzzle's mode: a mission with a goal (and a proven winning run).
+constexpr bool IsMissionMode(int mode) {
+  return (mode >= 1 && mode <= 10) || (mode >= kFirstPuzzleMode && mode <= kLastPuzzleMode);
+}
 
 struct Session {
   std::int32_t gameMode = kOpenPlayMode;
@@ -32,6 +38,8 @@ struct Session {
   std::int16_t returnToCampaign = 0;
   std::int16_t returnToPuzzleList = 0;
   Number missionReplayed;
+  // SHOW SOLUTION: the game mode whose proven winning run the next window plays (0: none).
+  std::int32_t solutionPending = 0;
   // A damaged progress file is reported once per run, not at every return to the front end.
   bool progressDamageReported = false;
 

@@ -87,6 +87,7 @@ void ShowBriefing(FrontEnd& frontEnd, StoryVersion version) {
     c.briefingGoal->caption = render::Translated(render::kCampaignFinale.goal);
     // There is no mission left to play.
     c.briefingPlay->visible = false;
+    c.briefingSolution->visible = false;
   } else {
     const render::CampaignTexts& texts =
         render::kCampaignTexts[static_cast<std::size_t>(frontEnd.selectedMission)];
@@ -96,6 +97,7 @@ void ShowBriefing(FrontEnd& frontEnd, StoryVersion version) {
     c.briefingStory->caption = render::Translated(afterWin ? texts.storyAfterWin : texts.story);
     c.briefingGoal->caption = render::Translated(texts.briefingGoal);
     c.briefingPlay->visible = true;
+    c.briefingSolution->visible = true;
   }
   c.campaignList->visible = false;
   Centre(*c.briefing);
@@ -116,6 +118,13 @@ void BriefingPlayClicked(FrontEnd& frontEnd) {
                                  {setup::NewGameKind::Campaign, frontEnd.selectedMission + 1}))
     return;
   StartHandOver(frontEnd, *frontEnd.controls.briefing, *frontEnd.controls.Timer3);
+}
+
+void BriefingSolutionClicked(FrontEnd& frontEnd) {
+  PlayClick(frontEnd);
+  // The program plays the mission's proven run in place of the front end, then comes back here.
+  frontEnd.session.solutionPending = frontEnd.selectedMission + 1;
+  frontEnd.ui.closeRequested = true;
 }
 
 void HideLockNotice(FrontEnd& frontEnd) {

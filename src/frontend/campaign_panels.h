@@ -23,6 +23,8 @@ void ShowBriefing(FrontEnd& frontEnd, StoryVersion version);
 // "Cancel" and "Play" of the briefing.
 void BriefingCancelClicked(FrontEnd& frontEnd);
 void BriefingPlayClicked(FrontEnd& frontEnd);
+// "SHOW SOLUTION" on the briefing: the front end closes, and the mission's proven winning run plays.
+void BriefingSolutionClicked(FrontEnd& frontEnd);
 
 // Timer1: the locked-mission notice goes again.
 void HideLockNotice(FrontEnd& frontEnd);

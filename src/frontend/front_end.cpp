@@ -59,6 +59,7 @@ void ConnectHandlers(FrontEnd& frontEnd) {
   c.campaignCancel->onClick = [fe] { CampaignCancelClicked(*fe); };
   c.briefingCancel->onClick = [fe] { BriefingCancelClicked(*fe); };
   c.briefingPlay->onClick = [fe] { BriefingPlayClicked(*fe); };
+  c.briefingSolution->onClick = [fe] { BriefingSolutionClicked(*fe); };
   c.puzzleCancel->onClick = [fe] { BackToNewGameMenu(*fe, *fe->controls.puzzleList); };
 
   for (int g = 0; g < kOptionGroups; ++g)

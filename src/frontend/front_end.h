@@ -59,6 +59,7 @@ struct Controls {
   shell::Widget* briefingGoal = nullptr;
   shell::Widget* briefingCancel = nullptr;
   shell::Widget* briefingPlay = nullptr;
+  shell::Widget* briefingSolution = nullptr;  // SHOW SOLUTION: the mission's proven winning run
 
   // Puzzle list with a mark beside each label.
   shell::Widget* puzzleList = nullptr;

@@ -134,6 +134,7 @@ void LayOutBriefing(shell::Ui& ui, Controls& c) {
   c.briefingGoal = Label(ui, goals, "briefgoal", 8, 26, 457, 50, "", kSmallPoints, Align::Left);
   c.briefingCancel = PanelButton(ui, p, "briefcancel", 96, 385, Text(TextId::cancel));
   c.briefingPlay = PanelButton(ui, p, "briefplay", 280, 385, Text(TextId::play));
+  c.briefingSolution = PanelButton(ui, p, "briefsolution", 368, 6, Text(TextId::showSolution));
 }
 
 void LayOutPuzzleList(shell::Ui& ui, Controls& c) {

@@ -19,6 +19,10 @@ void ShowResultPanel(context::Game& game, context::Result result) {
   c.result.mscompfrm->x = kResultLeft;
   c.result.mscompfrm->y = kResultTop;
   c.result.mscompfrm->visible = true;
+  // After a failed mission or puzzle its proven winning run can be watched.
+  c.result.mscompSolution->visible =
+      result == context::Result::failed && core::IsMissionMode(game.session.gameMode);
+  c.result.mscompSolution->enabled = true;
 }
 
 void ShowGoalBar(context::Game& game, bool shown) {

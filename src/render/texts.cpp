@@ -342,6 +342,15 @@ constexpr std::array<TextEntry, static_cast<std::size_t>(TextId::count)> kTexts{
     TextEntry{TextId::optionsAskFor, Words("The options file asks for {1}")},
     TextEntry{TextId::languageRow, Words(" Language")},
     TextEntry{TextId::systemLanguage, Words("System")},
+    TextEntry{TextId::theProvenSolution, Words("The proven solution")},
+    TextEntry{TextId::replayPlays, Words("{1} plays at {2} %. {3} / {4}: faster / slower, {5}: pause.")},
+    TextEntry{TextId::replayHeld, Words("{1} is held. {2}: go on, {3} / {4}: faster / slower.")},
+    TextEntry{TextId::takeOverSolution, Words("TAKE OVER or {1}: play on from here; the result counts as yours.")},
+    TextEntry{TextId::takeOverRecording, Words("TAKE OVER or {1}: play on from here yourself.")},
+    TextEntry{TextId::takeOver, Words("TAKE OVER")},
+    TextEntry{TextId::showSolution, Words("SHOW SOLUTION")},
+    TextEntry{TextId::solutionUnplayable, Words("The solution cannot be played: {1}")},
+    TextEntry{TextId::solutionStartsNoMission, Words("it does not start its mission.")},
 };
 
 constexpr bool InIdOrder() {

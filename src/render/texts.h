@@ -315,6 +315,16 @@ enum class TextId {
   // the options panel's language row
   languageRow,
   systemLanguage,
+  // a replay's line, and showing a mission's solution
+  theProvenSolution,
+  replayPlays,
+  replayHeld,
+  takeOverSolution,
+  takeOverRecording,
+  takeOver,
+  showSolution,
+  solutionUnplayable,
+  solutionStartsNoMission,
   count,  // how many texts there are
 };
 

@@ -153,6 +153,9 @@ void LayOutDialogs(context::Game& game) {
   game.optionsPanel.gameMenuEntry =
       Button(ui, g, "gmoptions", 30, 172, 157, 33, Text(TextId::optionsPanelTitle));
   c.menu.gmClose = Button(ui, g, "gmclose", 190, 2, 23, 21, Text(TextId::close));
+  // SHOW SOLUTION goes below OPTIONS; the menu grows for it where it shows (render::FitGameMenu).
+  c.menu.gmSolution = Button(ui, g, "gmsolution", 30, 216, 157, 33, Text(TextId::showSolution));
+  c.menu.gmSolution->visible = false;
 
   c.prefs.showpref = Dialog(ui, "showpref", Text(TextId::preferences), 200, 200, 265, 241);
   LayOutPreferences(ui, c.prefs);
@@ -166,6 +169,8 @@ void LayOutDialogs(context::Game& game) {
   Widget* m = c.result.mscompfrm = Dialog(ui, "mscompfrm", "", 200, 200, 257, 121);
   c.result.mscompCaption =
       Label(ui, m, "mscomplbl", 8, 44, 241, 33, Text(TextId::missionCompleted), kDialogTitlePoints);
+  c.result.mscompSolution = Button(ui, m, "mscompsolution", 48, 80, 161, 28, Text(TextId::showSolution));
+  c.result.mscompSolution->visible = false;
 
   c.save.framesave =
       Dialog(ui, "framesave", Text(TextId::saveGame), (700 - 241) / 2, (700 - 369) / 2, 241, 369);

@@ -5,8 +5,27 @@
 
 namespace setup {
 
+namespace {
+
+// The menu's height, and with SHOW SOLUTION below its other entries.
+constexpr int kMenuH = 229, kMenuWithSolutionH = 273;
+
+// SHOW SOLUTION shows while a campaign mission or a puzzle runs, the menu grown to hold it.
+void FitGameMenu(context::Game& game) {
+  const bool solution = core::IsMissionMode(game.session.gameMode);
+  shell::Widget& menu = *game.controls.menu.gamemenu;
+  const int grown = (solution ? kMenuWithSolutionH : kMenuH) - menu.h;
+  menu.h += grown;
+  for (const char* part : {"gamemenubox", "gamemenuface"})  // not for the player
+    if (shell::Widget* w = game.ui.Find(part)) w->h += grown;
+  game.controls.menu.gmSolution->visible = solution;
+}
+
+}  // namespace
+
 void OpenGameMenu(context::Game& game) {
   render::PlaySoundEffect(game, "sound1.wav");
+  FitGameMenu(game);
   shell::Widget& menu = *game.controls.menu.gamemenu;
   menu.x = 250;
   menu.y = 210;
@@ -21,6 +40,19 @@ void CloseGameMenu(context::Game& game) {
 void QuitGame(context::Game& game) {
   render::PlaySoundEffect(game, "sound1.wav");
   render::ReturnToFrontEnd(game);
+}
+
+void ShowSolution(context::Game& game) {
+  render::PlaySoundEffect(game, "sound1.wav");
+  game.session.solutionPending = game.session.gameMode;
+  render::ReturnToFrontEnd(game);
+}
+
+void ShowSolutionAfterResult(context::Game& game) {
+  render::PlaySoundEffect(game, "sound1.wav");
+  // The result's return to the front end comes in its own time; the solution opens instead.
+  game.session.solutionPending = game.session.gameMode;
+  game.controls.result.mscompSolution->enabled = false;
 }
 
 void CloseInformationBox(context::Game& game) {

@@ -10,6 +10,11 @@ void OpenGameMenu(context::Game& game);
 void CloseGameMenu(context::Game& game);
 // "QUIT GAME" in the game menu.
 void QuitGame(context::Game& game);
+// "SHOW SOLUTION" in the game menu: the game ends, and its mission's proven winning run plays instead.
+void ShowSolution(context::Game& game);
+// "SHOW SOLUTION" on the result panel of a failed mission: once the result returns to the front end,
+// the mission's proven winning run plays instead.
+void ShowSolutionAfterResult(context::Game& game);
 // "OK" of the information box `bilgi`.
 void CloseInformationBox(context::Game& game);
 // A click on either line of the demonstration banner.

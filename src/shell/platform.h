@@ -29,7 +29,13 @@ struct Platform {
   // The largest N whose window of 800N x 600N the screen's usable area holds (at least 1); a run without
   // a display, or a screen that cannot say, holds every size the options offer.
   virtual int LargestScale() = 0;
+  // How the game clock runs from now on: with the real clock while the player plays (kPlayerPace), or
+  // for a replay at `percent` of real time (0 holds it), every timer tick run however late, as a headless
+  // run runs them. A run on the virtual clock keeps its own.
+  virtual void SetReplayPace(int percent) = 0;
 };
+
+inline constexpr int kPlayerPace = -1;
 
 // Remembers what was asked of it; the pointer is wherever the test puts it, and a screenshot fails with
 // `screenshotError` when the test sets one.
@@ -42,6 +48,7 @@ struct RecordingPlatform : Platform {
   std::vector<std::pair<bool, int>> displays;  // full screen, scale
   int pointerX = 0, pointerY = 0;
   int largestScale = 4;  // every window size the options offer fits
+  std::vector<int> paces;
   void PlayEffect(const std::string& file) override { effects.push_back(file); }
   void MusicCommand(const std::string& command) override { musicCommands.push_back(command); }
   bool QueryPointer(int& x, int& y) override {
@@ -60,6 +67,7 @@ struct RecordingPlatform : Platform {
   }
   void SetDisplay(bool fullScreen, int scale) override { displays.emplace_back(fullScreen, scale); }
   int LargestScale() override { return largestScale; }
+  void SetReplayPace(int percent) override { paces.push_back(percent); }
 };
 
 }  // namespace shell

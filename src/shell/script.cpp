@@ -246,6 +246,45 @@ void Wait(ScriptTarget& target, std::int64_t ms) {
 
 }  // namespace
 
+bool PlayInput(const ScriptCommand& c, const Ui& ui, const std::function<void(const InputEvent&)>& send) {
+  switch (c.op) {
+    case ScriptOp::Move:
+      send(PointerEvent(InputKind::Move, c.x, c.y));
+      return true;
+    case ScriptOp::Click:
+    case ScriptOp::Press:
+    case ScriptOp::Release: {
+      InputEvent e =
+          PointerEvent(c.op == ScriptOp::Release ? InputKind::ButtonUp : InputKind::ButtonDown, c.x, c.y, c.button);
+      send(e);
+      e.kind = InputKind::ButtonUp;
+      if (c.op == ScriptOp::Click && !ui.closeRequested) send(e);
+      return true;
+    }
+    case ScriptOp::Type:
+      send(TextEvent(c.text));
+      return true;
+    case ScriptOp::Key:
+    case ScriptOp::KeyDown:
+    case ScriptOp::KeyUp: {
+      InputEvent e = KeyEvent(c.op == ScriptOp::KeyUp ? InputKind::KeyUp : InputKind::KeyDown, c.text);
+      send(e);
+      e.kind = InputKind::KeyUp;
+      if (c.op == ScriptOp::Key && !ui.closeRequested) send(e);
+      return true;
+    }
+    case ScriptOp::Wheel:
+      send(WheelEvent(c.notches, c.shift));
+      return true;
+    case ScriptOp::FocusOut:
+    case ScriptOp::FocusIn:
+      send(FocusEvent(c.op == ScriptOp::FocusIn));
+      return true;
+    default:
+      return false;
+  }
+}
+
 int RunScript(const std::vector<ScriptCommand>& commands, ScriptTarget& target, std::ostream& errors) {
   for (const ScriptCommand& c : commands) {
     std::string error;
@@ -261,37 +300,20 @@ int RunScript(const std::vector<ScriptCommand>& commands, ScriptTarget& target, 
         Wait(target, c.ms);
         break;
       case ScriptOp::Move:
-        Send(target, PointerEvent(InputKind::Move, c.x, c.y));
-        break;
       case ScriptOp::Click:
       case ScriptOp::Press:
-      case ScriptOp::Release: {
-        InputEvent e = PointerEvent(c.op == ScriptOp::Release ? InputKind::ButtonUp : InputKind::ButtonDown,
-                                    c.x, c.y, c.button);
-        Send(target, e);
-        e.kind = InputKind::ButtonUp;
-        if (c.op == ScriptOp::Click && !ui.closeRequested) Send(target, e);
-        break;
-      }
+      case ScriptOp::Release:
       case ScriptOp::Type:
-        Send(target, TextEvent(c.text));
+      case ScriptOp::Wheel:
+      case ScriptOp::FocusOut:
+      case ScriptOp::FocusIn:
+        PlayInput(c, ui, [&target](const InputEvent& e) { Send(target, e); });
         break;
       case ScriptOp::Key:
       case ScriptOp::KeyDown:
-      case ScriptOp::KeyUp: {
+      case ScriptOp::KeyUp:
         if (target.knownKey && !target.knownKey(c.text)) return fail("unknown key name '" + c.text + "'");
-        InputEvent e = KeyEvent(c.op == ScriptOp::KeyUp ? InputKind::KeyUp : InputKind::KeyDown, c.text);
-        Send(target, e);
-        e.kind = InputKind::KeyUp;
-        if (c.op == ScriptOp::Key && !ui.closeRequested) Send(target, e);
-        break;
-      }
-      case ScriptOp::Wheel:
-        Send(target, WheelEvent(c.notches, c.shift));
-        break;
-      case ScriptOp::FocusOut:
-      case ScriptOp::FocusIn:
-        Send(target, FocusEvent(c.op == ScriptOp::FocusIn));
+        PlayInput(c, ui, [&target](const InputEvent& e) { Send(target, e); });
         break;
       case ScriptOp::Save:
         if (!target.save) return fail("saved-game writer not available");

@@ -2,6 +2,7 @@
 // Scripts for headless runs: one command a line, driving the game window as a player would, on the
 // virtual clock. Parsing and running are plain logic so tests can drive a window without a display; the
 // backend supplies what needs pixels (the screenshot) and the saved-game writer.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -50,6 +51,9 @@ struct ScriptError {
   std::string reason;
 };
 
+// A script or a recording of hours of play is a few megabytes; a larger file is not one.
+inline constexpr std::size_t kMostScriptBytes = 256u << 20;
+
 // Parses a whole script. Blank lines and lines starting with '#' are skipped. Returns false with the
 // first malformed line's number and reason.
 bool ParseScript(std::string_view text, std::vector<ScriptCommand>& out, ScriptError& error);
@@ -74,6 +78,12 @@ struct ScriptTarget {
 };
 
 inline constexpr std::int64_t kLookEveryMs = 250;
+
+// Plays one command of the player's input (move, click, press, release, type, key, key-down, key-up,
+// wheel, focus) by handing its events to `send`, as a script run does: a click's release and a key's
+// release only while `ui` is still open. False for a command that is no input (wait, save, screenshot,
+// dump-ui, quit), which sends nothing.
+bool PlayInput(const ScriptCommand& command, const Ui& ui, const std::function<void(const InputEvent&)>& send);
 
 // Runs the commands in order. Returns 0 when the script ends (or reaches quit) and 1 after printing
 // "script:LINE: reason" to `errors` for the first failed command. A wait goes on in the next window when

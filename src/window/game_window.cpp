@@ -105,6 +105,8 @@ void ConnectHandlers(context::Game& game) {
   c.load.loadbutton->onClick = [&game] { setup::LoadSelectedGame(game); };
   c.load.loadcancel->onClick = [&game] { setup::CancelLoad(game); };
   c.menu.gmQuit->onClick = [&game] { setup::QuitGame(game); };
+  c.menu.gmSolution->onClick = [&game] { setup::ShowSolution(game); };
+  c.result.mscompSolution->onClick = [&game] { setup::ShowSolutionAfterResult(game); };
   c.info.bilgiOk->onClick = [&game] { setup::CloseInformationBox(game); };
   c.bars.bannerEnd->onClick = [&game] { setup::EndDemonstrationByBanner(game); };
   c.bars.bannerTitle->onClick = [&game] { setup::EndDemonstrationByBanner(game); };

@@ -2,7 +2,7 @@
 """The translations' check on what the game draws. Plays, headless and in one language, every golden run
 (tests/golden/*/script.txt: the demonstration to its end, a won puzzle and campaign mission, saving and
 loading ...; the saved games and data files they write must be the English run's bytes), the tour of
-the front end's pages, panels and dialogs (tools/po/tour*.txt) and every winning run (tests/solutions,
+the front end's pages, panels and dialogs (tools/po/tour*.txt) and every winning run (assets/solutions,
 through tools/solutions/replay.py), with the text audit on (VARNHOLT_TEXT_AUDIT: the game writes every
 text it draws and whether it shows whole). Fails on a text cut or wider than its box, on a character the
 font does not have, and on a text left in English: for the pseudo-language one without its brackets, for

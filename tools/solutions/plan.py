@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Writes tests/solutions/: a headless script that wins each campaign mission and each puzzle.
+"""Writes assets/solutions/: a headless script that wins each campaign mission and each puzzle.
 
 Each mission has a plan below: the town it lays out and when, in the game's own terms (tiles, tools, the
 tax rate, the people it waits for). The player (player.py) turns a plan into script lines and watches the
 game play them, so that every wait ends on what the game really shows. Campaign mission N > 1 starts from
 the data folder that the script of mission N - 1 leaves behind, so the campaign is planned in order.
 
-Usage: plan.py [--game build/varnholt] [--assets assets] [--out tests/solutions] [MISSION ...]
+Usage: plan.py [--game build/varnholt] [--assets assets] [--out assets/solutions] [MISSION ...]
        (MISSION as campaign03 or puzzle07; all twenty when none is named)
 """
 import argparse
@@ -78,7 +78,7 @@ def main(argv):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--game", default=os.path.join(ROOT, "build", "varnholt"))
     ap.add_argument("--assets", default=os.path.join(ROOT, "assets"))
-    ap.add_argument("--out", default=os.path.join(ROOT, "tests", "solutions"))
+    ap.add_argument("--out", default=os.path.join(ROOT, "assets", "solutions"))
     ap.add_argument("missions", nargs="*")
     args = ap.parse_args(argv)
     names = args.missions or mission_names()

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Replays the winning run of every mission (tests/solutions/*.txt) and checks that the game won it.
+"""Replays the winning run of every mission (assets/solutions/*.txt) and checks that the game won it.
 
 Each puzzle is played on a data folder of its own; the campaign is played in order on one data folder,
 so that each mission continues the city the run before it left behind, as a player's campaign does.
@@ -7,14 +7,17 @@ After every run the files the game wrote must show the win:
   - the run exits with 0, and the table its script dumps while the result panel is up reads
     "MISSION COMPLETED";
   - campaign mission N: the progress file's first item is N + 1, and the continuation file
-    mission<N + 1>.dat holds the city with game mode N + 1 (mission 10 writes none);
+    mission<N + 1>.dat holds the city with game mode N + 1 (mission 10 writes none); where the next
+    mission continues the city, that file is byte for byte the one shipped beside the runs, which the
+    game's SHOW SOLUTION starts the next run from;
   - puzzle N: the progress file marks puzzle N solved.
 Prints one line a mission: the game's date at the win, the virtual time of the run up to the win
 (the front end's second included), and the wall time of the run. Exits 1 when any mission is not won.
 
-Usage: replay.py [--game build/varnholt] [--assets assets] [--solutions tests/solutions] [--won-caption TEXT]
+Usage: replay.py [--game build/varnholt] [--assets assets] [--solutions assets/solutions] [--won-caption TEXT]
 """
 import argparse
+import filecmp
 import os
 import shutil
 import subprocess
@@ -93,6 +96,9 @@ def check_mission(name, game, assets, script, data, work):
                     mode = f.readline().split(",")[0]
                 if float(mode or 0) != n + 1:
                     faults.append(f"mission{n + 1}.dat holds game mode {mode}, not {n + 1}")
+                shipped = os.path.join(os.path.dirname(script), f"mission{n + 1}.dat")
+                if os.path.exists(shipped) and not filecmp.cmp(cont, shipped, shallow=False):
+                    faults.append(f"mission{n + 1}.dat is not the one shipped in {os.path.dirname(script)}")
     else:
         if progress is None or progress[n] != 1:
             faults.append(f"the progress file holds {progress}: puzzle {n} is not marked solved")
@@ -106,7 +112,7 @@ def main(argv):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--game", default=os.path.join(ROOT, "build", "varnholt"))
     ap.add_argument("--assets", default=os.path.join(ROOT, "assets"))
-    ap.add_argument("--solutions", default=os.path.join(ROOT, "tests", "solutions"))
+    ap.add_argument("--solutions", default=os.path.join(ROOT, "assets", "solutions"))
     ap.add_argument("--won-caption", default="MISSION COMPLETED", help="the result panel's caption of a win, when the game "
                     "is played in another language than English")
     args = ap.parse_args(argv)

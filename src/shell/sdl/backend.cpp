@@ -109,6 +109,13 @@ void SdlPlatform::SetDisplay(bool fullScreen, int scale) {
   // The window's new size reaches the loop as a window event, which finds the pointer in it again.
   impl->ApplyDisplay(fullScreen, scale);
 }
+void SdlPlatform::SetReplayPace(int percent) {
+  // The clock goes on from where the game has got to, at the new pace.
+  if (impl->options.headless || percent == impl->pace) return;
+  const std::int64_t now = impl->timers != nullptr ? impl->timers->now : impl->RealNow();
+  impl->pace = percent;
+  impl->SetClock(now);
+}
 int SdlPlatform::LargestScale() {
   if (impl->options.headless) return kMostScale;
   return LargestScaleOn(impl->window != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(impl->window)) : 0);
@@ -306,7 +313,24 @@ bool Backend::Impl::Screenshot(const std::string& path, std::string& error) {
 // Input and the real clock
 
 std::int64_t Backend::Impl::RealNow() const {
-  return static_cast<std::int64_t>(SDL_GetTicks64()) - clockBase;
+  const auto ticks = static_cast<std::int64_t>(SDL_GetTicks64());
+  if (pace == kPlayerPace) return ticks - clockBase;
+  return paceGameAt + (ticks - paceRealAt) * pace / 100;
+}
+
+void Backend::Impl::SetClock(std::int64_t gameNow) {
+  const auto ticks = static_cast<std::int64_t>(SDL_GetTicks64());
+  clockBase = ticks - gameNow;
+  paceRealAt = ticks;
+  paceGameAt = gameNow;
+}
+
+std::int64_t Backend::Impl::RealMsUntil(std::int64_t gameTime) const {
+  const std::int64_t ahead = gameTime - RealNow();
+  if (ahead <= 0) return 0;
+  if (pace == kPlayerPace) return ahead;
+  if (pace == 0) return -1;
+  return (ahead * 100 + pace - 1) / pace;
 }
 
 namespace {
@@ -503,12 +527,12 @@ void Backend::Impl::Deliver(const InputEvent& event) {
 
 bool Backend::Impl::RunPending(bool pump) {
   std::int64_t now = RealNow();
-  if (Recording()) {
+  if (Exact()) {
     // A replay could not know which ticks a stall skipped: the game clock stands still through it
     // instead, and goes on from the tick that fell due first.
     const std::int64_t due = NextDueTime(*timers);
     if (due >= 0 && now - due > kLongestStallMs) {
-      clockBase += now - due;
+      SetClock(due);
       now = due;
     }
   } else {
@@ -523,7 +547,8 @@ bool Backend::Impl::RunPending(bool pump) {
     // The event's moment on the game clock (one that waited while a handler ran counts when the loop
     // took it up). Timers that fell due at or before it run first, as a script's wait runs them before
     // its next command; a timer that closes the window leaves the event to the window taking the turn.
-    const Uint32 age = SDL_GetTicks() - e.common.timestamp;
+    // (A replay's own input comes from its script: what the player does meanwhile only steers it.)
+    const Uint32 age = pace == kPlayerPace ? SDL_GetTicks() - e.common.timestamp : 0;
     const std::int64_t at = std::max(timers->now, std::min(now, RealNow() - static_cast<std::int64_t>(age)));
     while (!ui->closeRequested && RunNextDue(*timers, at)) ran = true;
     if (ui->closeRequested) break;
@@ -540,7 +565,7 @@ bool Backend::Impl::RunPending(bool pump) {
 
 void Backend::Run() {
   Impl& m = *impl_;
-  m.clockBase = static_cast<std::int64_t>(SDL_GetTicks64()) - m.timers->now;
+  m.SetClock(m.timers->now);
   m.PresentIfChanged();
   // Effects or music asked for before this moment are not played; the game's first tune starts later.
   AllowAudio(m.audio, m.options.headless);
@@ -553,16 +578,14 @@ void Backend::Run() {
     // Only a handler changes what the window shows (an early wake-up runs none).
     if (ran || m.mustPresent) m.PresentIfChanged();
     // Sleep until the next timer falls due or input arrives.
-    std::int64_t next = m.Recording() ? NextDueTime(*m.timers) : NextWakeTime(*m.timers);
-    if (next < 0) {
+    const std::int64_t next = m.Exact() ? NextDueTime(*m.timers) : NextWakeTime(*m.timers);
+    const std::int64_t wait = next < 0 ? -1 : m.RealMsUntil(next);
+    if (wait < 0) {
       SDL_WaitEvent(nullptr);
       waited = true;
-    } else {
-      std::int64_t wait = next - m.RealNow();
-      if (wait > 0) {
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(wait, INT_MAX)));
-        waited = true;
-      }
+    } else if (wait > 0) {
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(wait, INT_MAX)));
+      waited = true;
     }
   }
 }

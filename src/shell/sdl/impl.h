@@ -95,6 +95,7 @@ struct SdlPlatform : Platform {
   void SetVolumes(int musicPercent, int effectsPercent) override;
   void SetDisplay(bool fullScreen, int scale) override;
   int LargestScale() override;
+  void SetReplayPace(int percent) override;
 };
 
 struct Backend::Impl {
@@ -123,13 +124,22 @@ struct Backend::Impl {
   const shell::Pictures* pictures = nullptr;
 
   std::int64_t clockBase = 0;  // real milliseconds at timers' time 0
+  // A replay's pace in percent of real time (0: held), or kPlayerPace; with one, the game clock was
+  // `paceGameAt` at real millisecond `paceRealAt`.
+  int pace = kPlayerPace;
+  std::int64_t paceRealAt = 0, paceGameAt = 0;
   std::uint64_t presentedSignature = 0;
   bool mustPresent = true;
   bool fullScreen = false;  // desktop full screen, or a window
   int scale = 1;            // the window's, when it is one: 800N x 600N, or 0 for the largest that fits
 
   ~Impl();
+  // The game clock now: the real clock, or a replay's paced one.
   std::int64_t RealNow() const;
+  // Sets the game clock to `gameNow` at this real moment, keeping its pace.
+  void SetClock(std::int64_t gameNow);
+  // Real milliseconds until the game clock reaches `gameTime` (-1: never, the replay is held).
+  std::int64_t RealMsUntil(std::int64_t gameTime) const;
   // Draws the whole window into the current render target.
   void DrawFrame();
   // Draws and presents when what the window shows changed since the last present.
@@ -142,8 +152,9 @@ struct Backend::Impl {
   // Hands one input event to the window, through the recording when there is one: the one way input
   // reaches a window in play. A window that has asked to close gets nothing more.
   void Deliver(const InputEvent& event);
-  // Whether the session is being recorded: the real clock then runs as a replay's virtual one.
-  bool Recording() const { return static_cast<bool>(options.onInput); }
+  // Whether the session is being recorded or a replay plays: the real clock then runs as a headless
+  // run's virtual one, every tick run.
+  bool Exact() const { return static_cast<bool>(options.onInput) || pace != kPlayerPace; }
   // Desktop full screen or a window of the given scale, at any time; the layout stays 800 x 600. False
   // (after saying why once) when the window system refuses.
   bool ApplyDisplay(bool fullScreen, int scale);

@@ -52,7 +52,7 @@ void HoldGameTime(TimerSet& set, bool held) {
 namespace {
 
 std::int64_t EarliestDue(const TimerSet& set, bool leaveOutWaitingForInput) {
-  std::int64_t best = -1;
+  std::int64_t best = set.playback.due;
   for (const Timer& t : set.timers)
     if (t.Running() && !(leaveOutWaitingForInput && t.waitsForInput) && (best < 0 || t.Due() < best))
       best = t.Due();
@@ -77,6 +77,15 @@ bool RunNextDue(TimerSet& set, std::int64_t until) {
   Timer* next = nullptr;
   for (Timer& t : set.timers)
     if (t.Running() && t.due_ <= until && (next == nullptr || t.due_ < next->due_)) next = &t;
+  PlaybackStep& step = set.playback;
+  if (step.due >= 0 && step.due <= until && (next == nullptr || step.due < next->due_)) {
+    if (step.due > set.now) set.now = step.due;
+    // The step says when the next one falls due; a copy runs, as running it may set a new one.
+    step.due = -1;
+    const std::function<void()> run = step.run;
+    if (run) run();
+    return true;
+  }
   if (next == nullptr) return false;
   if (next->due_ > set.now) set.now = next->due_;
   // A zero interval would never let time move on; treat it as the shortest tick.

@@ -59,10 +59,19 @@ class Timer {
   std::int64_t leftWhenHeld_ = 0;  // the rest of the interval, while held
 };
 
+// Input played back into a running window (a replay): the next step falls due at `due` and runs after
+// every timer tick due at the same moment, as a script's command follows the ticks its wait ran. No step
+// waits while `due` is negative.
+struct PlaybackStep {
+  std::int64_t due = -1;
+  std::function<void()> run;
+};
+
 struct TimerSet {
   std::int64_t now = 0;  // milliseconds
   std::deque<Timer> timers;
   bool gameTimeHeld = false;  // HoldGameTime: a game-time timer added meanwhile starts held
+  PlaybackStep playback;
 
   Timer& Add(std::string name, TimeKind kind, int intervalMs, std::function<void()> handler,
              bool enabled = false);
@@ -74,14 +83,14 @@ struct TimerSet {
 // what holding keeps.
 void HoldGameTime(TimerSet& set, bool held);
 
-// The earliest due time of the running timers, or -1 when none runs.
+// The earliest due time of the running timers and the playback's step, or -1 when none runs.
 std::int64_t NextDueTime(const TimerSet& set);
 // The same without the timers that wait for input: when the real-time loop must wake up by itself.
 std::int64_t NextWakeTime(const TimerSet& set);
 // Input arrived: every timer ticks on its own schedule again.
 void InputArrived(TimerSet& set);
-// Runs the earliest timer due at or before `until` (ties in creation order), setting `now` to its due
-// time. Returns false when none is due.
+// Runs the earliest timer due at or before `until` (ties in creation order; the playback's step after
+// every tick due at its moment), setting `now` to its due time. Returns false when none is due.
 bool RunNextDue(TimerSet& set, std::int64_t until);
 // Runs every timer tick due up to `until` in time order, then sets `now` to `until`.
 void AdvanceTo(TimerSet& set, std::int64_t until);

@@ -90,6 +90,16 @@ InputEvent FocusEvent(bool focused) {
 }
 
 void Deliver(Ui& ui, const InputEvent& e) {
+  if (ui.divert) {
+    // A copy runs: what it does may end the diversion.
+    const auto divert = ui.divert;
+    divert(e);
+    return;
+  }
+  DeliverToWindow(ui, e);
+}
+
+void DeliverToWindow(Ui& ui, const InputEvent& e) {
   switch (e.kind) {
     case InputKind::Move:
       PointerMoved(ui, e.x, e.y);

@@ -52,6 +52,8 @@ struct OpenList {
   int highlighted = 0;      // the entry Return would choose
 };
 
+struct InputEvent;
+
 struct Ui {
   std::string title;
   std::string okCaption = "OK";  // the message box's button, in the player's language
@@ -73,6 +75,9 @@ struct Ui {
   // window takes it over from the one before.
   std::function<void(bool focused)> onFocus;
   bool focused = true;
+  // While set, the player's input comes here instead of reaching the window: a replay is playing its own
+  // input into it (DeliverToWindow), and the player's only steers the replay.
+  std::function<void(const InputEvent& event)> divert;
   bool closeRequested = false;  // the window asked to close: the other window takes its turn
   bool quitRequested = false;   // the program ends with this window (set with closeRequested)
 
@@ -110,8 +115,11 @@ InputEvent FocusEvent(bool focused);
 inline constexpr int kMostWheelNotches = 100;
 
 // Hands one input event to the procedures below: the one way play, scripts and recordings reach a window.
-// A button press or release away from the pointer's last place moves it there first.
+// A button press or release away from the pointer's last place moves it there first. While the window's
+// input is diverted, the event goes there instead.
 void Deliver(Ui& ui, const InputEvent& event);
+// The same, whether or not the window's input is diverted: how a replay plays its input.
+void DeliverToWindow(Ui& ui, const InputEvent& event);
 
 // Input dispatch. Positions are window pixels. While a drop-down's list is open it comes first, after
 // the message box only (drop_down.h says what it takes).
