@@ -67,6 +67,7 @@ solutions: build
 
 plan-solutions: build
 	python3 tools/solutions/plan.py --game $(BUILD)/varnholt --assets assets
+	python3 tools/solutions/replay.py --game $(BUILD)/varnholt --assets assets --update
 
 # A seeded random player plays SOAK_YEARS game years headless (campaign mission 1, then open play on the
 # large map), checking every saved game it makes and the game's resident memory.

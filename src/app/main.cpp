@@ -34,7 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 // $XDG_DATA_HOME/varnholt, or ~/.local/share/varnholt; empty when neither can be known.
 std::string DefaultDataFolder() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -193,7 +192,8 @@ std::string PrepareDataFolder(const app::CommandLine& commandLine) {
 std::optional<int> ReadScript(const std::string& path, std::vector<shell::ScriptCommand>& script) {
   if (path.empty()) return std::nullopt;
   std::string text;
-  if (const std::string error = persistence::ReadWholeFile(path, text, shell::kMostScriptBytes); !error.empty()) {
+  if (const std::string error = persistence::ReadWholeFile(path, text, shell::kMostScriptBytes);
+      !error.empty()) {
     std::fprintf(stderr, "varnholt: --script: %s\n", error.c_str());
     return app::kBadCommandLineExit;
   }
@@ -217,8 +217,8 @@ std::optional<int> ReadReplay(const std::string& path, std::vector<shell::Script
     return app::kBadCommandLineExit;
   }
   for (const shell::ScriptCommand& c : script) {
-    const bool key = c.op == shell::ScriptOp::Key || c.op == shell::ScriptOp::KeyDown ||
-                     c.op == shell::ScriptOp::KeyUp;
+    const bool key =
+        c.op == shell::ScriptOp::Key || c.op == shell::ScriptOp::KeyDown || c.op == shell::ScriptOp::KeyUp;
     if (key && shell::sdl::KeyName(c.text).empty()) {
       std::fprintf(stderr, "varnholt: --replay: line %d: unknown key name '%s'\n", c.line, c.text.c_str());
       return app::kBadCommandLineExit;

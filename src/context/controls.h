@@ -79,6 +79,7 @@ struct InformationBox {
   shell::Widget* bilgi = nullptr;
   shell::Widget* bilgilabel = nullptr;
   shell::Widget* bilgiOk = nullptr;
+  shell::Widget* bilgiHint = nullptr;  // HINT, beside OK while the box shows a mission's goals
 };
 
 // The preferences: the music list, the sound-effects switch, the game speed with its two buttons, the

@@ -44,6 +44,8 @@ struct Game : World {
   Controls controls{};         // the window's named widgets and timers
   HeldArrows arrowsHeld{};
   OptionsPanel optionsPanel{};                        // the player's options, over the map
+  std::string solutionsFolder{};                      // the proven winning runs (setup/solutions.h)
+  int hintGrade = 0;                                  // the last hint shown: 0 none, 1 .. 3
   std::function<std::tm()> localTime = LocalTimeNow;  // names screenshots; tests set a time of their own
 };
 

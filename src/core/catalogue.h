@@ -272,4 +272,9 @@ constexpr std::optional<Tool> ToolFromCode(double code) {
   return std::nullopt;
 }
 
+struct GameState;
+
+// How many buildings of each kind stand on the map, by Kind (roads and farms by the tile).
+std::array<int, kindCount> CountBuildings(const GameState& s);
+
 }  // namespace core

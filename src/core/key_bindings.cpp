@@ -29,6 +29,7 @@ constexpr std::array<KeyActionInfo, kKeyActionCount> kActions{{
     {"faster", "+", {"=", "Keypad +"}},
     {"slower", "-", {"Keypad -", nullptr}},
     {"options", "O", {}},
+    {"hint", "F3", {}},
 }};
 
 }  // namespace

@@ -33,8 +33,9 @@ enum class KeyAction {
   faster,
   slower,
   options,  // shows or hides the options panel
+  hint,     // the next hint of a mission
 };
-inline constexpr std::size_t kKeyActionCount = static_cast<std::size_t>(KeyAction::options) + 1;
+inline constexpr std::size_t kKeyActionCount = static_cast<std::size_t>(KeyAction::hint) + 1;
 
 struct KeyActionInfo {
   const char* name;                     // in the options file: "key." and this

@@ -27,6 +27,10 @@ inline constexpr std::array<CampaignMission, 10> kCampaign{{
     {1730, 12, 0.8, false, 0},
 }};
 
+// The last mission has no deadline: the month's tick ends it the moment its population is reached.
+inline constexpr int kLastMission = 10;
+inline constexpr double kLastMissionPopulation = 1250;
+
 // The campaign mission a game mode plays (modes 1..10); nothing for the other modes.
 constexpr std::optional<CampaignMission> CampaignOfMode(int gameMode) {
   if (gameMode < 1 || gameMode > static_cast<int>(kCampaign.size())) return std::nullopt;

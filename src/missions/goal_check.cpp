@@ -1,11 +1,14 @@
 #include "missions/goal_check.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "context/report.h"
+#include "missions/campaign.h"
+#include "missions/goals_now.h"
 #include "missions/mission_end.h"
 #include "persistence/game_file.h"
 #include "persistence/progress_file.h"
@@ -51,12 +54,24 @@ bool Reaches(double value, const std::optional<double>& threshold) {
 }
 
 // Tents and houses show pictures 4 and 19; an apartment shows neither.
-bool HasNonApartment(const core::GameState& s) {
-  bool found = false;
+int NonApartmentTiles(const core::GameState& s) {
+  int found = 0;
   for (int y = 0; y <= 30; ++y)
     for (int x = 0; x <= 30; ++x)
-      if (s.tilePicture(x, y) == 4 || s.tilePicture(x, y) == 19) found = true;
+      if (s.tilePicture(x, y) == 4 || s.tilePicture(x, y) == 19) ++found;
   return found;
+}
+
+bool HasNonApartment(const core::GameState& s) {
+  return NonApartmentTiles(s) > 0;
+}
+
+double LowestRating(const core::GameState& s) {
+  double lowest = s.marketRating.value;
+  for (double rating :
+       {s.religionRating.value, s.educationRating.value, s.healthRating.value, s.recreationRating.value})
+    lowest = std::min(lowest, rating);
+  return lowest;
 }
 
 bool GoalMet(const CampaignGoal& goal, const core::GameState& s) {
@@ -115,6 +130,37 @@ void CheckMissionGoals(context::World& world) {
   if (se.gameMode < core::kCampaignFinishedMode) WriteContinuation(world);
   context::ReportPopulation(world);
   ShowMissionResult(world, context::Result::completed);
+}
+
+GoalsNow CampaignGoalsNow(const core::GameState& s, int gameMode) {
+  GoalsNow goals;
+  if (gameMode == kLastMission) {
+    // The last mission ends the moment its population is reached.
+    goals.figures.push_back({GoalMeasure::population, s.population, kLastMissionPopulation});
+    return goals;
+  }
+  const CampaignGoal* goal = nullptr;
+  for (const CampaignGoal& g : kCampaignGoals)
+    if (g.mission == gameMode) goal = &g;
+  if (goal == nullptr) return goals;
+  goals.judgedInYear = goal->deadline;
+  auto add = [&goals](GoalMeasure measure, double now, const std::optional<double>& target) {
+    if (target) goals.figures.push_back({measure, now, *target});
+  };
+  add(GoalMeasure::population, s.population, goal->population);
+  add(GoalMeasure::food, s.foodStored, goal->foodStored);
+  add(GoalMeasure::gold, s.gold, goal->gold);
+  add(GoalMeasure::religionRating, s.religionRating, goal->religionRating);
+  add(GoalMeasure::lowestRating, LowestRating(s), goal->everyRating);
+  // A residence covers four tiles.
+  if (goal->apartmentsOnly)
+    goals.figures.push_back({GoalMeasure::homesBelowApartments, NonApartmentTiles(s) / 4.0, 0});
+  return goals;
+}
+
+GoalsNow MissionGoalsNow(const core::GameState& s, const core::Session& session) {
+  if (session.gameMode >= core::kFirstPuzzleMode) return PuzzleGoalsNow(s, session.gameMode);
+  return CampaignGoalsNow(s, session.gameMode);
 }
 
 }  // namespace missions

@@ -6,6 +6,7 @@
 
 #include "context/report.h"
 #include "core/number_format.h"
+#include "missions/goals_now.h"
 #include "missions/mission_end.h"
 #include "missions/puzzles.h"
 #include "persistence/progress_file.h"
@@ -100,6 +101,25 @@ void CheckPuzzleGoals(context::World& world) {
   }
   world.session.returnToPuzzleList = 1;
   context::ReportPopulation(world);
+}
+
+GoalsNow PuzzleGoalsNow(const core::GameState& s, int gameMode) {
+  GoalsNow goals;
+  if (!PuzzleOfMode(gameMode)) return goals;
+  const PuzzleGoal& goal = kPuzzleGoals[static_cast<std::size_t>(gameMode - kFirstPuzzleMode)];
+  switch (goal.measure) {
+    case Measure::population:
+      goals.figures.push_back({GoalMeasure::population, s.population, goal.target});
+      break;
+    case Measure::residences:
+      goals.figures.push_back({GoalMeasure::homes, static_cast<double>(CountTentTiles(s) / 4), goal.target});
+      break;
+    case Measure::goldInAYear:
+      goals.figures.push_back({GoalMeasure::gold, s.gold, goal.target});
+      goals.judgedInYear = kGoldYear;
+      break;
+  }
+  return goals;
 }
 
 }  // namespace missions

@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "core/session.h"
+
 namespace missions {
 
 struct Puzzle {
@@ -11,7 +13,7 @@ struct Puzzle {
   int funds;
 };
 
-inline constexpr int kFirstPuzzleMode = 20;  // puzzle mission N is game mode N + 19
+inline constexpr int kFirstPuzzleMode = core::kFirstPuzzleMode;  // puzzle mission N is game mode N + 19
 
 inline constexpr std::array<Puzzle, 10> kPuzzles{{
     {4, 2000},

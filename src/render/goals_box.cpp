@@ -24,6 +24,9 @@ void ShowGoals(context::Game& game) {
   render::PlaySoundEffect(game, "sound1.wav");
   context::Controls& c = game.controls;
   if (std::optional<std::string> text = GoalsText(game.session.gameMode)) c.info.bilgilabel->caption = *text;
+  // A campaign mission or a puzzle offers its hints beside OK (setup/hints.h).
+  c.info.bilgiHint->visible = core::IsMissionMode(game.session.gameMode);
+  c.info.bilgiHint->caption = Text(game.hintGrade >= 3 ? TextId::showSolution : TextId::hint);
   c.info.bilgi->x = 200;
   c.info.bilgi->y = 200;
   c.info.bilgi->visible = true;

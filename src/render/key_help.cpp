@@ -26,7 +26,7 @@ struct KeyRow {
   std::optional<TextId> key;  // the window's own key; for an action, the keys it is bound to are listed
   std::optional<TextId> text;
 };
-constexpr std::array<KeyRow, 22> kRows{{
+constexpr std::array<KeyRow, 23> kRows{{
     {std::nullopt, std::nullopt, std::nullopt},  // the four scrolling keys, listed together
     {KeyAction::road, std::nullopt, TextId::road},
     {KeyAction::residence, std::nullopt, TextId::residence},
@@ -45,6 +45,7 @@ constexpr std::array<KeyRow, 22> kRows{{
     {KeyAction::faster, std::nullopt, TextId::fasterGame},
     {KeyAction::slower, std::nullopt, TextId::slowerGame},
     {KeyAction::options, std::nullopt, TextId::optionsAction},
+    {KeyAction::hint, std::nullopt, TextId::hintAction},
     {std::nullopt, TextId::altEnter, TextId::fullScreenOrWindow},
     {std::nullopt, TextId::mouseWheel, TextId::scrollUpAndDown},
     {std::nullopt, TextId::shiftWheel, TextId::scrollLeftAndRight},

@@ -32,6 +32,7 @@ void ShowInformation(context::Game& game, const std::string& text) {
   c.info.bilgi->x = 200;
   c.info.bilgi->y = 200;
   c.info.bilgilabel->caption = text;
+  c.info.bilgiHint->visible = false;
   c.info.bilgi->visible = true;
 }
 

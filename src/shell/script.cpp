@@ -254,8 +254,8 @@ bool PlayInput(const ScriptCommand& c, const Ui& ui, const std::function<void(co
     case ScriptOp::Click:
     case ScriptOp::Press:
     case ScriptOp::Release: {
-      InputEvent e =
-          PointerEvent(c.op == ScriptOp::Release ? InputKind::ButtonUp : InputKind::ButtonDown, c.x, c.y, c.button);
+      InputEvent e = PointerEvent(c.op == ScriptOp::Release ? InputKind::ButtonUp : InputKind::ButtonDown,
+                                  c.x, c.y, c.button);
       send(e);
       e.kind = InputKind::ButtonUp;
       if (c.op == ScriptOp::Click && !ui.closeRequested) send(e);

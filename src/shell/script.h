@@ -83,7 +83,8 @@ inline constexpr std::int64_t kLookEveryMs = 250;
 // wheel, focus) by handing its events to `send`, as a script run does: a click's release and a key's
 // release only while `ui` is still open. False for a command that is no input (wait, save, screenshot,
 // dump-ui, quit), which sends nothing.
-bool PlayInput(const ScriptCommand& command, const Ui& ui, const std::function<void(const InputEvent&)>& send);
+bool PlayInput(const ScriptCommand& command, const Ui& ui,
+               const std::function<void(const InputEvent&)>& send);
 
 // Runs the commands in order. Returns 0 when the script ends (or reaches quit) and 1 after printing
 // "script:LINE: reason" to `errors` for the first failed command. A wait goes on in the next window when

@@ -5,6 +5,7 @@
 #include "context/report.h"
 #include "core/catalogue.h"
 #include "core/int_math.h"
+#include "missions/campaign.h"
 #include "missions/goal_check.h"
 #include "simulation/autosave.h"
 #include "simulation/coverage.h"
@@ -19,10 +20,6 @@ namespace {
 // The month the history wraps at: month 43 is written to column 4 from its second tick on.
 constexpr int kHistoryWrapColumn = 43;
 constexpr int kHistoryFirstReusedColumn = 4;
-
-// The last campaign mission is won as soon as the town reaches this size.
-constexpr int kLastMission = 10;
-constexpr double kLastMissionPopulation = 1250;
 
 struct Unlock {
   double threshold;
@@ -160,7 +157,7 @@ void MonthlyTick(context::World& world) {
   ComputeRatings(s);
   s.monthTick += 1;
   ReportQuakeCasualties(world);
-  if (world.session.gameMode == kLastMission && s.population >= kLastMissionPopulation) {
+  if (world.session.gameMode == missions::kLastMission && s.population >= missions::kLastMissionPopulation) {
     world.session.gameMode = core::kCampaignFinishedMode;
     missions::CheckMissionGoals(world);
   }

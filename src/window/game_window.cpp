@@ -24,6 +24,7 @@
 #include "render/window_layout.h"
 #include "setup/demonstration_playback.h"
 #include "setup/game_menu.h"
+#include "setup/hints.h"
 #include "setup/load_dialog.h"
 #include "setup/save_dialog.h"
 #include "simulation/crops.h"
@@ -108,6 +109,7 @@ void ConnectHandlers(context::Game& game) {
   c.menu.gmSolution->onClick = [&game] { setup::ShowSolution(game); };
   c.result.mscompSolution->onClick = [&game] { setup::ShowSolutionAfterResult(game); };
   c.info.bilgiOk->onClick = [&game] { setup::CloseInformationBox(game); };
+  c.info.bilgiHint->onClick = [&game] { setup::HintButtonClicked(game); };
   c.bars.bannerEnd->onClick = [&game] { setup::EndDemonstrationByBanner(game); };
   c.bars.bannerTitle->onClick = [&game] { setup::EndDemonstrationByBanner(game); };
   c.keys.keyhelpClose->onClick = [&game] { render::CloseKeyHelp(game); };

@@ -11,6 +11,7 @@
 #include "render/status_report_panel.h"
 #include "render/tool_box.h"
 #include "setup/game_menu.h"
+#include "setup/hints.h"
 #include "setup/load_dialog.h"
 #include "setup/save_dialog.h"
 #include "simulation/pause.h"
@@ -123,6 +124,7 @@ constexpr std::array<Key, core::kKeyActionCount> kActions{{
     {render::SpeedUpByKey, nullptr, false},
     {render::SlowDownByKey, nullptr, false},
     {ToggleOptions, nullptr, true},
+    {setup::NextHint, nullptr, false},
 }};
 
 // The window's own keys, which no binding can take.

@@ -8,6 +8,7 @@
 #include "persistence/progress_file.h"
 #include "render/texts.h"
 #include "setup/continuation.h"
+#include "setup/solutions.h"
 #include "window/opening.h"
 
 namespace window {
@@ -51,6 +52,7 @@ void OpenGame(Program& p) {
   p.game = std::make_unique<context::Game>(SessionInPlay(p), *p.ui, *p.timers, p.pictures, p.platform,
                                            RandomInPlay(p));
   p.game->dataFolder = DataFolderInPlay(p);
+  p.game->solutionsFolder = p.solutionsFolder;
   OpenGameWindow(*p.game);
 }
 
@@ -76,7 +78,8 @@ bool PlayThroughFrontEnd(Program& p) {
 // continuation file it reads.
 bool MakeWatchFolder(const Program& p, Watch& w, std::string& error) {
   std::error_code ec;
-  std::string pattern = (std::filesystem::temp_directory_path(ec) / "varnholt-solution-XXXXXX").string();
+  const char* name = "varnholt-solution-XXXXXX";  // not for the player
+  std::string pattern = (std::filesystem::temp_directory_path(ec) / name).string();
   if (ec || mkdtemp(pattern.data()) == nullptr) {
     error = ec ? ec.message() : std::generic_category().message(errno);
     return false;
@@ -109,7 +112,8 @@ core::Options WatchOptions(const core::Options& player) {
 
 bool StartWatch(Program& p, int mode, std::string& error) {
   std::vector<shell::ScriptCommand> commands;
-  if (!ReadReplayScript(std::filesystem::path(p.solutionsFolder) / SolutionFileName(mode), commands, error))
+  if (!ReadReplayScript(std::filesystem::path(p.solutionsFolder) / setup::SolutionFileName(mode), commands,
+                        error))
     return false;
   p.watch = std::make_unique<Watch>(mode, p.platform);
   Watch& w = *p.watch;
@@ -140,7 +144,8 @@ void OpenWatch(Program& p) {
   p.replaying.reset();
   p.watch.reset();
   OpenFrontEndWindow(p);
-  shell::ShowMessageBox(*p.ui, render::Format(TextId::solutionUnplayable, {error}), Text(TextId::showSolution));
+  shell::ShowMessageBox(*p.ui, render::Format(TextId::solutionUnplayable, {error}),
+                        Text(TextId::showSolution));
 }
 
 // What was wrong with the options file, told once, by the first window (after what it has to tell).

@@ -1,7 +1,6 @@
 #include "window/replay.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 #include <system_error>
 
@@ -21,7 +20,6 @@ using render::TextId;
 
 namespace {
 
-
 // The line's place: under the game window's top bar, or at the top of the front end.
 constexpr int kLineLeft = 8, kLineW = 608, kLineH = 42;
 constexpr int kLineTopInGame = 40, kLineTopInFrontEnd = 8;
@@ -40,11 +38,11 @@ void ShowLine(Program& p) {
   const std::string faster = FirstKey(keys, core::KeyAction::faster);
   const std::string slower = FirstKey(keys, core::KeyAction::slower);
   const std::string pause = FirstKey(keys, core::KeyAction::pause);
-  r.said->caption =
-      r.paused ? Format(TextId::replayHeld, {what, pause, faster, slower})
-               : Format(TextId::replayPlays,
-                        {what, std::to_string(kReplayPaces[r.pace]), faster, slower, pause});
-  r.howTo->caption = Format(r.solution ? TextId::takeOverSolution : TextId::takeOverRecording, {kTakeOverKey});
+  r.said->caption = r.paused ? Format(TextId::replayHeld, {what, pause, faster, slower})
+                             : Format(TextId::replayPlays,
+                                      {what, std::to_string(kReplayPaces[r.pace]), faster, slower, pause});
+  r.howTo->caption =
+      Format(r.solution ? TextId::takeOverSolution : TextId::takeOverRecording, {kTakeOverKey});
 }
 
 void AddLine(Program& p) {
@@ -55,7 +53,8 @@ void AddLine(Program& p) {
   bar.background = shell::kDialogBlue;
   bar.border = true;
   r.line = &ui.Add(std::move(bar), nullptr);
-  r.said = render::Label(ui, r.line, "replaysaid", 6, 3, 470, 17, "", render::kSmallPoints, shell::Align::Left);
+  r.said =
+      render::Label(ui, r.line, "replaysaid", 6, 3, 470, 17, "", render::kSmallPoints, shell::Align::Left);
   r.howTo =
       render::Label(ui, r.line, "replayhowto", 6, 21, 470, 17, "", render::kSmallPoints, shell::Align::Left);
   r.takeOver = render::Button(ui, r.line, "replaytakeover", 482, 7, 118, 28, Text(TextId::takeOver));
@@ -94,7 +93,7 @@ void Steer(Program& p, const shell::InputEvent& e) {
   } else if (core::SameKey(e.text, kTakeOverKey)) {
     TakeOver(p);
     return;
-  } else if (e.text == "Escape" && r.solution) {  // not for the player
+  } else if (e.text == "Escape" && r.solution) {
     LeaveSolution(p);
     return;
   } else {
@@ -128,16 +127,6 @@ Watch::~Watch() {
   // A folder of the watch's own, holding only what the game wrote into it.
   std::error_code ec;
   if (!folder.empty()) std::filesystem::remove_all(folder, ec);
-}
-
-std::string SolutionFileName(int gameMode) {
-  char name[32] = "";
-  if (gameMode >= 1 && gameMode <= 10) {
-    std::snprintf(name, sizeof name, "campaign%02d.txt", gameMode);  // not for the player
-  } else if (core::IsMissionMode(gameMode)) {
-    std::snprintf(name, sizeof name, "puzzle%02d.txt", gameMode - core::kFirstPuzzleMode + 1);  // not for the player
-  }
-  return name;
 }
 
 bool ReadReplayScript(const std::filesystem::path& path, std::vector<shell::ScriptCommand>& commands,

@@ -24,7 +24,7 @@ namespace window {
 struct Program;
 
 // The key that takes over from a replay, beside the TAKE OVER button.
-inline constexpr const char* kTakeOverKey = "T";
+inline constexpr const char* kTakeOverKey = "T";  // not for the player
 // The seed of the random source the proven winning runs are played with.
 inline constexpr std::uint64_t kSolutionSeed = 1;
 // The paces a replay runs at, in percent of real time, and the one it starts at.
@@ -76,10 +76,6 @@ struct Replaying {
   shell::Widget* howTo = nullptr;
   shell::Widget* takeOver = nullptr;
 };
-
-// The proven winning run of a game mode, by file name in the solutions folder ("campaign03.txt",
-// "puzzle07.txt"), or empty for a mode without one.
-std::string SolutionFileName(int gameMode);
 
 // Reads and checks a script for a replay; false with the reason when it cannot be played.
 bool ReadReplayScript(const std::filesystem::path& path, std::vector<shell::ScriptCommand>& commands,

@@ -10,11 +10,16 @@ After every run the files the game wrote must show the win:
     mission<N + 1>.dat holds the city with game mode N + 1 (mission 10 writes none); where the next
     mission continues the city, that file is byte for byte the one shipped beside the runs, which the
     game's SHOW SOLUTION starts the next run from;
-  - puzzle N: the progress file marks puzzle N solved.
+  - puzzle N: the progress file marks puzzle N solved;
+  - the game as the run has it when the result panel shows is byte for byte the one shipped beside the
+    run (<name>-won.sav), which the game's hints read what the run builds from.
+With --update the files shipped beside the runs (the continuation files and the won games) are written
+from the runs instead of compared: after the runs changed (`make plan-solutions`).
 Prints one line a mission: the game's date at the win, the virtual time of the run up to the win
 (the front end's second included), and the wall time of the run. Exits 1 when any mission is not won.
 
 Usage: replay.py [--game build/varnholt] [--assets assets] [--solutions assets/solutions] [--won-caption TEXT]
+                 [--update]
 """
 import argparse
 import filecmp
@@ -28,6 +33,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The result panel's caption of a win, in the language the game is played in (--won-caption).
 WON = "MISSION COMPLETED"
+UPDATE = False  # --update: write the files shipped beside the runs instead of comparing them
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
 
@@ -55,9 +61,15 @@ def game_time_ms(script):
 
 
 def play(game, assets, script, data, work):
+    """Plays the run, writing the game where the run reads the result panel (won.sav in `work`)."""
+    with open(script) as f:
+        text = f.read()
+    played = os.path.join(work, "played.txt")
+    with open(played, "w") as f:
+        f.write(text.replace("\ndump-ui result.txt\n", f"\nsave {os.path.join(work, 'won.sav')}\ndump-ui result.txt\n", 1))
     started = time.time()
     r = subprocess.run([game, "--headless", "--seed", "1", "--data-dir", data, "--assets", assets,
-                        "--script", script], cwd=work, capture_output=True, text=True)
+                        "--script", played], cwd=work, capture_output=True, text=True)
     wall = time.time() - started
     result = {}
     path = os.path.join(work, "result.txt")
@@ -68,6 +80,18 @@ def play(game, assets, script, data, work):
                 result[parts[0]] = parts[1:]
         os.remove(path)
     return r, wall, result
+
+
+def same_as_shipped(made, shipped):
+    """Faults when the run's file is not the shipped one (with --update: the shipped one is rewritten)."""
+    if UPDATE:
+        shutil.copyfile(made, shipped)
+        return []
+    if not os.path.exists(made):
+        return [f"the run wrote no file to compare with {os.path.basename(shipped)}"]
+    if not os.path.exists(shipped) or not filecmp.cmp(made, shipped, shallow=False):
+        return [f"{os.path.basename(shipped)} is not the file the run writes"]
+    return []
 
 
 def check_mission(name, game, assets, script, data, work):
@@ -82,6 +106,10 @@ def check_mission(name, game, assets, script, data, work):
         faults.append(f"the result panel is not up with {WON} when the script looks "
                       f"(shown {verdict[0]}, {verdict[5]!r})")
     date = result.get("tarih", ["", "", "", "", "", "?"])[5].replace("Date: ", "")
+    won = os.path.join(work, "won.sav")
+    faults += same_as_shipped(won, os.path.join(os.path.dirname(script), f"{name}-won.sav"))
+    if os.path.exists(won):
+        os.remove(won)
     progress = read_progress(data)
     n = int(name[-2:])
     if name.startswith("campaign"):
@@ -97,8 +125,8 @@ def check_mission(name, game, assets, script, data, work):
                 if float(mode or 0) != n + 1:
                     faults.append(f"mission{n + 1}.dat holds game mode {mode}, not {n + 1}")
                 shipped = os.path.join(os.path.dirname(script), f"mission{n + 1}.dat")
-                if os.path.exists(shipped) and not filecmp.cmp(cont, shipped, shallow=False):
-                    faults.append(f"mission{n + 1}.dat is not the one shipped in {os.path.dirname(script)}")
+                if os.path.exists(shipped):
+                    faults += same_as_shipped(cont, shipped)
     else:
         if progress is None or progress[n] != 1:
             faults.append(f"the progress file holds {progress}: puzzle {n} is not marked solved")
@@ -108,15 +136,17 @@ def check_mission(name, game, assets, script, data, work):
 
 
 def main(argv):
-    global WON
+    global WON, UPDATE
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--game", default=os.path.join(ROOT, "build", "varnholt"))
     ap.add_argument("--assets", default=os.path.join(ROOT, "assets"))
     ap.add_argument("--solutions", default=os.path.join(ROOT, "assets", "solutions"))
     ap.add_argument("--won-caption", default="MISSION COMPLETED", help="the result panel's caption of a win, when the game "
                     "is played in another language than English")
+    ap.add_argument("--update", action="store_true", help="write the files shipped beside the runs from them")
     args = ap.parse_args(argv)
     WON = args.won_caption
+    UPDATE = args.update
     game, assets = os.path.abspath(args.game), os.path.abspath(args.assets)
     names = [f"campaign{n:02d}" for n in range(1, 11)] + [f"puzzle{n:02d}" for n in range(1, 11)]
     lost = []

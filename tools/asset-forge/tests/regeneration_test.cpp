@@ -10,10 +10,17 @@ using namespace forge_test;
 
 namespace {
 
+// The proven winning runs in solutions/ are not the forge's: the planner writes them, and `make
+// solutions` proves them.
+bool Forged(const fs::path& root, const fs::path& file) {
+  return *fs::relative(file, root).begin() != "solutions";
+}
+
 std::set<std::string> FilesUnder(const fs::path& root) {
   std::set<std::string> names;
   for (const auto& e : fs::recursive_directory_iterator(root))
-    if (e.is_regular_file()) names.insert(fs::relative(e.path(), root).generic_string());
+    if (e.is_regular_file() && Forged(root, e.path()))
+      names.insert(fs::relative(e.path(), root).generic_string());
   return names;
 }
 
@@ -37,6 +44,6 @@ TEST(Regeneration, ForgeRewritesTheCommittedFilesByteForByte) {
 TEST(Regeneration, AssetFolderStaysSmall) {
   std::uintmax_t total = 0;
   for (const auto& e : fs::recursive_directory_iterator(Assets()))
-    if (e.is_regular_file()) total += e.file_size();
+    if (e.is_regular_file() && Forged(Assets(), e.path())) total += e.file_size();
   EXPECT_LT(total, 5u * 1024 * 1024);
 }

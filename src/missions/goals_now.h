@@ -1,0 +1,40 @@
+#pragma once
+// What a mission asks, against what the town has now: each figure the goal judges, and when it is
+// judged. The hints and the goals box read it; the goal checks themselves judge from the same goals.
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/session.h"
+
+namespace missions {
+
+enum class GoalMeasure {
+  population,
+  food,
+  gold,
+  religionRating,
+  lowestRating,          // the lowest of the five ratings
+  homesBelowApartments,  // residences still tents or houses; the goal asks for none
+  homes,                 // residences that are tents
+};
+
+struct GoalFigure {
+  GoalMeasure measure;
+  double now;
+  double target;
+};
+
+struct GoalsNow {
+  std::vector<GoalFigure> figures;
+  // The year whose first month end judges the goal; 0 where it is met the moment it is reached.
+  int judgedInYear = 0;
+};
+
+// The goals of the mission `session.gameMode` plays (none outside the campaign and the puzzles).
+GoalsNow MissionGoalsNow(const core::GameState& s, const core::Session& session);
+
+// The same for a campaign mission or a puzzle (what MissionGoalsNow joins).
+GoalsNow CampaignGoalsNow(const core::GameState& s, int gameMode);
+GoalsNow PuzzleGoalsNow(const core::GameState& s, int gameMode);
+
+}  // namespace missions

@@ -1,0 +1,77 @@
+#include "render/hint_texts.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/number_format.h"
+#include "render/texts.h"
+
+namespace render {
+
+namespace {
+
+// Figures as the top bar shows them: whole numbers, rounded down.
+std::string Whole(double v) {
+  return std::to_string(static_cast<long long>(std::floor(v)));
+}
+
+std::string FigureText(const missions::GoalFigure& f) {
+  switch (f.measure) {
+    case missions::GoalMeasure::population:
+      return Format(TextId::goalPopulation, {Whole(f.now), Whole(f.target)});
+    case missions::GoalMeasure::food:
+      return Format(TextId::goalFood, {Whole(f.now), Whole(f.target)});
+    case missions::GoalMeasure::gold:
+      return Format(TextId::goalGold, {Whole(f.now), Whole(f.target)});
+    case missions::GoalMeasure::religionRating:
+      return Format(TextId::goalReligion, {Whole(f.now), Whole(f.target)});
+    case missions::GoalMeasure::lowestRating:
+      return Format(TextId::goalLowestRating, {Whole(f.now), Whole(f.target)});
+    case missions::GoalMeasure::homesBelowApartments: {
+      const auto n = static_cast<unsigned long>(std::max(0.0, std::floor(f.now)));
+      return Count(TextId::goalHomesBelowApartments, n, {std::to_string(n)});
+    }
+    case missions::GoalMeasure::homes:
+      return Format(TextId::goalHomes, {Whole(f.now), Whole(f.target)});
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string GoalFiguresText(const missions::GoalsNow& goals, int year, int month) {
+  std::string text;
+  for (const missions::GoalFigure& f : goals.figures) text += (text.empty() ? "" : "; ") + FigureText(f);
+  if (goals.judgedInYear > 0) {
+    // Judged at the end of the first month of that year.
+    const int left = (goals.judgedInYear - year) * 12 - (month - 1);
+    const std::string when =
+        left >= 1 ? Count(TextId::monthsLeft, static_cast<unsigned long>(left), {std::to_string(left)})
+                  : Text(TextId::judgedThisMonth);
+    text += (text.empty() ? "" : "; ") + when;
+  }
+  return text;
+}
+
+std::string RunBuildsText(const std::array<int, core::kindCount>& buildings, double taxRate) {
+  struct Named {
+    core::Kind kind;
+    TextId words;
+  };
+  constexpr Named kNamed[] = {
+      {core::Kind::residence, TextId::residencesCount}, {core::Kind::market, TextId::marketsCount},
+      {core::Kind::school, TextId::schoolsCount},       {core::Kind::tavern, TextId::tavernsCount},
+      {core::Kind::church, TextId::churchesCount},      {core::Kind::doctor, TextId::doctorsCount},
+      {core::Kind::farm, TextId::farmsCount},           {core::Kind::road, TextId::roadTilesCount},
+  };
+  std::string list;
+  for (const Named& n : kNamed) {
+    const int count = buildings[static_cast<std::size_t>(n.kind)];
+    if (count <= 0) continue;
+    list += (list.empty() ? "" : ", ") +
+            Count(n.words, static_cast<unsigned long>(count), {std::to_string(count)});
+  }
+  return Format(TextId::hintRunBuilds, {list, core::FormatNumber(taxRate)});
+}
+
+}  // namespace render

@@ -1,0 +1,19 @@
+#pragma once
+// The hints' words: a mission's goals in figures against the town now, and what a proven run builds.
+#include <array>
+#include <string>
+
+#include "core/catalogue.h"
+#include "missions/goals_now.h"
+
+namespace render {
+
+// "Population 34 of 60; Food 120 of 1500; 3 months left": each figure the goal judges, and the time
+// left to the month whose end judges it (`year` and `month` are the game's date now).
+std::string GoalFiguresText(const missions::GoalsNow& goals, int year, int month);
+
+// "The proven run builds 8 residences, 1 market, 3 farms and 40 road tiles …": the buildings by kind
+// (core::CountBuildings) and the tax rate.
+std::string RunBuildsText(const std::array<int, core::kindCount>& buildings, double taxRate);
+
+}  // namespace render
