@@ -1,8 +1,11 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "render/texts.h"
+#include "window/replay.h"
 
 namespace app {
 
@@ -115,6 +118,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
       if (!value(out.record)) return false;
     } else if (arg == "--replay") {
       if (!value(out.replay)) return false;
+    } else if (arg == "--replay-pace") {
+      if (!value(v)) return false;
+      const auto* pace = std::find_if(std::begin(window::kReplayPaces), std::end(window::kReplayPaces),
+                                      [&v](int p) { return std::to_string(p) == v; });
+      if (pace == std::end(window::kReplayPaces)) {
+        error = "--replay-pace needs one of 25, 50, 100, 200, 400, 800, 1600, not '" + v + "'";
+        return false;
+      }
+      out.replayPace = *pace;
     } else if (arg == "--version") {
       out.version = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -133,6 +145,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
   }
   // A replay is watched: a headless run plays a script with --script, and what the player does while a
   // replay plays only steers it, so there is nothing to record.
+  if (out.replay.empty() && out.replayPace != 100) {
+    error = "--replay-pace sets the pace of --replay";
+    return false;
+  }
   if (!out.replay.empty() && (out.headless || !out.record.empty())) {
     error = out.headless ? "--replay plays in a window; a headless run takes --script"
                          : "--replay cannot be recorded";
@@ -198,7 +214,8 @@ std::string FitDisplayToScreen(const CommandLine& options, core::Session& sessio
 const char* UsageText() {
   return "usage: varnholt [--data-dir DIR] [--config-dir DIR] [--assets DIR] [--windowed] [--scale N]\n"
          "                [--seed N] [--new-game open|demo|puzzle:N|campaign:N]\n"
-         "                [--headless --script FILE] [--record FILE] [--replay FILE] [--version] [--help]\n"
+         "                [--headless --script FILE] [--record FILE] [--replay FILE [--replay-pace N]]\n"
+         "                [--version] [--help]\n"
          "  --data-dir DIR   folder of saved games and progress (default $XDG_DATA_HOME/varnholt)\n"
          "  --config-dir DIR folder of the options file varnholt.ini (default $XDG_CONFIG_HOME/varnholt;\n"
          "                   a headless run reads and writes one only when given this)\n"
@@ -212,7 +229,8 @@ const char* UsageText() {
          "                   screenshot, dump-ui, quit)\n"
          "  --record FILE    write what the player does as a headless script that replays the game\n"
          "  --replay FILE    play a headless script or a recording in the window at real time; the\n"
-         "                   speed keys set its pace, P holds it, T takes over (use the seed it names)\n"
+         "                   speed keys set its pace, P holds it, T takes over (a recording's seed is used)\n"
+         "  --replay-pace N  the replay's pace to begin with, in percent of real time (25 .. 1600)\n"
          "  --version        print the version\n"
          "  --help           print this text\n";
 }

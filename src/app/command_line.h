@@ -2,7 +2,7 @@
 // The program's command line:
 //   varnholt [--data-dir DIR] [--config-dir DIR] [--assets DIR] [--windowed] [--scale N] [--seed N]
 //            [--new-game open|demo|puzzle:N|campaign:N] [--headless --script FILE] [--record FILE]
-//            [--replay FILE] [--version] [--help]
+//            [--replay FILE [--replay-pace PERCENT]] [--version] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,9 +23,10 @@ struct CommandLine {
   std::optional<std::uint64_t> seed;
   std::optional<setup::NewGameChoice> newGame;
   bool headless = false;
-  std::string script;  // empty: none
-  std::string record;  // empty: no recording
-  std::string replay;  // empty: the player plays; else a script or recording played in the window
+  std::string script;    // empty: none
+  std::string record;    // empty: no recording
+  std::string replay;    // empty: the player plays; else a script or recording played in the window
+  int replayPace = 100;  // the replay's pace to begin with, in percent of real time
   bool version = false;
   bool help = false;
 };

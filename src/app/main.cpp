@@ -2,6 +2,7 @@
 // front end would for that choice) on the SDL backend, and lets the windows take turns on the real clock,
 // or headless on the virtual clock, until the player leaves. With --record every input they receive is
 // written down as a headless script that replays the session.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -402,6 +404,9 @@ int main(int argc, char** argv) {
     program.replaying = std::make_unique<window::Replaying>();
     program.replaying->script.commands = std::move(replay);
     program.replaying->name = fs::path(commandLine.replay).filename().string();
+    const auto* pace =
+        std::find(std::begin(window::kReplayPaces), std::end(window::kReplayPaces), commandLine.replayPace);
+    program.replaying->pace = static_cast<int>(pace - std::begin(window::kReplayPaces));
   }
   ShowFirstWindow(program, *backend, commandLine.newGame);
   Mark(timing, "first window opened");

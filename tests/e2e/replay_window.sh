@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A winning run replayed in a real window gives the game its headless run gives. Campaign mission 1 and
+# puzzle 1 are played from their shipped runs with --replay in a window under a private X server, at
+# sixteen times real time, each with a save through the game menu's dialog put in a little way into the
+# mission; the saved game must be the headless run's byte for byte, and the window must go on to win the
+# mission (the progress file says so). Arguments: the game binary, the source folder.
+#
+# Game window: GAME MENU (712, 529); game menu SAVE GAME (358, 266); save dialog name box (325, 231),
+# "Save" (293, 499).
+set -u
+source "$(dirname "$0")/lib/headless.sh"
+command -v xvfb-run >/dev/null || fail "xvfb-run is missing (scripts/install-deps.sh installs it)"
+
+# with_save RUN: the run with a save through the dialog before its first wait of a second or more.
+with_save() {
+  awk '!done && /^wait [0-9]+$/ && $2 >= 1000 {
+         print "click 712 529"; print "click 358 266"; print "click 325 231"; print "type replayed";
+         print "click 293 499"; done = 1 }
+       { print }' "$source_dir/assets/solutions/$1.txt"
+}
+
+# progress FOLDER: the progress file's items, or nothing yet.
+progress() { { tr -d '\r\n' <"$1/config.dat"; } 2>/dev/null; }
+
+check() {
+  local run=$1 won=$2 played=$work/$1
+  mkdir -p "$played/headless" "$played/window" "$played/options"
+  with_save "$run" >"$played/run.txt"
+  grep -q "^type replayed$" "$played/run.txt" || fail "$run has no wait to put the save before"
+
+  (cd "$played" && "$game" --headless --seed 1 --data-dir "$played/headless" --assets "$source_dir/assets" \
+    --script run.txt) 2>"$work/err.txt" || { cat "$work/err.txt" >&2; fail "the headless run of $run failed"; }
+  [ -f "$played/headless/replayed.sav" ] || fail "the headless run of $run saved nothing"
+  [[ "$(progress "$played/headless")" == $won ]] || fail "the headless run of $run did not win: $(progress "$played/headless")"
+
+  xvfb-run -a -s "-screen 0 800x600x24" "$game" --windowed --seed 1 --replay "$played/run.txt" --replay-pace 1600 \
+    --data-dir "$played/window" --config-dir "$played/options" --assets "$source_dir/assets" \
+    >"$played/window.out" 2>&1 &
+  local pid=$! waited=0
+  # The window keeps running once the replay is over; it is stopped when the win has been written.
+  until [[ "$(progress "$played/window")" == $won ]]; do
+    kill -0 $pid 2>/dev/null || { cat "$played/window.out" >&2; fail "the window replaying $run ended early"; }
+    [ $waited -lt 300 ] || { kill $pid; fail "the window replaying $run has not won after ${waited} s"; }
+    sleep 1
+    waited=$((waited + 1))
+  done
+  kill $pid
+  wait $pid 2>/dev/null
+  [ -f "$played/window/replayed.sav" ] || fail "the window replaying $run saved nothing"
+  cmp -s "$played/headless/replayed.sav" "$played/window/replayed.sav" ||
+    fail "the game the window replaying $run saved is not the headless run's"
+  echo "$run: replayed in a window in about ${waited} s; the same game saved, and won"
+}
+
+check campaign01 "2,*"
+check puzzle01 "*,1,0,0,0,0,0,0,0,0,0"
