@@ -107,7 +107,8 @@ void Step(Program& p) {
   Replaying& r = *p.replaying;
   shell::PlayDueCommands(r.script, *p.ui, p.timers->now);
   if (p.ui->closeRequested) return;  // the rest goes on in the window that takes the turn
-  if (shell::ReplayEnded(r.script)) {
+  // A script ends when its last wait is over.
+  if (shell::ReplayEnded(r.script) && r.script.due <= p.timers->now) {
     TakeOver(p);
     return;
   }
