@@ -2,7 +2,7 @@
 # Installs the Debian packages the game needs to build, test and play. Nothing else is downloaded.
 # FluidSynth, Vorbis and the sound font are for the asset forge, which records the tunes; the game plays
 # the recordings with SDL_mixer alone. clang-format is for the format check among the tests; gettext
-# (msgfmt, xgettext) builds the translations and checks their template. xvfb and xauth give the replay
+# (msgfmt, xgettext) builds the translations and checks their template. xvfb gives the replay
 # test a real window under a private X server.
 # --fuzz adds what `make fuzz` and `make test-clang` need: clang and its sanitizer and libFuzzer runtimes.
 # --package adds what `make package` and its test need: dpkg-dev (dpkg-shlibdeps), file, lintian and
@@ -10,7 +10,7 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-comic-neue fonts-dejavu-core timgm6mb-soundfont libfluidsynth-dev libvorbis-dev
-  libgtest-dev libbenchmark-dev python3 clang-format gettext xvfb xauth)
+  libgtest-dev libbenchmark-dev python3 clang-format gettext xvfb)
 for arg in "$@"; do
   case "$arg" in
     --fuzz) packages+=(clang libclang-rt-dev) ;;

@@ -9,7 +9,21 @@
 # "Save" (293, 499).
 set -u
 source "$(dirname "$0")/lib/headless.sh"
-command -v xvfb-run >/dev/null || fail "xvfb-run is missing (scripts/install-deps.sh installs it)"
+command -v Xvfb >/dev/null || fail "Xvfb is missing (scripts/install-deps.sh installs it)"
+
+# A private X server on a display number it chooses itself; it and the game are stopped on the way out.
+xserver= window_pid=
+stop() {
+  [ -n "$window_pid" ] && kill "$window_pid" 2>/dev/null && wait "$window_pid" 2>/dev/null
+  [ -n "$xserver" ] && kill "$xserver" 2>/dev/null && wait "$xserver" 2>/dev/null
+  rm -rf "$work"
+}
+trap stop EXIT
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xserver=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "the X server did not start"
+export DISPLAY=":$(head -1 "$work/display")"
 
 # with_save RUN: the run with a save through the dialog before its first wait of a second or more.
 with_save() {
@@ -33,19 +47,20 @@ check() {
   [ -f "$played/headless/replayed.sav" ] || fail "the headless run of $run saved nothing"
   [[ "$(progress "$played/headless")" == $won ]] || fail "the headless run of $run did not win: $(progress "$played/headless")"
 
-  xvfb-run -a -s "-screen 0 800x600x24" "$game" --windowed --seed 1 --replay "$played/run.txt" --replay-pace 1600 \
-    --data-dir "$played/window" --config-dir "$played/options" --assets "$source_dir/assets" \
-    >"$played/window.out" 2>&1 &
-  local pid=$! waited=0
+  "$game" --windowed --seed 1 --replay "$played/run.txt" --replay-pace 1600 --data-dir "$played/window" \
+    --config-dir "$played/options" --assets "$source_dir/assets" >"$played/window.out" 2>&1 &
+  window_pid=$!
+  local waited=0
   # The window keeps running once the replay is over; it is stopped when the win has been written.
   until [[ "$(progress "$played/window")" == $won ]]; do
-    kill -0 $pid 2>/dev/null || { cat "$played/window.out" >&2; fail "the window replaying $run ended early"; }
-    [ $waited -lt 300 ] || { kill $pid; fail "the window replaying $run has not won after ${waited} s"; }
+    kill -0 "$window_pid" 2>/dev/null || { cat "$played/window.out" >&2; fail "the window replaying $run ended early"; }
+    [ $waited -lt 300 ] || fail "the window replaying $run has not won after ${waited} s"
     sleep 1
     waited=$((waited + 1))
   done
-  kill $pid
-  wait $pid 2>/dev/null
+  kill "$window_pid"
+  wait "$window_pid" 2>/dev/null
+  window_pid=
   [ -f "$played/window/replayed.sav" ] || fail "the window replaying $run saved nothing"
   cmp -s "$played/headless/replayed.sav" "$played/window/replayed.sav" ||
     fail "the game the window replaying $run saved is not the headless run's"
