@@ -32,8 +32,12 @@ struct Window {
   Replay replay;
 
   Window() {
-    ui.onKeyDown = [this](const std::string& key) { log.push_back(key + " down at " + std::to_string(timers.now)); };
-    ui.onKeyUp = [this](const std::string& key) { log.push_back(key + " up at " + std::to_string(timers.now)); };
+    ui.onKeyDown = [this](const std::string& key) {
+      log.push_back(key + " down at " + std::to_string(timers.now));
+    };
+    ui.onKeyUp = [this](const std::string& key) {
+      log.push_back(key + " up at " + std::to_string(timers.now));
+    };
     ui.onWheel = [this](int notches, bool) { log.push_back("wheel " + std::to_string(notches)); };
     ui.divert = [this](const InputEvent& e) { diverted.push_back(ScriptLine(e)); };
   }
@@ -44,19 +48,21 @@ struct Window {
   }
   void Step() {
     PlayDueCommands(replay, ui, timers.now);
-    if (!ui.closeRequested && !(ReplayEnded(replay) && replay.due <= timers.now)) timers.playback.due = replay.due;
+    if (!ui.closeRequested && !(ReplayEnded(replay) && replay.due <= timers.now))
+      timers.playback.due = replay.due;
   }
 };
 
 TEST(Replay, InputArrivesAtTheScriptsMomentsAfterTheTicksDueThen) {
   Window w;
-  w.timers.Add("tick", TimeKind::game, 100, [&w] { w.log.push_back("tick at " + std::to_string(w.timers.now)); },
-               true);
+  w.timers.Add(
+      "tick", TimeKind::game, 100, [&w] { w.log.push_back("tick at " + std::to_string(w.timers.now)); },
+      true);
   w.Play("wait 100\nkey-down A\nwait 150\nkey-up A\nwheel 2\n");
   AdvanceTo(w.timers, 400);
   // The tick due at 100 runs before the key pressed at 100, as a headless run's wait runs it first.
-  EXPECT_EQ(w.log, (Log{"tick at 100", "A down at 100", "tick at 200", "A up at 250", "wheel 2", "tick at 300",
-                        "tick at 400"}));
+  EXPECT_EQ(w.log, (Log{"tick at 100", "A down at 100", "tick at 200", "A up at 250", "wheel 2",
+                        "tick at 300", "tick at 400"}));
   EXPECT_TRUE(ReplayEnded(w.replay));
   EXPECT_EQ(w.timers.playback.due, -1) << "nothing is left to play";
 }

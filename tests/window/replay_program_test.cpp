@@ -74,15 +74,16 @@ TEST_F(ReplayProgram, ThePlayersKeysSetThePaceAndHoldIt) {
   Replay("wait 100000\n");
   window::OpenFirstWindow(program, std::nullopt);
   ASSERT_TRUE(Shown("replayline"));
-  EXPECT_EQ(program.ui->Get("replaysaid").caption, "mine.txt plays at 100 %. + / -: faster / slower, P: pause.");
+  EXPECT_EQ(program.ui->Get("replaysaid").caption,
+            "mine.txt plays at 100 %. + / -: faster / slower, P: pause.");
   struct Case {
     const char* key;
     int pace;
   };
   // Up to the fastest, which stays, down to the slowest, which stays; the pause holds and lets go.
-  const Case cases[] = {{"+", 200}, {"Keypad +", 400}, {"=", 800}, {"+", 1600}, {"+", 1600}, {"-", 800},
-                        {"P", 0},   {"Pause", 800},    {"-", 400}, {"-", 200},  {"-", 100},  {"-", 50},
-                        {"-", 25},  {"-", 25}};
+  const Case cases[] = {{"+", 200}, {"Keypad +", 400}, {"=", 800},     {"+", 1600}, {"+", 1600},
+                        {"-", 800}, {"P", 0},          {"Pause", 800}, {"-", 400},  {"-", 200},
+                        {"-", 100}, {"-", 50},         {"-", 25},      {"-", 25}};
   for (const Case& c : cases) {
     Key(c.key);
     EXPECT_EQ(platform.paces.back(), c.pace) << c.key;
@@ -136,8 +137,9 @@ TEST_F(ReplayProgram, AScriptAtItsEndLeavesThePlayerPlaying) {
 // A puzzle's run, asked for in the game menu of the player's own game of it. The run chooses its puzzle
 // on the front end as the shipped ones do (NEW GAME, PUZZLE PLAY, puzzle 2), then does what the test
 // gives it in the game window.
-constexpr const char* kToPuzzle2 = "move 700 300\nwait 200\nclick 400 235\nwait 100\nclick 400 219\nwait 100\n"
-                                   "click 411 185\nwait 600\n";
+constexpr const char* kToPuzzle2 =
+    "move 700 300\nwait 200\nclick 400 235\nwait 100\nclick 400 219\nwait 100\n"
+    "click 411 185\nwait 600\n";
 
 struct WatchPuzzle : ReplayProgram {
   void Watch(const std::string& inGame) {
@@ -188,7 +190,8 @@ TEST_F(WatchPuzzle, TakingOverMakesTheGameThePlayers) {
   // The farm tool, then time.
   Watch("key F\nwait 100000\n");
   Run(20000);
-  EXPECT_EQ(program.game->state.currentTool, static_cast<int>(core::Tool::farm)) << "the run's own key arrived";
+  EXPECT_EQ(program.game->state.currentTool, static_cast<int>(core::Tool::farm))
+      << "the run's own key arrived";
   const fs::path own = program.game->dataFolder;
   const double population = program.game->state.population;
   Key("T");
@@ -218,7 +221,8 @@ TEST_F(ReplayProgram, ASolutionThatCannotBePlayedIsSaidOnTheFrontEnd) {
   ASSERT_TRUE(program.ui->messageBox.visible);
   EXPECT_NE(program.ui->messageBox.text.find("The solution cannot be played: "), std::string::npos)
       << program.ui->messageBox.text;
-  EXPECT_NE(program.ui->messageBox.text.find("campaign03.txt"), std::string::npos) << program.ui->messageBox.text;
+  EXPECT_NE(program.ui->messageBox.text.find("campaign03.txt"), std::string::npos)
+      << program.ui->messageBox.text;
 }
 
 }  // namespace
