@@ -3,6 +3,7 @@
 // or headless on the virtual clock, until the player leaves. With --record every input they receive is
 // written down as a headless script that replays the session.
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +14,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <regex>
-#include <stdexcept>
+#include <string_view>
 
 #include "app/command_line.h"
 #include "context/game.h"
@@ -229,13 +229,13 @@ std::optional<int> ReadReplay(const std::string& path, std::vector<shell::Script
   std::ifstream file(path);
   std::string first;
   std::getline(file, first);
-  static const std::regex kSeed("^# varnholt .* --seed ([0-9]{1,20})( |$)");
-  std::smatch seed;
-  if (std::regex_search(first, seed, kSeed)) {
-    try {
-      namedSeed = std::stoull(seed[1].str());
-    } catch (const std::out_of_range&) {
-    }
+  constexpr std::string_view kHeader = "# varnholt ", kSeed = " --seed ";
+  const std::size_t at = first.find(kSeed);
+  if (first.starts_with(kHeader) && at != std::string::npos) {
+    const char* digits = first.c_str() + at + kSeed.size();
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(digits, first.c_str() + first.size(), seed);
+    if (error == std::errc() && end != digits && (*end == ' ' || *end == '\0')) namedSeed = seed;
   }
   return std::nullopt;
 }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# A winning run replayed in a real window gives the game its headless run gives. Campaign mission 1 and
+# A winning run replayed in a real window gives the game its headless run gives, and so does a recording. Campaign mission 1 and
 # puzzle 1 are played from their shipped runs with --replay in a window under a private X server, at
 # sixteen times real time, each with a save through the game menu's dialog put in a little way into the
 # mission; the saved game must be the headless run's byte for byte, and the window must go on to win the
-# mission (the progress file says so). Arguments: the game binary, the source folder.
+# mission (the progress file says so). Then a headless session, recorded with a seed of its own, is
+# replayed in the window without --seed: the replay takes the seed the recording names, and the game its
+# save dialog writes is the session's. Arguments: the game binary, the source folder.
 #
 # Game window: GAME MENU (712, 529); game menu SAVE GAME (358, 266); save dialog name box (325, 231),
 # "Save" (293, 499).
@@ -33,6 +35,22 @@ with_save() {
        { print }' "$source_dir/assets/solutions/$1.txt"
 }
 
+# replay_in_window FOLDER ARGS...: the game replaying in a window, its data folder FOLDER/window.
+replay_in_window() {
+  local played=$1
+  shift
+  "$game" --windowed --data-dir "$played/window" --config-dir "$played/options" --assets "$source_dir/assets" \
+    "$@" >"$played/window.out" 2>&1 &
+  window_pid=$!
+}
+
+# stop_window: the window is stopped once the test has what it waited for.
+stop_window() {
+  kill "$window_pid"
+  wait "$window_pid" 2>/dev/null
+  window_pid=
+}
+
 # progress FOLDER: the progress file's items, or nothing yet.
 progress() { { tr -d '\r\n' <"$1/config.dat"; } 2>/dev/null; }
 
@@ -47,9 +65,7 @@ check() {
   [ -f "$played/headless/replayed.sav" ] || fail "the headless run of $run saved nothing"
   [[ "$(progress "$played/headless")" == $won ]] || fail "the headless run of $run did not win: $(progress "$played/headless")"
 
-  "$game" --windowed --seed 1 --replay "$played/run.txt" --replay-pace 1600 --data-dir "$played/window" \
-    --config-dir "$played/options" --assets "$source_dir/assets" >"$played/window.out" 2>&1 &
-  window_pid=$!
+  replay_in_window "$played" --seed 1 --replay "$played/run.txt" --replay-pace 1600
   local waited=0
   # The window keeps running once the replay is over; it is stopped when the win has been written.
   until [[ "$(progress "$played/window")" == $won ]]; do
@@ -58,9 +74,7 @@ check() {
     sleep 1
     waited=$((waited + 1))
   done
-  kill "$window_pid"
-  wait "$window_pid" 2>/dev/null
-  window_pid=
+  stop_window
   [ -f "$played/window/replayed.sav" ] || fail "the window replaying $run saved nothing"
   cmp -s "$played/headless/replayed.sav" "$played/window/replayed.sav" ||
     fail "the game the window replaying $run saved is not the headless run's"
@@ -69,3 +83,30 @@ check() {
 
 check campaign01 "2,*"
 check puzzle01 "*,1,0,0,0,0,0,0,0,0,0"
+
+# A recorded session: the first minute or so of campaign mission 1's run, where the walkers' random
+# steps already show in the game, then the game saved through the dialog.
+played=$work/recorded
+mkdir -p "$played/headless" "$played/window" "$played/options"
+{
+  grep -v '^#' "$source_dir/assets/solutions/campaign01.txt" | head -120
+  printf '%s\n' "click 712 529" "click 358 266" "click 325 231" "type mine" "click 293 499" "wait 2000"
+} >"$played/session.txt"
+(cd "$played" && "$game" --headless --seed 4242 --data-dir "$played/headless" \
+  --assets "$source_dir/assets" --script session.txt --record session.rec) 2>"$work/err.txt" ||
+  { cat "$work/err.txt" >&2; fail "the recorded session failed"; }
+grep -q -- "--seed 4242" "$played/session.rec" || fail "the recording does not name its seed"
+[ -f "$played/headless/mine.sav" ] || fail "the recorded session saved nothing"
+replay_in_window "$played" --replay "$played/session.rec" --replay-pace 800
+waited=0
+until [ -f "$played/window/mine.sav" ]; do
+  kill -0 "$window_pid" 2>/dev/null || { cat "$played/window.out" >&2; fail "the window replaying the recording ended early"; }
+  [ $waited -lt 120 ] || fail "the window replaying the recording saved nothing in ${waited} s"
+  sleep 1
+  waited=$((waited + 1))
+done
+sleep 1
+stop_window
+cmp -s "$played/headless/mine.sav" "$played/window/mine.sav" ||
+  fail "the game the window replaying the recording saved is not the recorded session's"
+echo "a recording: replayed in a window with the seed it names; the same game saved"
