@@ -80,6 +80,7 @@ soak: build
 # The sanitizer suite: the game and every test built with AddressSanitizer (leak checker included) and
 # UndefinedBehaviorSanitizer in a folder of its own, then the whole CTest suite run there. Reports go to
 # files as well, so that one from a run whose exit code a script does not look at still fails the check.
+# Leaks of the system's libraries the game does not own are listed in tools/sanitizers/lsan.supp.
 CHECK_BUILD ?= build-check
 CHECK_REPORTS = $(abspath $(CHECK_BUILD))/sanitizer-reports
 .PHONY: check
@@ -90,6 +91,7 @@ check: deps
 	cd $(CHECK_BUILD) && \
 	  ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:log_path=$(CHECK_REPORTS)/asan \
 	  UBSAN_OPTIONS=print_stacktrace=1:log_path=$(CHECK_REPORTS)/ubsan \
+	  LSAN_OPTIONS=suppressions=$(abspath tools/sanitizers/lsan.supp):print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS)
 	@if [ -n "$$(ls -A $(CHECK_REPORTS))" ]; then cat $(CHECK_REPORTS)/*; echo "sanitizer reports above" >&2; exit 1; fi
 

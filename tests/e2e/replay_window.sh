@@ -25,7 +25,7 @@ Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/nu
 xserver=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "the X server did not start"
-export DISPLAY=":$(head -1 "$work/display")"
+display=":$(head -1 "$work/display")"
 
 # with_save RUN: the run with a save through the dialog before its first wait of a second or more.
 with_save() {
@@ -39,7 +39,7 @@ with_save() {
 replay_in_window() {
   local played=$1
   shift
-  "$game" --windowed --data-dir "$played/window" --config-dir "$played/options" --assets "$source_dir/assets" \
+  DISPLAY=$display "$game" --windowed --data-dir "$played/window" --config-dir "$played/options" --assets "$source_dir/assets" \
     "$@" >"$played/window.out" 2>&1 &
   window_pid=$!
 }
