@@ -1,29 +1,32 @@
 #include "construction/tile_info.h"
 
-#include <array>
-#include <cmath>
-#include <optional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "core/catalogue.h"
 #include "core/int_math.h"
+#include "simulation/residence_growth.h"
 
 namespace construction {
 
 namespace {
 
+// The origin of the residence a tile with a residence code belongs to.
+struct Origin {
+  int x, y;
+};
+Origin OriginOf(const core::GameState& s, int x, int y) {
+  const int offset = static_cast<int>(s.tileCode(x, y)) - core::OriginCode(core::Kind::residence);
+  return {x - offset % 2, y - offset / 2};  // offset 0 origin, 1 +x, 2 +y, 3 +x+y
+}
+
 // The level a residence tile shows. In an access view its picture is a colour, not a level; the panel
-// then names the level the normal view will give it back, which follows the weakest of its four tiles.
-core::ResidenceLevel LevelAt(const core::GameState& s, int x, int y) {
+// then names the level the normal view will give it back: the highest whose needs are all met.
+core::ResidenceLevel LevelAt(const core::GameState& s, int x, int y, Origin o) {
   if (auto level = core::LevelOfPicture(s.tilePicture(x, y))) return *level;
-  const int offset = static_cast<int>(s.tileCode(x, y)) - 11;  // 0 origin, 1 +x, 2 +y, 3 +x+y
-  const int ox = x - offset % 2, oy = y - offset / 2;
-  double weakest = s.tileHousing(ox, oy);
-  for (auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}})
-    weakest = std::fmin(weakest, s.tileHousing(ox + dx, oy + dy));
-  if (weakest > 9) return core::ResidenceLevel::apartment;
-  if (weakest > 4) return core::ResidenceLevel::house;
+  for (core::ResidenceLevel level : {core::ResidenceLevel::apartment, core::ResidenceLevel::house})
+    if (simulation::GrowthNeedFor(s, o.x, o.y, level) == core::GrowthNeed::none) return level;
   return core::ResidenceLevel::tent;
 }
 
@@ -47,7 +50,8 @@ context::TileDescription DescribeTile(core::GameState& s, int x, int y) {
     return d;
   }
   // A tent shows its own tile; a house or apartment the sum over its four tiles.
-  const core::ResidenceLevel level = LevelAt(s, x, y);
+  const Origin origin = OriginOf(s, x, y);
+  const core::ResidenceLevel level = LevelAt(s, x, y, origin);
   d.residenceLevel = static_cast<int>(level);
   d.housing = core::Int(level == core::ResidenceLevel::tent ? double{s.tileHousing(x, y)}
                                                             : HousingOfBuilding(s, x, y));
@@ -56,6 +60,10 @@ context::TileDescription DescribeTile(core::GameState& s, int x, int y) {
   for (int k = 1; k <= core::serviceCount; ++k) {
     d.access[k - 1] = s.serviceAccess[k](x, y) == 1 ? context::Access::yes : context::Access::no;
     d.areas += core::EffectArea(s, k)(x, y) == 1 ? 1 : 0;
+  }
+  if (level != core::ResidenceLevel::apartment) {
+    const auto next = static_cast<core::ResidenceLevel>(static_cast<int>(level) + 1);
+    d.growthNeed = simulation::GrowthNeedFor(s, origin.x, origin.y, next);
   }
   return d;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue.h"
+
 namespace context {
 
 struct World;
@@ -92,6 +94,9 @@ struct TileDescription {
   double housing = -1;             // a residence's housing, -1 for anything else
   std::array<Access, 5> access{};  // market, school, tavern, church, doctor
   int areas = -1;                  // how many effect areas reach a residence (0..5), -1 for anything else
+  // What a residence's next level lacks first; none when it can grow, at the top level and for anything
+  // else.
+  core::GrowthNeed growthNeed = core::GrowthNeed::none;
 };
 
 // Which tall pass ends a redraw: the plain one, or the one after construction and the earthquake.

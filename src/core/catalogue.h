@@ -26,6 +26,12 @@ inline constexpr int serviceCount = 5;
 
 enum class ResidenceLevel { tent, house, apartment };
 
+// What keeps a residence from the level above its own, as the level rule names it: a service's access,
+// each in the order of the information tool's lines (the order the services are unlocked in), food in
+// store while a famine caps every home, or the housing the level asks for, which even all five services
+// do not lift it to at the tax rate of the day.
+enum class GrowthNeed { none, market, church, school, doctor, tavern, food, housing };
+
 // What one tile shows: its picture number and whether the tall layer draws it.
 struct TileLook {
   std::int16_t picture = 0;

@@ -337,6 +337,13 @@ constexpr std::array<TextEntry, static_cast<std::size_t>(TextId::count)> kTexts{
     TextEntry{TextId::priceLabel, Words("Price:")},
     TextEntry{TextId::houseTool, Words("House")},
     TextEntry{TextId::progressCurrent, Words("{1} (current:{2})")},
+    TextEntry{TextId::growthNeedsMarket, Words("Needs market access to grow")},
+    TextEntry{TextId::growthNeedsChurch, Words("Needs church access to grow")},
+    TextEntry{TextId::growthNeedsSchool, Words("Needs school access to grow")},
+    TextEntry{TextId::growthNeedsDoctor, Words("Needs doctor access to grow")},
+    TextEntry{TextId::growthNeedsTavern, Words("Needs tavern access to grow")},
+    TextEntry{TextId::growthNeedsFood, Words("Needs food in store to grow")},
+    TextEntry{TextId::growthNeedsLowerTaxes, Words("Needs lower taxes to grow")},
     TextEntry{TextId::windowTooLarge,
               Words("a window of {1}; the largest that fits this screen, {2}, is used.")},
     TextEntry{TextId::optionsAskFor, Words("The options file asks for {1}")},
@@ -533,6 +540,30 @@ std::string TileName(const context::TileDescription& tile) {
   return Text(kKinds[static_cast<std::size_t>(kind)]);
 }
 
+// What a home lacks for the next level; empty for nothing.
+std::string GrowthLine(core::GrowthNeed need) {
+  using N = core::GrowthNeed;
+  switch (need) {
+    case N::market:
+      return Text(TextId::growthNeedsMarket);
+    case N::church:
+      return Text(TextId::growthNeedsChurch);
+    case N::school:
+      return Text(TextId::growthNeedsSchool);
+    case N::doctor:
+      return Text(TextId::growthNeedsDoctor);
+    case N::tavern:
+      return Text(TextId::growthNeedsTavern);
+    case N::food:
+      return Text(TextId::growthNeedsFood);
+    case N::housing:
+      return Text(TextId::growthNeedsLowerTaxes);
+    case N::none:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string MaintenanceLine(core::Kind kind) {
@@ -580,6 +611,7 @@ TileLines TileDescriptionLines(const context::TileDescription& tile) {
   }
   lines.verdict =
       Text(TextId::total) + (tile.areas < 0 ? "-" : Text(kVerdicts[static_cast<std::size_t>(tile.areas)]));
+  lines.growth = GrowthLine(tile.growthNeed);
   return lines;
 }
 

@@ -309,6 +309,14 @@ enum class TextId {
   priceLabel,
   houseTool,
   progressCurrent,
+  // the information tool: the first thing a home lacks for the next level, on the message bar
+  growthNeedsMarket,
+  growthNeedsChurch,
+  growthNeedsSchool,
+  growthNeedsDoctor,
+  growthNeedsTavern,
+  growthNeedsFood,
+  growthNeedsLowerTaxes,
   // the window size the options file asked for and the screen refused
   windowTooLarge,
   optionsAskFor,
@@ -390,11 +398,13 @@ std::string PuzzleGoalText(int puzzle);
 std::string PuzzleListLabel(int puzzle);
 std::string PuzzleProgressText(int puzzle, double current);
 
-// The information tool's lines for what it found on a tile.
+// The information tool's lines for what it found on a tile, and below them what a home lacks for the next
+// level (empty when it can grow, at the top level and for anything else).
 struct TileLines {
   std::string name, effectArea, maintenance, housing;
   std::array<std::string, 5> access{};  // market, school, tavern, church, doctor
   std::string verdict;
+  std::string growth;
 };
 TileLines TileDescriptionLines(const context::TileDescription& tile);
 

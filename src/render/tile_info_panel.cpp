@@ -1,5 +1,6 @@
 #include "render/tile_info_panel.h"
 
+#include "render/message_bar.h"
 #include "render/texts.h"
 
 namespace render {
@@ -16,6 +17,9 @@ void ShowTileDescription(context::Game& game, const context::TileDescription& de
                                             c.tile.doclbl};
   for (std::size_t k = 0; k < lines.size(); ++k) lines[k]->caption = tile.access[k];
   c.tile.totlbl->caption = tile.verdict;
+  // The nine lines fill the panel to its frame, and the GAME MENU entry lies just below it: what a home
+  // lacks for the next level goes on the message bar.
+  if (!tile.growth.empty()) PostNotice(game, tile.growth);
 }
 
 }  // namespace render

@@ -18,7 +18,8 @@ void UpdateServiceAccess(core::GameState& s, AccessMode mode);
 // tileServiceCount, tileHousing and housingCapacity from the access flags, tax rate and food store.
 void ComputeHousing(core::GameState& s);
 
-// Rewrites residence pictures, drawOnTop and redrawFlag from the housing values (tent, house, apartment).
+// Rewrites residence pictures, drawOnTop and redrawFlag from the housing values (tent, house, apartment):
+// the highest level whose needs (simulation/residence_growth.h) are all met.
 void UpdateResidenceLevels(core::GameState& s);
 
 // The whole chain, after every placement, demolition, demonstration build and earthquake.

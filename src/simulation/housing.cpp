@@ -2,6 +2,7 @@
 
 #include "core/int_math.h"
 #include "simulation/coverage_steps.h"
+#include "simulation/housing_rule.h"
 
 namespace simulation {
 
@@ -17,16 +18,15 @@ void ComputeHousing(core::GameState& s, const TileCodes& codes) {
       s.tileServiceCount(x, y) = services[static_cast<std::size_t>(y)];
     }
   }
-  // Each 5 points of tax above 15 take a tenth off every residence tile, each 5 below add one.
-  const double taxFactor = (15 - s.taxRate) / 50 + 1;
-  const bool famine = s.foodStored <= 0;
+  const double taxFactor = TaxFactor(s);
+  const bool famine = Famine(s);
   // Summed onto the value ComputeEffectAreas left (0): every calling sequence runs it first.
   double capacity = s.housingCapacity;
   for (int x = 0; x <= 31; ++x) {
     for (int y = 0; y <= 31; ++y) {
       if (!IsResidenceCode(codes.At(x, y))) continue;
-      double housing = (2 + 2 * s.tileServiceCount(x, y)) * taxFactor;
-      if (famine && housing >= 4) housing = 4;
+      double housing = HousingOfServices(s.tileServiceCount(x, y), taxFactor);
+      if (famine && housing >= kFamineHousing) housing = kFamineHousing;
       s.tileHousing(x, y) = housing;
       capacity += housing;
     }

@@ -1,6 +1,5 @@
-#include <algorithm>
-
 #include "simulation/coverage_steps.h"
+#include "simulation/residence_growth.h"
 
 namespace simulation {
 
@@ -35,11 +34,11 @@ void UpdateResidenceLevels(core::GameState& s, const TileCodes& codes) {
   for (int x = 0; x <= 31; ++x) {
     for (int y = 0; y <= 31; ++y) {
       if (codes.At(x, y) != core::OriginCode(core::Kind::residence)) continue;
-      const double h[4] = {s.tileHousing(x, y), s.tileHousing(x + 1, y), s.tileHousing(x, y + 1),
-                           s.tileHousing(x + 1, y + 1)};
-      const bool anyTent = std::any_of(h, h + 4, [](double v) { return v <= 4; });
-      const bool allHouse = std::all_of(h, h + 4, [](double v) { return v > 4; });
-      const bool allApartment = std::all_of(h, h + 4, [](double v) { return v > 9; });
+      // A tent as soon as one tile lacks what a house needs (housing is always a finite number).
+      const bool allHouse = GrowthNeedFor(s, x, y, core::ResidenceLevel::house) == core::GrowthNeed::none;
+      const bool allApartment =
+          allHouse && GrowthNeedFor(s, x, y, core::ResidenceLevel::apartment) == core::GrowthNeed::none;
+      const bool anyTent = !allHouse;
 
       const int picture = s.tilePicture(x, y);
       if (anyTent && picture != core::LevelLook(core::ResidenceLevel::tent, 0, 0).picture) {

@@ -39,6 +39,13 @@ Panel Read(const Town& t) {
   return {};
 }
 
+// What the information tool reported last of what a home lacks for the next level, in the panel's words.
+std::string Growth(const Town& t) {
+  for (auto e = t.reported.rbegin(); e != t.reported.rend(); ++e)
+    if (e->kind == context::EventKind::tileDescribed) return render::TileDescriptionLines(e->tile).growth;
+  return {};
+}
+
 // A residence written straight into the grids: codes 11..14, one picture set, one id, housing per tile.
 void Residence(Town& t, int x, int y, std::array<int, 4> pictures, double housing, std::uint32_t id) {
   core::GameState& s = t.s;
@@ -197,8 +204,53 @@ TEST(TileInfo, AResidenceInAnAccessViewIsNamedByItsHousing) {
   }
 }
 
+// Below the lines, the first thing the level above the one shown lacks, by the level rule's own reckoning
+// (the table of needs is the simulation's test): nothing at the top level or for a home that can grow, in
+// an access view from the level its housing gives, and the same whichever tile is clicked.
+TEST(TileInfo, NamesWhatTheNextLevelLacks) {
+  struct Case {
+    const char* what;
+    std::array<int, 4> pictures;
+    double perTile;             // housing of each tile
+    std::vector<int> services;  // reaching every tile
+    Tile clicked;
+    const char* growth;
+  };
+  const Case cases[] = {
+      {"a tent with a market: a house needs more", kTent, 4, {1}, {10, 10}, "Needs church access to grow"},
+      {"a house with market and church", kHouse, 6, {1, 4}, {11, 10}, "Needs school access to grow"},
+      {"an apartment: no level above", kApartment, 2, {}, {10, 11}, ""},
+      {"a tent its housing already makes a house", kTent, 6, {1, 4}, {10, 10}, ""},
+      {"a house in an access view", {16, 17, 16, 16}, 6, {1, 4}, {10, 10}, "Needs school access to grow"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto t = MakeTown();
+    Residence(*t, 10, 10, c.pictures, c.perTile, 5);
+    for (int tile = 0; tile < 4; ++tile) {
+      const int x = 10 + tile % 2, y = 10 + tile / 2;
+      t->s.tileServiceCount(x, y) = static_cast<double>(c.services.size());
+      for (int k : c.services) t->s.serviceAccess[k](x, y) = 1;
+    }
+    t->s.viewMode = core::LevelOfPicture(c.pictures[0]) ? 0 : 1;  // the colours of the market view
+    t->Click(10, c.clicked);
+    EXPECT_EQ(Growth(*t), c.growth);
+  }
+  // Whichever tile is clicked, the residence's tiles are asked from its origin on: the origin, without
+  // the market the others have, speaks first.
+  auto t = MakeTown();
+  Residence(*t, 10, 10, kTent, 4, 5);
+  for (const auto& [x, y] : {Tile{11, 10}, Tile{10, 11}, Tile{11, 11}}) {
+    t->s.serviceAccess[1](x, y) = 1;
+    t->s.tileServiceCount(x, y) = 1;
+  }
+  t->s.tileHousing(10, 10) = 2;
+  t->Click(10, 11, 11);
+  EXPECT_EQ(Growth(*t), "Needs market access to grow");
+}
+
 // Whatever is shown, the information tool changes nothing but the panel: not the map, not the treasury,
-// not the message bar, in any view.
+// and it reports no notice of its own (what a home lacks rides in the description), in any view.
 TEST(TileInfo, ChangesNothingElse) {
   for (double view : {0.0, 3.0}) {
     SCOPED_TRACE(view);

@@ -1,5 +1,5 @@
-// The catalogue's words: what the information tool and the tool box say of each kind and tool, how the
-// places of a text are filled, and that every message and id has words.
+// The catalogue's words: what the information tool and the tool box say of each kind and tool and what a
+// home lacks to grow, how the places of a text are filled, and that every message and id has words.
 #include "render/texts.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +92,27 @@ TEST(TileLinesText, AResidenceSaysItsHousingAccessAndVerdict) {
     EXPECT_EQ(lines.access[2], "Tavern access:Yes");
     EXPECT_EQ(lines.access[3], "Church access:No");
     EXPECT_EQ(lines.access[4], "Doctor access:-");
+  }
+}
+
+// Below the panel's lines, what a home lacks for the next level; nothing when it lacks nothing.
+TEST(TileLinesText, AHomeSaysWhatItLacksToGrow) {
+  using N = core::GrowthNeed;
+  struct Case {
+    N need;
+    std::string_view growth;
+  };
+  for (const Case& c :
+       {Case{N::none, ""}, Case{N::market, "Needs market access to grow"},
+        Case{N::church, "Needs church access to grow"}, Case{N::school, "Needs school access to grow"},
+        Case{N::doctor, "Needs doctor access to grow"}, Case{N::tavern, "Needs tavern access to grow"},
+        Case{N::food, "Needs food in store to grow"}, Case{N::housing, "Needs lower taxes to grow"}}) {
+    SCOPED_TRACE(static_cast<int>(c.need));
+    context::TileDescription tile;
+    tile.code = 11;
+    tile.residenceLevel = 0;
+    tile.growthNeed = c.need;
+    EXPECT_EQ(TileDescriptionLines(tile).growth, c.growth);
   }
 }
 

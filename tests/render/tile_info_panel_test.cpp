@@ -1,45 +1,95 @@
 // The information tool's panel in the game window: its lines, and a press of the tool that shows the tile
-// there and changes nothing else on the screen.
+// there, and on the message bar what a home lacks for the next level, and changes nothing else on the
+// screen.
 #include "render/tile_info_panel.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "support/town_window.h"
 
 namespace {
 
-// Whatever is shown, the information tool changes nothing but the panel: not the map, not the treasury,
-// not the message bar, in any view.
-TEST(TileInfoPanel, ShowsTheTileAndChangesNothingElseOnTheScreen) {
-  for (double view : {0.0, 3.0}) {
-    SCOPED_TRACE(view);
-    auto t = test_support::MakeTownWindow();
-    t->Click(8, 9, 10);
-    t->Click(2, 10, 12);
-    // A tent at (10, 10), written straight into the grids.
-    for (int i = 0; i < 4; ++i) {
-      const int x = 10 + i % 2, y = 10 + i / 2;
-      t->s.tileCode(x, y) = 11 + i;
-      t->s.tilePicture(x, y) = 4;
-      t->s.buildingId(x, y) = 9;
-      t->s.tileHousing(x, y) = 2;
+// A line of the panel as the player sees it: where it stands and what it says.
+struct PanelLine {
+  std::string name;
+  int x, y, w, h;
+  std::string caption;
+  friend bool operator==(const PanelLine&, const PanelLine&) = default;
+  friend std::ostream& operator<<(std::ostream& os, const PanelLine& l) {
+    return os << l.name << " (" << l.x << ", " << l.y << ", " << l.w << " x " << l.h << ") " << l.caption;
+  }
+};
+
+std::vector<PanelLine> PanelLines(const test_support::TownWindow& t) {
+  std::vector<PanelLine> lines;
+  for (const shell::Widget& w : t.ui.widgets)
+    if (w.parent == t.game.controls.tile.tileinfo) lines.push_back({w.name, w.x, w.y, w.w, w.h, w.caption});
+  return lines;
+}
+
+// Whatever is shown, the information tool changes nothing but the panel, in any view: not the map, not
+// the treasury; and the message bar only for a home that lacks something for the next level, which the
+// bar names because the panel's nine lines fill it. The panel keeps its lines, in their places.
+TEST(TileInfoPanel, ShowsTheTileAndOnTheBarWhatAHomeLacksAndChangesNothingElse) {
+  struct Case {
+    const char* what;
+    std::int16_t origin, plusX, plusY, plusXY;  // the pictures of the four tiles
+    const char* name;
+    const char* housing;
+    const char* bar;  // the message bar's caption afterwards: it was "earlier"
+  };
+  const Case cases[] = {
+      {"a tent without services", 4, 4, 4, 4, "TENT", "Max. housing:2", "Needs market access to grow"},
+      {"an apartment: no level above", 3, 5, 6, 7, "APARTMENT", "Max. housing:8", "earlier"},
+  };
+  for (const Case& c : cases) {
+    for (double view : {0.0, 3.0}) {
+      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(view);
+      auto t = test_support::MakeTownWindow();
+      t->Click(8, 9, 10);
+      t->Click(2, 10, 12);
+      // The residence at (10, 10), written straight into the grids.
+      const std::int16_t pictures[4] = {c.origin, c.plusX, c.plusY, c.plusXY};
+      for (int i = 0; i < 4; ++i) {
+        const int x = 10 + i % 2, y = 10 + i / 2;
+        t->s.tileCode(x, y) = 11 + i;
+        t->s.tilePicture(x, y) = pictures[i];
+        t->s.buildingId(x, y) = 9;
+        t->s.tileHousing(x, y) = 2;
+      }
+      t->s.gold = 0;
+      t->s.viewMode = view;
+      t->game.controls.message.haber->caption = "earlier";
+      t->game.controls.Timer4->SetEnabled(false);
+      t->platform.effects.clear();
+      const double gold = t->s.gold;
+      const auto pixels = t->game.picScroll.pixels;
+      std::vector<PanelLine> lines = PanelLines(*t);
+
+      t->Click(10, 10, 10);
+      EXPECT_EQ(t->game.controls.build.namlbl->caption, c.name);
+      const std::vector<std::string> captions = {"Effect area:-",    c.housing,          "Maintenance:0",
+                                                 "Market access:No", "Church access:No", "School access:No",
+                                                 "Doctor access:No", "Tavern access:No", "Total:Very bad"};
+      ASSERT_EQ(lines.size(), captions.size());
+      for (std::size_t i = 0; i < lines.size(); ++i) lines[i].caption = captions[i];
+      EXPECT_EQ(PanelLines(*t), lines);
+      EXPECT_EQ(t->game.picScroll.pixels, pixels);
+      EXPECT_EQ(t->game.controls.message.haber->caption, c.bar);
+      EXPECT_TRUE(t->platform.effects.empty());
+      EXPECT_EQ(t->s.gold, gold);
+      // A line on the bar shows with the bar's next tick, as every notice does.
+      const bool named = std::string(c.bar) != "earlier";
+      EXPECT_EQ(t->game.controls.Timer4->Enabled(), named);
+      t->Run(250);
+      EXPECT_EQ(t->game.controls.message.haber->visible, named);
     }
-    t->s.gold = 0;
-    t->s.viewMode = view;
-    t->game.controls.message.haber->caption = "earlier";
-    t->game.controls.Timer4->SetEnabled(false);
-    t->platform.effects.clear();
-    const double gold = t->s.gold;
-    const auto pixels = t->game.picScroll.pixels;
-    t->Click(10, 10, 10);
-    EXPECT_EQ(t->game.controls.build.namlbl->caption, "TENT");
-    EXPECT_EQ(t->game.picScroll.pixels, pixels);
-    EXPECT_EQ(t->game.controls.message.haber->caption, "earlier");
-    EXPECT_FALSE(t->game.controls.Timer4->Enabled());
-    EXPECT_TRUE(t->platform.effects.empty());
-    EXPECT_EQ(t->s.gold, gold);
   }
 }
 
