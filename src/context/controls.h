@@ -62,6 +62,9 @@ struct TileInfoPanel {
   shell::Widget* doclbl = nullptr;
   shell::Widget* tavlbl = nullptr;
   shell::Widget* totlbl = nullptr;
+  // What a home lacks for its next level: a line over the map beside the last lines, for the panel has
+  // no room below them; shown with the panel.
+  shell::Widget* growthlbl = nullptr;
 };
 
 // The dialogs and panels over the map, hidden until opened.

@@ -1,6 +1,5 @@
 #include "render/tile_info_panel.h"
 
-#include "render/message_bar.h"
 #include "render/texts.h"
 
 namespace render {
@@ -18,8 +17,9 @@ void ShowTileDescription(context::Game& game, const context::TileDescription& de
   for (std::size_t k = 0; k < lines.size(); ++k) lines[k]->caption = tile.access[k];
   c.tile.totlbl->caption = tile.verdict;
   // The nine lines fill the panel to its frame, and the GAME MENU entry lies just below it: what a home
-  // lacks for the next level goes on the message bar.
-  if (!tile.growth.empty()) PostNotice(game, tile.growth);
+  // lacks for the next level goes on a line of its own beside them.
+  c.tile.growthlbl->caption = tile.growth;
+  c.tile.growthlbl->visible = !tile.growth.empty();
 }
 
 }  // namespace render

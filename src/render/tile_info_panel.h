@@ -6,8 +6,8 @@
 namespace render {
 
 // Writes the name into `namlbl` and the lines of `tileinfo`: effect area, maintenance, housing, the five
-// access lines and the verdict; and posts on the message bar what a home lacks for the next level, when
-// it lacks anything.
+// access lines and the verdict; and beside them what a home lacks for the next level, when it lacks
+// anything.
 void ShowTileDescription(context::Game& game, const context::TileDescription& tile);
 
 }  // namespace render

@@ -140,6 +140,14 @@ void LayOutTileInfo(shell::Ui& ui, context::TileInfoPanel& tile) {
   tile.doclbl = line("doclbl", 100, Text(TextId::doctorAccessLine));
   tile.tavlbl = line("tavlbl", 116, Text(TextId::tavernAccessLine));
   tile.totlbl = line("totlbl", 132, Text(TextId::total));
+  // What a home lacks for its next level, beside the verdict over the map's edge: the panel has no room
+  // below its lines.
+  Widget* growth = tile.growthlbl = Label(ui, nullptr, "growthlbl", kTileInfoX - kGrowthLineW,
+                                          kTileInfoY + 130, kGrowthLineW, 21, "", kInfoPoints, Align::Left);
+  growth->background = shell::kPanelBlue;
+  growth->border = true;
+  growth->visible = false;
+  growth->shownWith = t;
 }
 
 void LayOutDialogs(context::Game& game) {

@@ -11,6 +11,8 @@ namespace render {
 inline constexpr int kTileInfoParkedX = 800, kTileInfoParkedY = 347;
 // Where INFO shows it, over the lower half of the BUILD MODE box.
 inline constexpr int kTileInfoX = 642, kTileInfoY = 347;
+// The line beside the tile information's verdict that says what a home lacks for its next level.
+inline constexpr int kGrowthLineW = 236;
 
 // Creates every widget of the game window in drawing order and fills `game.controls` with them.
 void LayOutGameWindow(context::Game& game);

@@ -5,7 +5,7 @@ namespace shell {
 bool IsShown(const Widget& w) {
   for (const Widget* p = &w; p != nullptr; p = p->parent)
     if (!p->visible) return false;
-  return true;
+  return w.shownWith == nullptr || IsShown(*w.shownWith);
 }
 
 int WindowX(const Widget& w) {

@@ -27,6 +27,8 @@ struct Widget {
   std::string name;  // indexed controls are named like "command1(4)"
   WidgetKind kind = WidgetKind::Label;
   Widget* parent = nullptr;
+  // Shown only while this one is too, though drawn outside its frame: a line beside a panel.
+  const Widget* shownWith = nullptr;
   int x = 0, y = 0, w = 0, h = 0;  // relative to the parent (or to the window)
   std::string caption;             // label text, button text, panel title, text-box contents
   Colour textColour = kBlack;
