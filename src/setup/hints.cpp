@@ -53,8 +53,8 @@ void NextHint(context::Game& game) {
   render::PlaySoundEffect(game, "sound1.wav");
   game.hintGrade = std::min(game.hintGrade + 1, kLastHint);
   context::Controls& c = game.controls;
-  c.info.bilgilabel->caption = Format(TextId::hintGrade, {std::to_string(game.hintGrade)}) + "\n\n" +
-                               HintText(game, game.hintGrade);
+  c.info.bilgilabel->caption =
+      Format(TextId::hintGrade, {std::to_string(game.hintGrade)}) + "\n\n" + HintText(game, game.hintGrade);
   c.info.bilgiHint->caption = Text(game.hintGrade == kLastHint ? TextId::showSolution : TextId::hint);
   c.info.bilgiHint->visible = true;
   c.info.bilgi->x = 200;
