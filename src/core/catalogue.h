@@ -280,7 +280,8 @@ constexpr std::optional<Tool> ToolFromCode(double code) {
 
 struct GameState;
 
-// How many buildings of each kind stand on the map, by Kind (roads and farms by the tile).
+// How many buildings of each kind stand on the map, by Kind: a road tile is one, a farm one for its 3 x 3
+// field, as the rules' farm count has it.
 std::array<int, kindCount> CountBuildings(const GameState& s);
 
 }  // namespace core

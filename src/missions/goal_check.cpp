@@ -53,17 +53,20 @@ bool Reaches(double value, const std::optional<double>& threshold) {
   return !threshold || value >= *threshold;
 }
 
-// Tents and houses show pictures 4 and 19; an apartment shows neither.
-int NonApartmentTiles(const core::GameState& s) {
-  int found = 0;
+// Residences still tents or houses. A tent shows picture 4 on each of its four tiles, a house picture 19
+// on its first tile only; an apartment shows neither. A tent tile short of four still counts as one.
+int HomesBelowApartments(const core::GameState& s) {
+  int tentTiles = 0, houses = 0;
   for (int y = 0; y <= 30; ++y)
-    for (int x = 0; x <= 30; ++x)
-      if (s.tilePicture(x, y) == 4 || s.tilePicture(x, y) == 19) ++found;
-  return found;
+    for (int x = 0; x <= 30; ++x) {
+      if (s.tilePicture(x, y) == 4) ++tentTiles;
+      if (s.tilePicture(x, y) == 19) ++houses;
+    }
+  return houses + (tentTiles + 3) / 4;
 }
 
 bool HasNonApartment(const core::GameState& s) {
-  return NonApartmentTiles(s) > 0;
+  return HomesBelowApartments(s) > 0;
 }
 
 double LowestRating(const core::GameState& s) {
@@ -152,9 +155,9 @@ GoalsNow CampaignGoalsNow(const core::GameState& s, int gameMode) {
   add(GoalMeasure::gold, s.gold, goal->gold);
   add(GoalMeasure::religionRating, s.religionRating, goal->religionRating);
   add(GoalMeasure::lowestRating, LowestRating(s), goal->everyRating);
-  // A residence covers four tiles.
   if (goal->apartmentsOnly)
-    goals.figures.push_back({GoalMeasure::homesBelowApartments, NonApartmentTiles(s) / 4.0, 0});
+    goals.figures.push_back(
+        {GoalMeasure::homesBelowApartments, static_cast<double>(HomesBelowApartments(s)), 0});
   return goals;
 }
 

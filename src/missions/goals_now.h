@@ -26,7 +26,8 @@ struct GoalFigure {
 
 struct GoalsNow {
   std::vector<GoalFigure> figures;
-  // The year whose first month end judges the goal; 0 where it is met the moment it is reached.
+  // The year the judging month end brings: the end of the December before its January judges the goal.
+  // 0 where the goal is met the moment it is reached.
   int judgedInYear = 0;
 };
 

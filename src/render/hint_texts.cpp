@@ -43,8 +43,9 @@ std::string GoalFiguresText(const missions::GoalsNow& goals, int year, int month
   std::string text;
   for (const missions::GoalFigure& f : goals.figures) text += (text.empty() ? "" : "; ") + FigureText(f);
   if (goals.judgedInYear > 0) {
-    // Judged at the end of the first month of that year.
-    const int left = (goals.judgedInYear - year) * 12 - (month - 1);
+    // Judged at the month end that brings January of that year: the end of the December before it. The
+    // months left are the ones after this month up to that December.
+    const int left = (goals.judgedInYear - year) * 12 - month;
     const std::string when =
         left >= 1 ? Count(TextId::monthsLeft, static_cast<unsigned long>(left), {std::to_string(left)})
                   : Text(TextId::judgedThisMonth);

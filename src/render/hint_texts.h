@@ -8,12 +8,13 @@
 
 namespace render {
 
-// "Population 34 of 60; Food 120 of 1500; 3 months left": each figure the goal judges, and the time
-// left to the month whose end judges it (`year` and `month` are the game's date now).
+// "Population 34 of 60; Food 120 of 1500; 3 months left": each figure the goal judges, and the months
+// left after this one up to the month whose end judges it, or in that month that its end judges
+// (`year` and `month` are the game's date now).
 std::string GoalFiguresText(const missions::GoalsNow& goals, int year, int month);
 
-// "The proven run builds 8 residences, 1 market, 3 farms and 40 road tiles …": the buildings by kind
-// (core::CountBuildings) and the tax rate.
+// "The proven run builds 8 residences, 1 market, 3 farms, 40 road tiles, and its tax rate is 15 at the
+// end.": the kinds built (core::CountBuildings), road tiles last, and the tax rate.
 std::string RunBuildsText(const std::array<int, core::kindCount>& buildings, double taxRate);
 
 }  // namespace render

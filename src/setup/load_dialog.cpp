@@ -147,6 +147,8 @@ void DelayedLoad(context::Game& game) {
   }
   game.state = std::move(*state);
   game.session = session;
+  // The hints start over for the loaded game, as they do in a window opened for it.
+  game.hintGrade = 0;
 
   RebuildAfterLoad(game);
   game.session.loadPending = 0;

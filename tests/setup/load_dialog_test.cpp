@@ -363,5 +363,27 @@ TEST(LoadDialog, APuzzleGoalBarIsPutAwayWhileLoading) {
   EXPECT_FALSE(w->c.puzzleGoalTimer->Enabled());
 }
 
+TEST(LoadDialog, TheHintsStartOverWithTheLoadedGame) {
+  const fs::path folder = test_support::Folder();
+  {
+    auto saver = std::make_unique<SaveLoadWindow>(folder);
+    saver->session.gameMode = 23;  // puzzle 4: 200 people
+    saver->SaveAs("puzzle");
+  }
+  // Campaign mission 1 with its last hint shown.
+  auto w = std::make_unique<SaveLoadWindow>(folder);
+  w->session.gameMode = 1;
+  for (int i = 0; i < 3; ++i) w->PressKey("F3");
+  ASSERT_EQ(w->c.info.bilgiHint->caption, "SHOW SOLUTION");
+  w->Click(*w->c.info.bilgiOk);
+
+  w->Load("puzzle.sav");
+  ASSERT_EQ(w->session.gameMode, 23);
+  w->Click(*w->c.side.Label3);  // GOALS
+  EXPECT_EQ(w->c.info.bilgiHint->caption, "HINT");
+  w->PressKey("F3");
+  EXPECT_EQ(w->c.info.bilgilabel->caption, "Hint 1 of 3\n\nPopulation 0 of 200");
+}
+
 }  // namespace
 }  // namespace setup_test
