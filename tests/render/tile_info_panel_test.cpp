@@ -35,17 +35,17 @@ std::vector<PanelLine> PanelLines(const test_support::TownWindow& t) {
 // Whatever is shown, the information tool changes nothing but the panel, in any view: not the map, not
 // the treasury; and the message bar only for a home that lacks something for the next level, which the
 // bar names because the panel's nine lines fill it. The panel keeps its lines, in their places.
-TEST(TileInfoPanel, ShowsTheTileAndOnTheBarWhatAHomeLacksAndChangesNothingElse) {
+TEST(TileInfoPanel, ShowsTheTileAndBesideItWhatAHomeLacksAndChangesNothingElse) {
   struct Case {
     const char* what;
     std::int16_t origin, plusX, plusY, plusXY;  // the pictures of the four tiles
     const char* name;
     const char* housing;
-    const char* bar;  // the message bar's caption afterwards: it was "earlier"
+    const char* growth;  // the line beside the panel; none where it stays hidden
   };
   const Case cases[] = {
       {"a tent without services", 4, 4, 4, 4, "TENT", "Max. housing:2", "Needs market access to grow"},
-      {"an apartment: no level above", 3, 5, 6, 7, "APARTMENT", "Max. housing:8", "earlier"},
+      {"an apartment: no level above", 3, 5, 6, 7, "APARTMENT", "Max. housing:8", ""},
   };
   for (const Case& c : cases) {
     for (double view : {0.0, 3.0}) {
@@ -81,14 +81,20 @@ TEST(TileInfoPanel, ShowsTheTileAndOnTheBarWhatAHomeLacksAndChangesNothingElse) 
       for (std::size_t i = 0; i < lines.size(); ++i) lines[i].caption = captions[i];
       EXPECT_EQ(PanelLines(*t), lines);
       EXPECT_EQ(t->game.picScroll.pixels, pixels);
-      EXPECT_EQ(t->game.controls.message.haber->caption, c.bar);
       EXPECT_TRUE(t->platform.effects.empty());
       EXPECT_EQ(t->s.gold, gold);
-      // A line on the bar shows with the bar's next tick, as every notice does.
-      const bool named = std::string(c.bar) != "earlier";
-      EXPECT_EQ(t->game.controls.Timer4->Enabled(), named);
-      t->Run(250);
-      EXPECT_EQ(t->game.controls.message.haber->visible, named);
+      // The line beside the panel, shown with it; the message bar is left as it was.
+      const shell::Widget& growth = *t->game.controls.tile.growthlbl;
+      const bool named = std::string(c.growth) != "";
+      EXPECT_EQ(shell::IsShown(growth), named);
+      if (named) {
+        EXPECT_EQ(growth.caption, c.growth);
+      }
+      EXPECT_EQ(t->game.controls.message.haber->caption, "earlier");
+      EXPECT_FALSE(t->game.controls.Timer4->Enabled());
+      // The build tool hides the panel, and the line with it.
+      t->game.controls.tile.tileinfo->visible = false;
+      EXPECT_FALSE(shell::IsShown(growth));
     }
   }
 }
