@@ -80,7 +80,9 @@ soak: build
 # The sanitizer suite: the game and every test built with AddressSanitizer (leak checker included) and
 # UndefinedBehaviorSanitizer in a folder of its own, then the whole CTest suite run there. Reports go to
 # files as well, so that one from a run whose exit code a script does not look at still fails the check.
-# Leaks of the system's libraries the game does not own are listed in tools/sanitizers/lsan.supp.
+# Leaks of the system's libraries the game does not own are listed in tools/sanitizers/lsan.supp. The
+# take-over test (twenty whole missions played twice, for byte-equal games) is left to `make test`: the
+# window tests walk the same watch and take-over code in a few seconds.
 CHECK_BUILD ?= build-check
 CHECK_REPORTS = $(abspath $(CHECK_BUILD))/sanitizer-reports
 .PHONY: check
@@ -92,7 +94,7 @@ check: deps
 	  ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:log_path=$(CHECK_REPORTS)/asan \
 	  UBSAN_OPTIONS=print_stacktrace=1:log_path=$(CHECK_REPORTS)/ubsan \
 	  LSAN_OPTIONS=suppressions=$(abspath tools/sanitizers/lsan.supp):print_suppressions=0 \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure -j $(JOBS) -E '^solutions[.]take_over$$'
 	@if [ -n "$$(ls -A $(CHECK_REPORTS))" ]; then cat $(CHECK_REPORTS)/*; echo "sanitizer reports above" >&2; exit 1; fi
 
 # Fuzzing: `make fuzz` builds the libFuzzer targets of the readers of outside input (saved games, the
