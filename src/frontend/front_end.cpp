@@ -75,6 +75,9 @@ void ConnectHandlers(FrontEnd& frontEnd) {
   options.clicksAlways = true;
   options.closed = [fe] { OptionsClosed(*fe); };
   c.openPlayCancel->onClick = [fe] { BackToNewGameMenu(*fe, *fe->controls.openPlay); };
+  frontEnd.ui.onKeyDown = [fe](const std::string& key) {
+    if (key == "Escape") GoBack(*fe);
+  };
 }
 
 // The defaults every opening puts back, whatever the last game changed.

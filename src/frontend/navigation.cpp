@@ -126,3 +126,27 @@ void LoadTimer(FrontEnd& frontEnd) {
 }
 
 }  // namespace frontend
+
+namespace frontend {
+
+void GoBack(FrontEnd& frontEnd) {
+  Controls& c = frontEnd.controls;
+  // The way back of the page on top, as its own button goes: the options' X, the credits' OK, then the
+  // Cancel or BACK of the new-game pages. The main menu has none, and a page handing over to a game
+  // (its buttons hidden) none either.
+  shell::Widget* const backs[] = {frontEnd.optionsPanel.close,
+                                  c.creditsOk,
+                                  c.briefingCancel,
+                                  c.campaignCancel,
+                                  c.puzzleCancel,
+                                  c.openPlayCancel,
+                                  c.startEntry[3]};
+  for (shell::Widget* back : backs) {
+    if (back == nullptr || !shell::IsClickable(*back) || !back->onClick) continue;
+    const auto click = back->onClick;
+    click();
+    return;
+  }
+}
+
+}  // namespace frontend

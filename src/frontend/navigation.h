@@ -28,6 +28,9 @@ void OpenPlayClicked(FrontEnd& frontEnd);
 void BackToMainClicked(FrontEnd& frontEnd);
 // "Cancel" of the puzzle list and "Cancel " of the open-play options: back to the new-game menu.
 void BackToNewGameMenu(FrontEnd& frontEnd, shell::Widget& from);
+// Escape: one page back, as the back button of the page on top does (the options, the credits, the
+// briefing, the campaign and puzzle lists, the open-play choices, the new-game menu).
+void GoBack(FrontEnd& frontEnd);
 
 // The hand-over timers: a new map, a campaign mission, loading a saved game. Each sets the start-up flag
 // the game window's opening reads and asks the front end to close.

@@ -222,5 +222,50 @@ TEST_F(FrontEndTest, ClickSoundPlaysWithSoundEffectsOff) {
   EXPECT_EQ(Count("sound1.wav"), 2);
 }
 
+// Escape goes back one page, as that page's own back button does; on the main menu it does nothing.
+TEST_F(FrontEndTest, EscapeGoesBackOnePage) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> clicks;  // from the main menu to the page
+    const char* page;
+    const char* back;  // the page shown after Escape
+  };
+  WriteProgress(1);
+  const Case cases[] = {
+      {"the options", {"mainoptions"}, "options", "main"},
+      {"the credits", {"maincredits"}, "Frame10", "main"},
+      {"the new-game menu", {"mainnew"}, "startnew", "main"},
+      {"the campaign list", {"mainnew", "stcampaign"}, "campaignlist", "startnew"},
+      {"a briefing", {"mainnew", "stcampaign", "cmission(1)"}, "briefing", "campaignlist"},
+      {"the puzzle list", {"mainnew", "stpuzzle"}, "puzzlelist", "startnew"},
+      {"the open-play choices", {"mainnew", "stopen"}, "openplay", "startnew"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open();
+    ClickAll(c.clicks);
+    ASSERT_TRUE(Shown(c.page));
+    shell::KeyPressed(*ui, "Escape");
+    EXPECT_FALSE(Shown(c.page));
+    EXPECT_TRUE(Shown(c.back));
+    for (const std::string& panel : kPanels) {
+      if (panel != c.back) {
+        EXPECT_FALSE(Shown(panel)) << panel;
+      }
+    }
+  }
+  // The main menu is the first page: Escape leaves it as it is, and the program goes on.
+  Open();
+  shell::KeyPressed(*ui, "Escape");
+  EXPECT_TRUE(Shown("main"));
+  EXPECT_FALSE(ui->closeRequested);
+  // A message box takes Escape first: it closes, and the page stays.
+  ClickAll({"mainnew"});
+  shell::ShowMessageBox(*ui, "text", "title");
+  shell::KeyPressed(*ui, "Escape");
+  EXPECT_FALSE(ui->messageBox.visible);
+  EXPECT_TRUE(Shown("startnew"));
+}
+
 }  // namespace
 }  // namespace frontend_test
