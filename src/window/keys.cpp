@@ -53,16 +53,21 @@ constexpr Closer kClosers[] = {
     {[](const Game& g) { return g.controls.keys.keyhelp; }, render::CloseKeyHelp},
 };
 
-bool CloseTopPanel(Game& game) {
+// The panel drawn on top among those Escape closes, or none.
+const Closer* TopPanel(const Game& game) {
   for (auto w = game.ui.widgets.rbegin(); w != game.ui.widgets.rend(); ++w) {
     if (!shell::IsShown(*w)) continue;
-    for (const Closer& c : kClosers) {
-      if (c.panel(game) != &*w) continue;
-      c.close(game);
-      return true;
-    }
+    for (const Closer& c : kClosers)
+      if (c.panel(game) == &*w) return &c;
   }
-  return false;
+  return nullptr;
+}
+
+bool CloseTopPanel(Game& game) {
+  const Closer* top = TopPanel(game);
+  if (top == nullptr) return false;
+  top->close(game);
+  return true;
 }
 
 // Escape: the top panel closes; with none open the game menu opens as GAME MENU opens it, where that can
@@ -144,6 +149,15 @@ const Key* FindKey(const Game& game, const std::string& name) {
 
 void KeyDown(Game& game, const std::string& key) {
   if (game.ui.closeRequested) return;
+  // Return, and Space where no action has it, close the information box (the goals, a notice) on top as
+  // its OK does.
+  const bool confirm = core::IsReservedKey(key) ||
+                       (core::SameKey(key, "Space") && !core::ActionOfKey(game.session.options.keys, key));
+  const Closer* top = TopPanel(game);
+  if (confirm && top != nullptr && top->panel(game) == game.controls.info.bilgi) {
+    top->close(game);
+    return;
+  }
   // Escape cancels an open dialog whatever key the menu is bound to, as players expect of a dialog (its
   // name box takes every other key as text).
   if (key == "Escape" && DialogOpen(game)) {

@@ -563,3 +563,36 @@ TEST(OptionsKey, OAndTheGameMenuOpenThePanelAndEscapeClosesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Return, Keypad Enter and Space close the information box on top as its OK does; not a box under
+// another panel, and not Space where the player gave it an action.
+TEST(ConfirmKeys, CloseTheInformationBoxOnTop) {
+  for (const char* key : {"Return", "Keypad Enter", "Space"}) {
+    SCOPED_TRACE(key);
+    auto w = test_support::MakeGameWindow();
+    context::Game& g = w->game;
+    render::ShowGoals(g);
+    ASSERT_EQ(ShownPanels(*w), "bilgi");
+    // Under the key list the box stays, and so does the list.
+    Press(*w, "F1");
+    Press(*w, key);
+    EXPECT_EQ(ShownPanels(*w), "bilgi keyhelp");
+    Press(*w, "F1");
+    Press(*w, key);
+    EXPECT_EQ(ShownPanels(*w), "");
+    // A notice in the box goes the same way.
+    render::ShowInformation(g, "a notice");
+    Press(*w, key);
+    EXPECT_EQ(ShownPanels(*w), "");
+  }
+  auto w = test_support::MakeGameWindow();
+  w->game.session.options.keys.keys[static_cast<std::size_t>(core::KeyAction::pause)] = "Space";
+  render::ShowGoals(w->game);
+  Press(*w, "Space");
+  EXPECT_EQ(ShownPanels(*w), "bilgi");
+  EXPECT_TRUE(w->game.paused) << "Space is the player's pause";
+}
+
+}  // namespace
