@@ -188,36 +188,57 @@ std::string PrepareDataFolder(const app::CommandLine& commandLine) {
   return dataFolder;
 }
 
-// A headless script is read and checked before anything opens, so a typo fails at once. The exit code
-// when the program ends here (after naming the reason): a path that is no readable file is a bad
-// argument; a line that cannot be parsed is named with its number.
-std::optional<int> ReadScript(const std::string& path, std::vector<shell::ScriptCommand>& script) {
-  if (path.empty()) return std::nullopt;
-  std::string text;
+// A script file read and checked before anything opens, so a typo fails at once: `text` its words and
+// `script` its commands. The exit code when the program ends here (after naming the reason): a path that
+// is no readable file is a bad argument; a line that cannot be parsed is named with its number, and ends
+// the program with `parseExit`.
+std::optional<int> ReadScriptFile(const char* option, const std::string& path, std::string& text,
+                                  std::vector<shell::ScriptCommand>& script, int parseExit) {
   if (const std::string error = persistence::ReadWholeFile(path, text, shell::kMostScriptBytes);
       !error.empty()) {
-    std::fprintf(stderr, "varnholt: --script: %s\n", error.c_str());
+    std::fprintf(stderr, "varnholt: %s: %s\n", option, error.c_str());
     return app::kBadCommandLineExit;
   }
   shell::ScriptError scriptError;
   if (!shell::ParseScript(text, script, scriptError)) {
     std::fprintf(stderr, "script:%d: %s\n", scriptError.line, scriptError.reason.c_str());
-    return 1;
+    return parseExit;
   }
   return std::nullopt;
 }
 
-// A replay's script, read and checked before anything opens, as --script's is. A recording names the
-// seed its run used on its first line ("... replay: varnholt ... --seed N ..."); without --seed the replay
-// takes it, so that it draws the same numbers. The exit code when the program ends here.
+// --script's commands.
+std::optional<int> ReadScript(const std::string& path, std::vector<shell::ScriptCommand>& script) {
+  if (path.empty()) return std::nullopt;
+  std::string text;
+  return ReadScriptFile("--script", path, text, script, 1);
+}
+
+// The seed a recording names on its first line ("# varnholt ... replay: varnholt ... --seed N ..."), if any.
+std::optional<std::uint64_t> RecordedSeed(std::string_view text) {
+  const std::string_view first = text.substr(0, text.find('\n'));
+  constexpr std::string_view kHeader = "# varnholt ", kSeed = " --seed ";
+  const std::size_t at = first.find(kSeed);
+  if (!first.starts_with(kHeader) || at == std::string_view::npos) return std::nullopt;
+  const char* digits = first.data() + at + kSeed.size();
+  const char* last = first.data() + first.size();
+  std::uint64_t seed = 0;
+  const auto [end, error] = std::from_chars(digits, last, seed);
+  if (error != std::errc() || end == digits || (end != last && *end != ' ' && *end != '\r'))
+    return std::nullopt;
+  return seed;
+}
+
+// --replay's commands, checked as --script's are, and their key names besides (a replay has no later
+// moment to fail at). Without --seed the replay takes the seed a recording names, so that it draws the
+// same numbers. The exit code when the program ends here.
 std::optional<int> ReadReplay(const std::string& path, std::vector<shell::ScriptCommand>& script,
                               std::optional<std::uint64_t>& namedSeed) {
   if (path.empty()) return std::nullopt;
-  std::string error;
-  if (!window::ReadReplayScript(path, script, error)) {
-    std::fprintf(stderr, "varnholt: --replay: %s\n", error.c_str());
-    return app::kBadCommandLineExit;
-  }
+  std::string text;
+  if (const std::optional<int> exitCode =
+          ReadScriptFile("--replay", path, text, script, app::kBadCommandLineExit))
+    return exitCode;
   for (const shell::ScriptCommand& c : script) {
     const bool key =
         c.op == shell::ScriptOp::Key || c.op == shell::ScriptOp::KeyDown || c.op == shell::ScriptOp::KeyUp;
@@ -226,17 +247,7 @@ std::optional<int> ReadReplay(const std::string& path, std::vector<shell::Script
       return app::kBadCommandLineExit;
     }
   }
-  std::ifstream file(path);
-  std::string first;
-  std::getline(file, first);
-  constexpr std::string_view kHeader = "# varnholt ", kSeed = " --seed ";
-  const std::size_t at = first.find(kSeed);
-  if (first.starts_with(kHeader) && at != std::string::npos) {
-    const char* digits = first.c_str() + at + kSeed.size();
-    std::uint64_t seed = 0;
-    const auto [end, error] = std::from_chars(digits, first.c_str() + first.size(), seed);
-    if (error == std::errc() && end != digits && (*end == ' ' || *end == '\0')) namedSeed = seed;
-  }
+  namedSeed = RecordedSeed(text);
   return std::nullopt;
 }
 

@@ -125,10 +125,6 @@ void LoadTimer(FrontEnd& frontEnd) {
   Close(frontEnd);
 }
 
-}  // namespace frontend
-
-namespace frontend {
-
 void GoBack(FrontEnd& frontEnd) {
   Controls& c = frontEnd.controls;
   // The way back of the page on top, as its own button goes: the options' X, the credits' OK, then the

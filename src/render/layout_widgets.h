@@ -65,6 +65,14 @@ inline shell::Widget* Dialog(shell::Ui& ui, const std::string& name, std::string
   return p;
 }
 
+// A dialog made `h` high, its framing box and flat button with it.
+inline void SetDialogHeight(shell::Ui& ui, shell::Widget& dialog, int h) {
+  const int grown = h - dialog.h;
+  dialog.h = h;
+  for (const char* part : {"box", "face"})  // not for the player
+    if (shell::Widget* w = ui.Find(dialog.name + part)) w->h += grown;
+}
+
 // The inner panel that holds a dialog's contents, at (24, 48) of its frame, on the dialog colour.
 inline shell::Widget* DialogTable(shell::Ui& ui, shell::Widget* frame, std::string name, int w, int h) {
   shell::Widget inner = Make(shell::WidgetKind::Panel, std::move(name), 24, 48, w, h);

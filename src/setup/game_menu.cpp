@@ -1,5 +1,6 @@
 #include "setup/game_menu.h"
 
+#include "render/layout_widgets.h"
 #include "render/return_to_front_end.h"
 #include "render/sound_effects.h"
 
@@ -13,11 +14,7 @@ constexpr int kMenuH = 229, kMenuWithSolutionH = 273;
 // SHOW SOLUTION shows while a campaign mission or a puzzle runs, the menu grown to hold it.
 void FitGameMenu(context::Game& game) {
   const bool solution = core::IsMissionMode(game.session.gameMode);
-  shell::Widget& menu = *game.controls.menu.gamemenu;
-  const int grown = (solution ? kMenuWithSolutionH : kMenuH) - menu.h;
-  menu.h += grown;
-  for (const char* part : {"gamemenubox", "gamemenuface"})  // not for the player
-    if (shell::Widget* w = game.ui.Find(part)) w->h += grown;
+  render::SetDialogHeight(game.ui, *game.controls.menu.gamemenu, solution ? kMenuWithSolutionH : kMenuH);
   game.controls.menu.gmSolution->visible = solution;
 }
 

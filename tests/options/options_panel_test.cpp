@@ -16,6 +16,7 @@
 #include "render/options_layout.h"
 #include "shell/toolkit/drop_down.h"
 #include "support/game_window_fixture.h"
+#include "support/program_fixture.h"
 #include "support/temp_files.h"
 #include "window/program.h"
 
@@ -349,14 +350,7 @@ TEST_F(FrontEndTest, OptionsEntryOpensThePanelAndXBringsTheMainMenuBack) {
 
 // --- The program: Alt+Enter, and a damaged file told once --------------------------------------------------
 
-struct ProgramTest : testing::Test {
-  core::Session session;
-  shell::Pictures pictures;
-  shell::RecordingPlatform platform;
-  core::Random random;
-  fs::path folder = test_support::Folder();
-  window::Program program{session, pictures, platform, random, folder.string(), {}, {}, {}, {}};
-};
+using test_support::ProgramTest;
 
 TEST_F(ProgramTest, AltEnterIsRememberedAndShownOnAnOpenPanel) {
   session.optionsFolder = (folder / "config").string();

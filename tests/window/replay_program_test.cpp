@@ -11,6 +11,7 @@
 #include "core/catalogue.h"
 #include "setup/game_menu.h"
 #include "shell/script.h"
+#include "support/program_fixture.h"
 #include "support/temp_files.h"
 #include "window/program.h"
 
@@ -27,14 +28,7 @@ std::vector<shell::ScriptCommand> Parse(const std::string& text) {
   return commands;
 }
 
-struct ReplayProgram : testing::Test {
-  core::Session session;
-  shell::Pictures pictures;
-  shell::RecordingPlatform platform;
-  core::Random random;
-  fs::path folder = test_support::Folder();
-  window::Program program{session, pictures, platform, random, folder.string(), {}, {}, {}, {}};
-
+struct ReplayProgram : test_support::ProgramTest {
   ReplayProgram() { program.solutionsFolder = kSolutions.string(); }
 
   void Replay(const std::string& script) {

@@ -25,12 +25,13 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from replay import WON, read_progress  # noqa: E402  (the winning runs' own reader and win caption)
 ROOT = os.path.dirname(os.path.dirname(HERE))
 MONTH_MS = 31000  # a month of game time at the normal speed: 30 ticks of the monthly timer, and one more
 BRIEFING_SOLUTION = "580 105"  # SHOW SOLUTION on the campaign's briefing
 GAME_MENU = "712 529"
 MENU_SOLUTION = "358 442"  # SHOW SOLUTION in the game menu
-WON = "MISSION COMPLETED"
 
 
 def commands(path):
@@ -100,11 +101,6 @@ def split_at(lines, start, at):
     raise RuntimeError("the run ends before the moment of taking over")
 
 
-def progress(data):
-    with open(os.path.join(data, "config.dat")) as f:
-        return [int(v) for v in f.read().strip().split(",")]
-
-
 def check(name, game, assets, solutions, work):
     lines = commands(os.path.join(solutions, name + ".txt"))
     n, campaign = int(name[-2:]), name.startswith("campaign")
@@ -146,7 +142,7 @@ def check(name, game, assets, solutions, work):
     shown = verdict.get("mscomplbl", [""] * 7)
     if shown[1] != "1" or shown[6] != WON:
         faults.append(f"the rest of the run typed in did not win ({shown[6]!r})")
-    stored = progress(player)
+    stored = read_progress(player) or [0] * 11
     if campaign and stored[0] != n + 1:
         faults.append(f"the player's progress holds {stored[0]}, not {n + 1}")
     if not campaign and stored[n] != 1:
