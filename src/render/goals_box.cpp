@@ -1,8 +1,11 @@
 #include "render/goals_box.h"
 
 #include "missions/campaign.h"
+#include "missions/goals_now.h"
 #include "missions/puzzles.h"
 #include "render/campaign_texts.h"
+#include "render/hint_texts.h"
+#include "render/message_bar.h"
 #include "render/sound_effects.h"
 #include "render/texts.h"
 
@@ -22,14 +25,21 @@ std::optional<std::string> GoalsText(int gameMode) {
 
 void ShowGoals(context::Game& game) {
   render::PlaySoundEffect(game, "sound1.wav");
-  context::Controls& c = game.controls;
-  if (std::optional<std::string> text = GoalsText(game.session.gameMode)) c.info.bilgilabel->caption = *text;
-  // A campaign mission or a puzzle offers its hints beside OK (setup/hints.h).
-  c.info.bilgiHint->visible = core::IsMissionMode(game.session.gameMode);
-  c.info.bilgiHint->caption = Text(game.hintGrade >= 3 ? TextId::showSolution : TextId::hint);
-  c.info.bilgi->x = 200;
-  c.info.bilgi->y = 200;
-  c.info.bilgi->visible = true;
+  const std::optional<std::string> text = GoalsText(game.session.gameMode);
+  if (!text) {
+    // The demonstration's box keeps whatever it showed.
+    ShowInformation(game, game.controls.info.bilgilabel->caption);
+    return;
+  }
+  // A campaign mission or a puzzle: below its own words, how far the town is (each figure the goal
+  // judges, and when), and its hints beside OK (setup/hints.h).
+  const bool mission = core::IsMissionMode(game.session.gameMode);
+  const std::string figures =
+      mission ? GoalProgressText(missions::MissionGoalsNow(game.state, game.session),
+                                 game.session.currentYear, static_cast<int>(game.state.currentMonth))
+              : std::string();
+  ShowInformation(game, figures.empty() ? *text : *text + "\n\n" + figures, mission);
+  game.controls.info.bilgiHint->caption = Text(game.hintGrade >= 3 ? TextId::showSolution : TextId::hint);
 }
 
 }  // namespace render

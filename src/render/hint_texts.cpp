@@ -37,20 +37,41 @@ std::string FigureText(const missions::GoalFigure& f) {
   return {};
 }
 
+std::string FiguresList(const missions::GoalsNow& goals) {
+  std::string text;
+  for (const missions::GoalFigure& f : goals.figures) text += (text.empty() ? "" : "; ") + FigureText(f);
+  return text;
+}
+
+// Judged at the month end that brings January of that year: the end of the December before it. The
+// months left are the ones after this month up to that December.
+int MonthsLeft(const missions::GoalsNow& goals, int year, int month) {
+  return (goals.judgedInYear - year) * 12 - month;
+}
+
+std::string Joined(std::string a, const std::string& b, const char* between = "; ") {
+  return a.empty() ? b : a.append(between).append(b);
+}
+
 }  // namespace
 
 std::string GoalFiguresText(const missions::GoalsNow& goals, int year, int month) {
+  std::string text = FiguresList(goals);
+  if (goals.judgedInYear <= 0) return text;
+  const int left = MonthsLeft(goals, year, month);
+  return Joined(
+      text, left >= 1 ? Count(TextId::monthsLeft, static_cast<unsigned long>(left), {std::to_string(left)})
+                      : Text(TextId::judgedThisMonth));
+}
+
+std::string GoalProgressText(const missions::GoalsNow& goals, int year, int month) {
   std::string text;
-  for (const missions::GoalFigure& f : goals.figures) text += (text.empty() ? "" : "; ") + FigureText(f);
-  if (goals.judgedInYear > 0) {
-    // Judged at the month end that brings January of that year: the end of the December before it. The
-    // months left are the ones after this month up to that December.
-    const int left = (goals.judgedInYear - year) * 12 - month;
-    const std::string when =
-        left >= 1 ? Count(TextId::monthsLeft, static_cast<unsigned long>(left), {std::to_string(left)})
-                  : Text(TextId::judgedThisMonth);
-    text += (text.empty() ? "" : "; ") + when;
-  }
+  for (const missions::GoalFigure& f : goals.figures) text = Joined(text, FigureText(f), "\n");
+  if (goals.judgedInYear <= 0) return text;
+  text = Joined(text, Format(TextId::goalsJudgedOn, {"1", std::to_string(goals.judgedInYear)}), "\n");
+  const int left = MonthsLeft(goals, year, month);
+  if (left >= 1)
+    text = Joined(text, Count(TextId::monthsLeft, static_cast<unsigned long>(left), {std::to_string(left)}));
   return text;
 }
 

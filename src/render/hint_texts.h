@@ -13,6 +13,11 @@ namespace render {
 // (`year` and `month` are the game's date now).
 std::string GoalFiguresText(const missions::GoalsNow& goals, int year, int month);
 
+// The GOALS box's figures, a line each: every figure the goal judges ("Population 345 of 500") and, where
+// it is judged on a date, that date (the January the judging month end brings) with the months left as
+// GoalFiguresText counts them ("judged 1 / 1717; 3 months left").
+std::string GoalProgressText(const missions::GoalsNow& goals, int year, int month);
+
 // "The proven run builds 8 residences, 1 market, 3 farms, 40 road tiles, and its tax rate is 15 at the
 // end.": the kinds built (core::CountBuildings), road tiles last, and the tax rate.
 std::string RunBuildsText(const std::array<int, core::kindCount>& buildings, double taxRate);

@@ -1,6 +1,8 @@
 #include "render/message_bar.h"
 
+#include "render/layout_widgets.h"
 #include "render/texts.h"
+#include "render/window_layout.h"
 
 namespace render {
 
@@ -27,12 +29,17 @@ void HidePausedNotice(context::Game& game) {
   game.controls.message.haber->visible = false;
 }
 
-void ShowInformation(context::Game& game, const std::string& text) {
+void ShowInformation(context::Game& game, const std::string& text, bool mission) {
   context::Controls& c = game.controls;
+  const int grown = mission ? kMissionBoxGrowth : 0;
+  SetDialogHeight(game.ui, *c.info.bilgi, kInformationBoxH + grown);
+  c.info.bilgilabel->h = kInformationTextH + grown;
+  c.info.bilgiOk->y = kInformationButtonsTop + grown;
+  c.info.bilgiHint->y = c.info.bilgiOk->y;
   c.info.bilgi->x = 200;
   c.info.bilgi->y = 200;
   c.info.bilgilabel->caption = text;
-  c.info.bilgiHint->visible = false;
+  c.info.bilgiHint->visible = mission;
   c.info.bilgi->visible = true;
 }
 

@@ -18,8 +18,9 @@ void ShowPausedNotice(context::Game& game);
 // Takes "PAUSED" off the bar; a notice posted during the pause runs on to the end of its count.
 void HidePausedNotice(context::Game& game);
 
-// Places the information box at (200, 200) with `text` in `bilgilabel` and shows it.
-void ShowInformation(context::Game& game, const std::string& text);
+// Places the information box at (200, 200) with `text` in `bilgilabel` and shows it. A mission's box
+// (`mission`: its goals or a hint) is taller, for the goal's figures, and offers HINT beside OK.
+void ShowInformation(context::Game& game, const std::string& text, bool mission = false);
 
 // Timer4: shows the bar on the first tick and, on the 15th, hides it again, or shows "PAUSED" again
 // while the game is paused.

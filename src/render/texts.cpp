@@ -377,6 +377,7 @@ constexpr std::array<TextEntry, static_cast<std::size_t>(TextId::count)> kTexts{
     TextEntry{TextId::hintShowSolution,
               Words("Still stuck? SHOW SOLUTION plays the proven run from the mission's start; T takes over "
                     "whenever you like.")},
+    TextEntry{TextId::goalsJudgedOn, Words("judged {1} / {2}")},
     Entry(TextId::residencesCount, Plural("{1} residence", "{1} residences")),
     Entry(TextId::marketsCount, Plural("{1} market", "{1} markets")),
     Entry(TextId::schoolsCount, Plural("{1} school", "{1} schools")),

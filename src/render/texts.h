@@ -349,6 +349,8 @@ enum class TextId {
   hintRunBuilds,
   hintRunUnreadable,
   hintShowSolution,
+  // the GOALS box's figures, and the summary after a mission's result
+  goalsJudgedOn,
   residencesCount,
   marketsCount,
   schoolsCount,

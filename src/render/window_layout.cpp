@@ -170,10 +170,11 @@ void LayOutDialogs(context::Game& game) {
   c.status.statusframe = Dialog(ui, "statusframe", Text(TextId::statusReport), 75, 85, 489, 473);
   LayOutStatusReport(ui, c.status);
 
-  Widget* b = c.info.bilgi = Dialog(ui, "bilgi", Text(TextId::gameMenu), 200, 200, 297, 153);
-  c.info.bilgilabel = Label(ui, b, "bilgilabel", 16, 28, 265, 80, "", kSmallPoints, Align::Left);
-  c.info.bilgiOk = Button(ui, b, "bilgiok", 108, 114, 81, 27, Text(TextId::ok));
-  c.info.bilgiHint = Button(ui, b, "bilgihint", 193, 114, 96, 27, Text(TextId::hint));
+  Widget* b = c.info.bilgi = Dialog(ui, "bilgi", Text(TextId::gameMenu), 200, 200, 297, kInformationBoxH);
+  c.info.bilgilabel =
+      Label(ui, b, "bilgilabel", 16, 28, 265, kInformationTextH, "", kSmallPoints, Align::Left);
+  c.info.bilgiOk = Button(ui, b, "bilgiok", 108, kInformationButtonsTop, 81, 27, Text(TextId::ok));
+  c.info.bilgiHint = Button(ui, b, "bilgihint", 193, kInformationButtonsTop, 96, 27, Text(TextId::hint));
   c.info.bilgiHint->visible = false;
 
   Widget* m = c.result.mscompfrm = Dialog(ui, "mscompfrm", "", 200, 200, 257, 121);

@@ -14,6 +14,11 @@ inline constexpr int kTileInfoX = 642, kTileInfoY = 347;
 // The line beside the tile information's verdict that says what a home lacks for its next level.
 inline constexpr int kGrowthLineW = 236;
 
+// The information box: its height, its text's, and its buttons' top; a mission's box (its goals or a
+// hint) is taller by kMissionBoxGrowth, for the goal's figures.
+inline constexpr int kInformationBoxH = 153, kInformationTextH = 80, kInformationButtonsTop = 114;
+inline constexpr int kMissionBoxGrowth = 64;
+
 // Creates every widget of the game window in drawing order and fills `game.controls` with them.
 void LayOutGameWindow(context::Game& game);
 

@@ -8,6 +8,7 @@
 #include "missions/goals_now.h"
 #include "persistence/game_file.h"
 #include "render/hint_texts.h"
+#include "render/message_bar.h"
 #include "render/sound_effects.h"
 #include "render/texts.h"
 #include "setup/game_menu.h"
@@ -52,14 +53,12 @@ void NextHint(context::Game& game) {
   if (!core::IsMissionMode(game.session.gameMode)) return;
   render::PlaySoundEffect(game, "sound1.wav");
   game.hintGrade = std::min(game.hintGrade + 1, kLastHint);
-  context::Controls& c = game.controls;
-  c.info.bilgilabel->caption =
-      Format(TextId::hintGrade, {std::to_string(game.hintGrade)}) + "\n\n" + HintText(game, game.hintGrade);
-  c.info.bilgiHint->caption = Text(game.hintGrade == kLastHint ? TextId::showSolution : TextId::hint);
-  c.info.bilgiHint->visible = true;
-  c.info.bilgi->x = 200;
-  c.info.bilgi->y = 200;
-  c.info.bilgi->visible = true;
+  render::ShowInformation(
+      game,
+      Format(TextId::hintGrade, {std::to_string(game.hintGrade)}) + "\n\n" + HintText(game, game.hintGrade),
+      true);
+  game.controls.info.bilgiHint->caption =
+      Text(game.hintGrade == kLastHint ? TextId::showSolution : TextId::hint);
 }
 
 void HintButtonClicked(context::Game& game) {

@@ -32,7 +32,9 @@ TEST(GoalsBox, TextByGameMode) {
     auto w = test_support::MakeGameWindow();
     w->session.gameMode = c.gameMode;
     ClickGoals(*w);
-    EXPECT_EQ(w->game.controls.info.bilgilabel->caption, c.text) << c.gameMode;
+    // The mission's own words come first; its figures follow below them (tests/window/hints_test.cpp).
+    EXPECT_EQ(GoalsText(c.gameMode), c.text);
+    EXPECT_EQ(w->game.controls.info.bilgilabel->caption.substr(0, c.text.size()), c.text) << c.gameMode;
   }
   const Case puzzles[] = {
       {20, "Goal: 60 people"},

@@ -86,6 +86,43 @@ TEST(GoalFiguresText, FiguresAndTheTimeLeft) {
   }
 }
 
+TEST(GoalProgressText, AFigureALineThenTheDateItIsJudgedOn) {
+  struct Case {
+    const char* what;
+    std::vector<missions::GoalFigure> figures;
+    int judgedInYear;
+    int year, month;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a campaign mission's start",
+       {{GoalMeasure::population, 345, 500}, {GoalMeasure::food, 1177.6, 1500}},
+       1717,
+       1715,
+       1,
+       "Population 345 of 500\nFood 1177 of 1500\njudged 1 / 1717; 23 months left"},
+      {"the judging month says no months left",
+       {{GoalMeasure::gold, 987, 2500}},
+       1719,
+       1718,
+       12,
+       "Gold 987 of 2500\njudged 1 / 1719"},
+      {"met the moment it is reached: no date",
+       {{GoalMeasure::population, 40, 60}},
+       0,
+       1715,
+       3,
+       "Population 40 of 60"},
+      {"no goal", {}, 0, 1715, 1, ""},
+  };
+  for (const Case& c : cases) {
+    missions::GoalsNow goals;
+    goals.figures = c.figures;
+    goals.judgedInYear = c.judgedInYear;
+    EXPECT_EQ(GoalProgressText(goals, c.year, c.month), c.text) << c.what;
+  }
+}
+
 TEST(RunBuildsText, KindsInTheirOrderWithoutTheOnesNotBuilt) {
   using core::Kind;
   struct Case {

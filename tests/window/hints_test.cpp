@@ -132,6 +132,62 @@ TEST(HintButton, AnInformationInTheBoxHidesIt) {
   EXPECT_TRUE(shell::IsClickable(HintButton(*w)));
 }
 
+// ---- The goals box's figures
+
+TEST(GoalsBox, AMissionsGoalsShowTheTownsFiguresBelowItsWordsInATallerBox) {
+  struct Case {
+    int gameMode;
+    int year;
+    std::vector<std::string> lines;  // what the box says below the mission's own words
+  };
+  const Case cases[] = {
+      {1, 1715, {"Population 0 of 500", "Food 0 of 1500", "judged 1 / 1717; 23 months left"}},
+      {2,
+       1718,
+       {"Population 0 of 1000", "Gold 600 of 2500", "Religion rating 0 of 75",
+        "judged 1 / 1719; 11 months left"}},
+      {10, 1730, {"Population 0 of 1250"}},
+      {20, 1715, {"Population 0 of 60"}},
+      {22, 1715, {"Gold 600 of 1600", "judged 1 / 1716; 11 months left"}},
+  };
+  const auto dir = test_support::Folder();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "game mode " << c.gameMode);
+    auto w = Mission(c.gameMode, c.year, dir);
+    w->game.state.gold = 600;
+    w->game.state.currentMonth = 1;
+    ClickGoals(*w);
+    const std::string own = *render::GoalsText(c.gameMode);
+    std::string expected = own + "\n";
+    for (const std::string& line : c.lines) expected += "\n" + line;
+    EXPECT_EQ(BoxText(*w), expected);
+    const shell::Widget& box = *w->game.controls.info.bilgi;
+    const shell::Widget& ok = *w->game.controls.info.bilgiOk;
+    EXPECT_GT(box.h, 153);
+    EXPECT_LE(ok.y + ok.h, box.h);
+    EXPECT_EQ(HintButton(*w).y, ok.y);
+  }
+}
+
+TEST(GoalsBox, OpenPlayAndAnInformationKeepTheBoxAsItWas) {
+  const auto dir = test_support::Folder();
+  auto open = Mission(core::kOpenPlayMode, 1715, dir);
+  ClickGoals(*open);
+  EXPECT_EQ(BoxText(*open), *render::GoalsText(core::kOpenPlayMode));
+  EXPECT_EQ(open->game.controls.info.bilgi->h, 153);
+
+  // A mission's tall box goes back to its size for the next information.
+  auto w = Mission(1, 1715, dir);
+  ClickGoals(*w);
+  const int buttonsTop = w->game.controls.info.bilgiOk->y;
+  context::ReportInformation(w->game, context::Message::churchUnlocked);
+  render::ShowReport(w->game);
+  EXPECT_EQ(w->game.controls.info.bilgi->h, 153);
+  EXPECT_LT(w->game.controls.info.bilgiOk->y, buttonsTop);
+  EXPECT_EQ(w->game.controls.info.bilgiOk->y + w->game.controls.info.bilgiOk->h,
+            open->game.controls.info.bilgiOk->y + open->game.controls.info.bilgiOk->h);
+}
+
 // ---- The three grades
 
 TEST(Hints, HintAndTheHintKeyStepThroughTheGradesAndStayAtTheLast) {
@@ -192,7 +248,8 @@ TEST(Hints, HintAndTheHintKeyStepThroughTheGradesAndStayAtTheLast) {
     ClickOn(*w, *ui.info.bilgiOk);
     EXPECT_FALSE(shell::IsShown(*ui.info.bilgi));
     ClickGoals(*w);
-    EXPECT_EQ(BoxText(*w), render::GoalsText(c.gameMode).value_or("?"));
+    const std::string own = render::GoalsText(c.gameMode).value_or("?");
+    EXPECT_EQ(BoxText(*w).substr(0, own.size() + 2), own + "\n\n");
     EXPECT_EQ(HintButton(*w).caption, "SHOW SOLUTION");
   }
 }
