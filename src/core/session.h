@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/mission_outcome.h"
 #include "core/number.h"
 #include "core/options.h"
 
@@ -40,6 +41,8 @@ struct Session {
   Number missionReplayed;
   // SHOW SOLUTION: the game mode whose proven winning run the next window plays (0: none).
   std::int32_t solutionPending = 0;
+  // How the last mission or puzzle ended, until the front end has told the player (mode 0: nothing to tell).
+  MissionOutcome lastOutcome;
   // A damaged progress file is reported once per run, not at every return to the front end.
   bool progressDamageReported = false;
 

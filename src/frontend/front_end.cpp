@@ -5,6 +5,7 @@
 #include "frontend/campaign_panels.h"
 #include "frontend/hover.h"
 #include "frontend/layout.h"
+#include "frontend/mission_summary.h"
 #include "frontend/navigation.h"
 #include "frontend/open_play.h"
 #include "frontend/puzzle_list.h"
@@ -75,6 +76,9 @@ void ConnectHandlers(FrontEnd& frontEnd) {
   options.clicksAlways = true;
   options.closed = [fe] { OptionsClosed(*fe); };
   c.openPlayCancel->onClick = [fe] { BackToNewGameMenu(*fe, *fe->controls.openPlay); };
+  c.summaryRetry->onClick = [fe] { SummaryRetryClicked(*fe); };
+  c.summaryContinue->onClick = [fe] { SummaryContinueClicked(*fe); };
+  c.summaryMainMenu->onClick = [fe] { SummaryMainMenuClicked(*fe); };
   frontEnd.ui.onKeyDown = [fe](const std::string& key) {
     if (key == "Escape") GoBack(*fe);
   };
@@ -130,6 +134,7 @@ void OpenFrontEnd(FrontEnd& frontEnd) {
   ResetDefaults(frontEnd);
   ReadProgress(frontEnd);
   ShowFirstPanel(frontEnd);
+  ShowMissionSummary(frontEnd);
 }
 
 }  // namespace frontend

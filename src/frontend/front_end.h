@@ -79,6 +79,14 @@ struct Controls {
   shell::Widget* creditsOk = nullptr;
   shell::Widget* lblloading = nullptr;
 
+  // The summary after a mission's result, along the foot of the window.
+  shell::Widget* summary = nullptr;
+  shell::Widget* summaryTitle = nullptr;
+  shell::Widget* summaryFigures = nullptr;
+  shell::Widget* summaryRetry = nullptr;
+  shell::Widget* summaryContinue = nullptr;
+  shell::Widget* summaryMainMenu = nullptr;
+
   shell::Timer* Timer1 = nullptr;  // hides the locked-mission notice, 1250 ms one-shot
   shell::Timer* Timer2 =
       nullptr;  // hand-over to a new map (puzzles, open play, demonstration), 500 ms one-shot
@@ -104,6 +112,8 @@ struct FrontEnd {
   std::array<int, kOptionGroups> optionFactors{};
   // The widget the pointer was on at the last hover tick: labels react when the pointer comes onto them.
   const shell::Widget* pointed = nullptr;
+  // The outcome the summary bar tells of while it is shown.
+  core::MissionOutcome summaryOutcome{};
   // Where the last hover tick found the pointer.
   int lastPointerX = -1, lastPointerY = -1;
 };

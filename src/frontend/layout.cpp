@@ -226,6 +226,26 @@ void LayOutNotices(shell::Ui& ui, Controls& c) {
   Centre(*c.command7);
 }
 
+// Along the foot of the window, below every page: the pages reach down to y 516.
+void LayOutMissionSummary(shell::Ui& ui, Controls& c) {
+  Widget bar = Make(WidgetKind::Panel, "summary", 8, 522, 784, 70);
+  bar.background = shell::kPanelBlue;
+  bar.border = true;
+  bar.visible = false;
+  Widget* p = c.summary = &ui.Add(std::move(bar));
+  c.summaryTitle = Label(ui, p, "summarytitle", 12, 4, 470, 22, "", render::kBoxTitlePoints, Align::Left);
+  c.summaryFigures = Label(ui, p, "summaryfigures", 12, 26, 470, 40, "", kSmallPoints, Align::Left);
+  constexpr int kW = 92, kTop = 18, kLeft = 490, kStep = 98;
+  // CONTINUE, shown after a win only, first.
+  c.summaryContinue =
+      render::Button(ui, p, "summarycontinue", kLeft, kTop, kW, kButtonH, Text(TextId::continueButton));
+  c.summaryRetry =
+      render::Button(ui, p, "summaryretry", kLeft + kStep, kTop, kW, kButtonH, Text(TextId::retry));
+  c.summaryMainMenu = render::Button(ui, p, "summarymainmenu", kLeft + 2 * kStep, kTop, kW, kButtonH,
+                                     Text(TextId::mainMenuButton));
+  for (Widget* b : {c.summaryRetry, c.summaryContinue, c.summaryMainMenu}) b->background = kButtonFace;
+}
+
 }  // namespace
 
 void Centre(shell::Widget& panel) {
@@ -249,6 +269,7 @@ void LayOutFrontEnd(FrontEnd& frontEnd) {
   render::LayOutOptionsPanel(ui, frontEnd.optionsPanel, (kWindowWidth - render::kOptionsPanelW) / 2,
                              (kWindowHeight - render::kOptionsPanelH) / 2);
   LayOutNotices(ui, c);
+  LayOutMissionSummary(ui, c);
 }
 
 }  // namespace frontend

@@ -2,6 +2,7 @@
 
 #include "frontend/campaign_panels.h"
 #include "frontend/layout.h"
+#include "frontend/mission_summary.h"
 #include "frontend/puzzle_list.h"
 #include "options/options_panel.h"
 #include "setup/hand_over.h"
@@ -29,6 +30,7 @@ void PlayClick(FrontEnd& frontEnd) {
 
 void StartHandOver(FrontEnd& frontEnd, shell::Widget& from, shell::Timer& timer) {
   from.visible = false;
+  CloseMissionSummary(frontEnd);
   Show(*frontEnd.controls.lblloading);
   timer.SetEnabled(true);
 }
@@ -127,6 +129,11 @@ void LoadTimer(FrontEnd& frontEnd) {
 
 void GoBack(FrontEnd& frontEnd) {
   Controls& c = frontEnd.controls;
+  // The summary bar goes first, leaving the page beneath it as it is.
+  if (c.summary->visible) {
+    CloseMissionSummary(frontEnd);
+    return;
+  }
   // The way back of the page on top, as its own button goes: the options' X, the credits' OK, then the
   // Cancel or BACK of the new-game pages. The main menu has none, and a page handing over to a game
   // (its buttons hidden) none either.

@@ -120,11 +120,14 @@ void WriteContinuation(context::World& world) {
 void CheckMissionGoals(context::World& world) {
   if (ResultShown(world)) return;
   core::Session& se = world.session;
+  // The last mission has already moved the mode on when it comes here.
+  int played = kLastMission;
   if (se.gameMode != core::kCampaignFinishedMode) {
     const CampaignGoal* goal = GoalDueNow(se.gameMode, se.currentYear);
     if (goal == nullptr) return;
+    played = goal->mission;
     if (!GoalMet(*goal, world.state)) {
-      ShowMissionResult(world, context::Result::failed);
+      ShowMissionResult(world, context::Result::failed, played);
       return;
     }
     se.gameMode = goal->mission + 1;
@@ -132,7 +135,7 @@ void CheckMissionGoals(context::World& world) {
   RecordProgress(world);
   if (se.gameMode < core::kCampaignFinishedMode) WriteContinuation(world);
   context::ReportPopulation(world);
-  ShowMissionResult(world, context::Result::completed);
+  ShowMissionResult(world, context::Result::completed, played);
 }
 
 GoalsNow CampaignGoalsNow(const core::GameState& s, int gameMode) {

@@ -4,25 +4,13 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/mission_outcome.h"
 #include "core/session.h"
 
 namespace missions {
 
-enum class GoalMeasure {
-  population,
-  food,
-  gold,
-  religionRating,
-  lowestRating,          // the lowest of the five ratings
-  homesBelowApartments,  // residences still tents or houses; the goal asks for none
-  homes,                 // residences that are tents
-};
-
-struct GoalFigure {
-  GoalMeasure measure;
-  double now;
-  double target;
-};
+using GoalMeasure = core::GoalMeasure;
+using GoalFigure = core::GoalFigure;
 
 struct GoalsNow {
   std::vector<GoalFigure> figures;

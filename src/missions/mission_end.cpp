@@ -1,6 +1,7 @@
 #include "missions/mission_end.h"
 
 #include "context/report.h"
+#include "missions/goals_now.h"
 #include "missions/puzzles.h"
 
 namespace missions {
@@ -9,7 +10,22 @@ bool ResultShown(const context::World& world) {
   return world.result != context::Result::none;
 }
 
-void ShowMissionResult(context::World& world, context::Result result) {
+namespace {
+
+void KeepOutcome(context::World& world, context::Result result, int playedMode) {
+  const GoalsNow goals = PuzzleOfMode(playedMode) ? PuzzleGoalsNow(world.state, playedMode)
+                                                  : CampaignGoalsNow(world.state, playedMode);
+  world.session.lastOutcome = {.mode = playedMode,
+                               .won = result == context::Result::completed,
+                               .year = world.session.currentYear,
+                               .month = static_cast<int>(world.state.currentMonth),
+                               .figures = goals.figures};
+}
+
+}  // namespace
+
+void ShowMissionResult(context::World& world, context::Result result, int playedMode) {
+  KeepOutcome(world, result, playedMode);
   context::ReportTimer(world, context::GameTimer::monthTick, false);
   context::ReportTimer(world, context::GameTimer::puzzleGoals, false);
   world.result = result;

@@ -94,10 +94,10 @@ void CheckPuzzleGoals(context::World& world) {
   const Outcome outcome = Judge(world, kPuzzleGoals[index]);
   if (outcome == Outcome::running) return;
   if (outcome == Outcome::solved) {
-    ShowMissionResult(world, context::Result::completed);
+    ShowMissionResult(world, context::Result::completed, world.session.gameMode);
     MarkSolved(world, index);
   } else {
-    ShowMissionResult(world, context::Result::failed);
+    ShowMissionResult(world, context::Result::failed, world.session.gameMode);
   }
   world.session.returnToPuzzleList = 1;
   context::ReportPopulation(world);

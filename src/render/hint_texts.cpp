@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/number_format.h"
+#include "core/session.h"
 #include "render/texts.h"
 
 namespace render {
@@ -37,9 +38,9 @@ std::string FigureText(const missions::GoalFigure& f) {
   return {};
 }
 
-std::string FiguresList(const missions::GoalsNow& goals) {
+std::string FiguresList(const std::vector<missions::GoalFigure>& figures) {
   std::string text;
-  for (const missions::GoalFigure& f : goals.figures) text += (text.empty() ? "" : "; ") + FigureText(f);
+  for (const missions::GoalFigure& f : figures) text += (text.empty() ? "" : "; ") + FigureText(f);
   return text;
 }
 
@@ -56,7 +57,7 @@ std::string Joined(std::string a, const std::string& b, const char* between = ";
 }  // namespace
 
 std::string GoalFiguresText(const missions::GoalsNow& goals, int year, int month) {
-  std::string text = FiguresList(goals);
+  std::string text = FiguresList(goals.figures);
   if (goals.judgedInYear <= 0) return text;
   const int left = MonthsLeft(goals, year, month);
   return Joined(
@@ -73,6 +74,18 @@ std::string GoalProgressText(const missions::GoalsNow& goals, int year, int mont
   if (left >= 1)
     text = Joined(text, Count(TextId::monthsLeft, static_cast<unsigned long>(left), {std::to_string(left)}));
   return text;
+}
+
+SummaryTexts MissionSummaryTexts(const core::MissionOutcome& outcome) {
+  const std::string result = Text(outcome.won ? TextId::missionCompleted : TextId::missionFailed);
+  const bool puzzle = outcome.mode >= core::kFirstPuzzleMode;
+  const int number = puzzle ? outcome.mode - core::kFirstPuzzleMode + 1 : outcome.mode;
+  SummaryTexts texts;
+  texts.title =
+      Format(puzzle ? TextId::summaryPuzzle : TextId::summaryCampaign, {std::to_string(number), result});
+  texts.figures = Format(TextId::summaryJudged, {std::to_string(outcome.month), std::to_string(outcome.year),
+                                                 FiguresList(outcome.figures)});
+  return texts;
 }
 
 std::string RunBuildsText(const std::array<int, core::kindCount>& buildings, double taxRate) {

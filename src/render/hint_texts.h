@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/catalogue.h"
+#include "core/mission_outcome.h"
 #include "missions/goals_now.h"
 
 namespace render {
@@ -17,6 +18,13 @@ std::string GoalFiguresText(const missions::GoalsNow& goals, int year, int month
 // it is judged on a date, that date (the January the judging month end brings) with the months left as
 // GoalFiguresText counts them ("judged 1 / 1717; 3 months left").
 std::string GoalProgressText(const missions::GoalsNow& goals, int year, int month);
+
+// The front end's summary of a mission's end: "Campaign mission 1: MISSION FAILED", and "Judged 1 / 1717:
+// Population 345 of 500; Food 1177 of 1500".
+struct SummaryTexts {
+  std::string title, figures;
+};
+SummaryTexts MissionSummaryTexts(const core::MissionOutcome& outcome);
 
 // "The proven run builds 8 residences, 1 market, 3 farms, 40 road tiles, and its tax rate is 15 at the
 // end.": the kinds built (core::CountBuildings), road tiles last, and the tax rate.

@@ -378,6 +378,12 @@ constexpr std::array<TextEntry, static_cast<std::size_t>(TextId::count)> kTexts{
               Words("Still stuck? SHOW SOLUTION plays the proven run from the mission's start; T takes over "
                     "whenever you like.")},
     TextEntry{TextId::goalsJudgedOn, Words("judged {1} / {2}")},
+    TextEntry{TextId::summaryCampaign, Words("Campaign mission {1}: {2}")},
+    TextEntry{TextId::summaryPuzzle, Words("Puzzle {1}: {2}")},
+    TextEntry{TextId::summaryJudged, Words("Judged {1} / {2}: {3}")},
+    TextEntry{TextId::retry, Words("RETRY")},
+    TextEntry{TextId::continueButton, Words("CONTINUE")},
+    TextEntry{TextId::mainMenuButton, Words("MAIN MENU")},
     Entry(TextId::residencesCount, Plural("{1} residence", "{1} residences")),
     Entry(TextId::marketsCount, Plural("{1} market", "{1} markets")),
     Entry(TextId::schoolsCount, Plural("{1} school", "{1} schools")),

@@ -351,6 +351,12 @@ enum class TextId {
   hintShowSolution,
   // the GOALS box's figures, and the summary after a mission's result
   goalsJudgedOn,
+  summaryCampaign,
+  summaryPuzzle,
+  summaryJudged,
+  retry,
+  continueButton,
+  mainMenuButton,
   residencesCount,
   marketsCount,
   schoolsCount,

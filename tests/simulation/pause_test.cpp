@@ -60,7 +60,7 @@ TEST(Pause, IsRefusedWhereTheGameIsNotThePlayers) {
   };
   const Case cases[] = {
       {"the mission result is shown",
-       [](TestWorld& t) { missions::ShowMissionResult(t.world, context::Result::failed); }},
+       [](TestWorld& t) { missions::ShowMissionResult(t.world, context::Result::failed, 1); }},
       {"the window waits for a game to load", [](TestWorld& t) { t.session.loadPending = 1; }},
       {"the demonstration", [](TestWorld& t) { t.session.gameMode = core::kDemonstrationMode; }},
   };
