@@ -27,8 +27,14 @@ void RemoveBorders(Controls& c) {
 
 }  // namespace
 
+bool MissionOpen(const core::Session& session, int mission) {
+  return mission == 1 || session.campaignProgress >= mission;
+}
+
 void ShowCampaignList(FrontEnd& frontEnd) {
   Controls& c = frontEnd.controls;
+  for (int n = 1; n <= 10; ++n)
+    c.missionLock[static_cast<std::size_t>(n - 1)]->visible = !MissionOpen(frontEnd.session, n);
   c.detailStatus->caption = StatusText(frontEnd.session, 1);
   Centre(*c.campaignList);
   c.campaignList->visible = true;
@@ -59,8 +65,7 @@ void MissionClicked(FrontEnd& frontEnd, int mission) {
   PlayClick(frontEnd);
   Controls& c = frontEnd.controls;
   c.command7->visible = false;
-  // A mission opens once the one before it has been won; the first is always open.
-  if (mission >= 2 && frontEnd.session.campaignProgress < mission) {
+  if (!MissionOpen(frontEnd.session, mission)) {
     Centre(*c.command7);
     c.command7->visible = true;
     c.Timer1->SetEnabled(true);

@@ -6,7 +6,10 @@ namespace frontend {
 
 inline constexpr int kCampaignFinished = 10;  // `selectedMission` of the finished campaign
 
-// "CAMPAIGN": the list, with the status line of the first mission.
+// A mission opens once the one before it has been won; the first is always open.
+bool MissionOpen(const core::Session& session, int mission);
+// "CAMPAIGN": the list, with the status line of the first mission and a padlock beside each mission not
+// open yet.
 void ShowCampaignList(FrontEnd& frontEnd);
 // The pointer came onto mission label N (1..10): its border and its four detail lines.
 void PointMission(FrontEnd& frontEnd, int mission);

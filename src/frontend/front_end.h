@@ -39,11 +39,12 @@ struct Controls {
   std::array<shell::Widget*, 5> startEntry{};
   shell::Widget* Label4 = nullptr;
 
-  // Campaign list: the list's background, the ten mission labels, the detail lines and the notice shown
-  // when a locked mission is chosen.
+  // Campaign list: the list's background, the ten mission labels with their locks, the detail lines and the
+  // notice shown when a locked mission is chosen.
   shell::Widget* campaignList = nullptr;
   shell::Widget* missionListBox = nullptr;
   std::array<shell::Widget*, 10> missionLabel{};
+  std::array<shell::Widget*, 10> missionLock{};  // a padlock beside each mission not open yet
   shell::Widget* detailsBox = nullptr;
   shell::Widget* detailDifficulty = nullptr;
   shell::Widget* detailMapSize = nullptr;
@@ -65,6 +66,7 @@ struct Controls {
   shell::Widget* puzzleList = nullptr;
   std::array<shell::Widget*, 10> puzzleLabel{};
   std::array<shell::Widget*, 10> puzzleMark{};
+  shell::Widget* puzzleGoal = nullptr;  // the goal of the puzzle under the pointer
   shell::Widget* puzzleCancel = nullptr;
 
   // Open-play options: a box and its caption per option, both clickable.

@@ -106,6 +106,12 @@ void LayOutCampaignList(shell::Ui& ui, Controls& c) {
   PanelTitle(ui, p, "campaigntitle", 8, Text(TextId::campaignMissions));
   Widget* list = c.missionListBox = Box(ui, p, "missionlist", 16, 40, 257, 273);
   for (int i = 0; i < 10; ++i) {
+    // A padlock at the end of a mission's row while it is not open yet; under its label, which takes the
+    // clicks over it.
+    Widget lock = Make(WidgetKind::Picture, Indexed("cmlock", i + 1), 232, 8 + 26 * i, 16, 16);
+    lock.picture = "lock";
+    lock.visible = false;
+    c.missionLock[static_cast<std::size_t>(i)] = &ui.Add(std::move(lock), list);
     c.missionLabel[static_cast<std::size_t>(i)] =
         Label(ui, list, Indexed("cmission", i + 1), 4, 4 + 26 * i, 249, 24,
               render::Translated(render::kCampaignTexts[static_cast<std::size_t>(i)].listLabel),
@@ -149,6 +155,8 @@ void LayOutPuzzleList(shell::Ui& ui, Controls& c) {
     c.puzzleLabel[n] = Label(ui, p, Indexed("pmission", i + 1), 148, 64 + 26 * i, 161, 24,
                              std::string(render::PuzzleListLabel(i + 1)), render::kEntryPoints, Align::Left);
   }
+  // The goal of the puzzle under the pointer, beside the list, framed once there is one.
+  c.puzzleGoal = Label(ui, p, "puzzlegoal", 316, 64, 105, 120, "", kInfoPoints);
   Label(ui, p, "puznote2", 16, 330, 401, 40, Text(TextId::itIsStronglyRecommendedThat), kInfoPoints);
   c.puzzleCancel = PanelButton(ui, p, "pzcancel", 144, 382, Text(TextId::cancel));
 }

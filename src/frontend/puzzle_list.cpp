@@ -2,6 +2,7 @@
 
 #include "frontend/layout.h"
 #include "frontend/navigation.h"
+#include "render/texts.h"
 #include "setup/hand_over.h"
 
 namespace frontend {
@@ -19,6 +20,8 @@ void PointPuzzle(FrontEnd& frontEnd, int puzzle) {
   const auto index = static_cast<std::size_t>(puzzle - 1);
   for (std::size_t i = 0; i < c.puzzleLabel.size(); ++i)
     if (i != index) c.puzzleLabel[i]->border = false;
+  c.puzzleGoal->caption = render::PuzzleGoalText(puzzle);
+  c.puzzleGoal->border = true;
   if (!c.puzzleLabel[index]->border) {
     c.puzzleLabel[index]->border = true;
     PlayClick(frontEnd);

@@ -1,4 +1,5 @@
 // The campaign list: details, the lock rule, and which briefing the front end shows.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,32 @@ TEST_F(FrontEndTest, LockedMissionsShowTheNoticeForAWhile) {
       EXPECT_EQ(frontEnd->selectedMission, c.mission - 1) << what;
     }
   }
+}
+
+TEST_F(FrontEndTest, APadlockBesideEachMissionNotOpenYet) {
+  struct Case {
+    int progress;
+    std::vector<int> locked;
+  };
+  const Case cases[] = {
+      {1, {2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {5, {6, 7, 8, 9, 10}},
+      {10, {}},
+      {11, {}},
+  };
+  for (const Case& c : cases) {
+    OpenCampaignList(*this, c.progress);
+    for (int n = 1; n <= 10; ++n) {
+      const bool locked = std::find(c.locked.begin(), c.locked.end(), n) != c.locked.end();
+      EXPECT_EQ(Shown("cmlock(" + std::to_string(n) + ")"), locked) << c.progress << ":" << n;
+    }
+  }
+  // The mission's label takes a click on its padlock: the notice, as a click anywhere on the row.
+  OpenCampaignList(*this, 1);
+  Click("cmlock(4)");
+  EXPECT_TRUE(Shown("command7"));
+  // Captions stay as they are.
+  EXPECT_EQ(W("cmission(4)").caption, " PART 2: City in the coast");
 }
 
 TEST_F(FrontEndTest, CancelOfTheListHidesTheNotice) {

@@ -50,6 +50,35 @@ TEST_F(FrontEndTest, PuzzleHoverBordersTheLabelWithOneClick) {
   EXPECT_EQ(Count("sound1.wav"), 2);
 }
 
+TEST_F(FrontEndTest, APuzzleUnderThePointerShowsItsGoalBesideTheList) {
+  struct Case {
+    int puzzle;
+    const char* goal;
+  };
+  const Case cases[] = {
+      {1, "Goal: 60 people"},
+      {2, "Goal: Place 22 residences on the map"},
+      {3, "Goal: 1600 golds in one year"},
+      {10, "Goal: 2000 golds in one year"},
+  };
+  Open();
+  ClickAll({"mainnew", "stpuzzle"});
+  EXPECT_TRUE(Shown("puzzlegoal"));
+  EXPECT_EQ(W("puzzlegoal").caption, "");
+  for (const Case& c : cases) {
+    PointAt("pmission(" + std::to_string(c.puzzle) + ")");
+    EXPECT_EQ(W("puzzlegoal").caption, c.goal) << c.puzzle;
+  }
+  // It stays with the last puzzle pointed at, as its border does, and covers no entry of the list.
+  PointAt("puznote1");
+  EXPECT_EQ(W("puzzlegoal").caption, "Goal: 2000 golds in one year");
+  const shell::Widget& goal = W("puzzlegoal");
+  for (int n = 1; n <= 10; ++n) {
+    const shell::Widget& label = W("pmission(" + std::to_string(n) + ")");
+    EXPECT_LE(label.x + label.w, goal.x) << n;
+  }
+}
+
 TEST(DifficultyPercent, RoundsToNearestWithTiesToEven) {
   struct Case {
     std::array<int, 3> factors;  // map, fertility, money in hundredths

@@ -169,6 +169,19 @@ Canvas Dot() {
   return c;
 }
 
+// A padlock, for the campaign missions not yet open: a steel shackle over a brass body with a keyhole.
+Canvas Lock() {
+  Canvas c = MakeCanvas(16, 16, kPanelBlue);
+  const Colour steel = Rgb(70, 74, 84), brass = Rgb(196, 150, 40), dark = Rgb(60, 40, 10);
+  FillEllipse(c, 8, 6.5, 4.5, 4.5, steel);
+  FillEllipse(c, 8, 6.5, 2.5, 2.5, kPanelBlue);
+  FillRect(c, 2, 7, 12, 8, dark);
+  FillRect(c, 3, 8, 10, 6, brass);
+  FillEllipse(c, 8, 10, 1.5, 1.5, dark);
+  FillRect(c, 7, 10, 2, 3, dark);
+  return c;
+}
+
 }  // namespace
 
 std::map<std::string, Canvas> DrawPanels(const PictureSet& pictures) {
@@ -183,6 +196,7 @@ std::map<std::string, Canvas> DrawPanels(const PictureSet& pictures) {
   p["entry"] = Button(155, 33, kButtonBlue);
   p["tick"] = Tick();
   p["dot"] = Dot();
+  p["lock"] = Lock();
   return p;
 }
 
