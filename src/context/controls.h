@@ -120,8 +120,9 @@ struct ResultPanel {
 
 struct SaveDialog {
   shell::Widget* framesave = nullptr;
-  shell::Widget* savename = nullptr;  // the name box, followed by ".SAV"
-  shell::Widget* savelist = nullptr;  // the "*.sav" files of the data folder
+  shell::Widget* savename = nullptr;   // the name box, followed by ".SAV"
+  shell::Widget* savelist = nullptr;   // the "*.sav" files of the data folder
+  shell::Widget* saveempty = nullptr;  // over the list while it is empty
   shell::Widget* savebutton = nullptr;
   shell::Widget* savecancel = nullptr;
 };
@@ -130,6 +131,7 @@ struct SaveDialog {
 struct LoadDialog {
   shell::Widget* frameload = nullptr;
   shell::Widget* loadlist = nullptr;
+  shell::Widget* loadempty = nullptr;  // over the list while it is empty
   shell::Widget* loadbutton = nullptr;
   shell::Widget* loadcancel = nullptr;
   shell::Widget* Frametoload = nullptr;

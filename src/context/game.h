@@ -3,6 +3,7 @@
 // part, its widgets and timers, the map surface `picScroll`, the pictures, the platform services, the
 // window's named controls and its options panel, the arrow keys held and the local time. The window's
 // procedures take a Game&; the rules take its World.
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -43,9 +44,14 @@ struct Game : World {
   shell::Surface picScroll{};  // the map surface
   Controls controls{};         // the window's named widgets and timers
   HeldArrows arrowsHeld{};
-  OptionsPanel optionsPanel{};                        // the player's options, over the map
-  std::string solutionsFolder{};                      // the proven winning runs (setup/solutions.h)
-  int hintGrade = 0;                                  // the last hint shown: 0 none, 1 .. 3
+  OptionsPanel optionsPanel{};    // the player's options, over the map
+  std::string solutionsFolder{};  // the proven winning runs (setup/solutions.h)
+  int hintGrade = 0;              // the last hint shown: 0 none, 1 .. 3
+  // The load list's last click on an entry: which entry, and when (the window's clock), for a double click.
+  struct ListClick {
+    int row = -1;
+    std::int64_t at = 0;
+  } lastLoadClick{};
   std::function<std::tm()> localTime = LocalTimeNow;  // names screenshots; tests set a time of their own
 };
 

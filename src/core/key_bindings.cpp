@@ -30,6 +30,7 @@ constexpr std::array<KeyActionInfo, kKeyActionCount> kActions{{
     {"slower", "-", {"Keypad -", nullptr}},
     {"options", "O", {}},
     {"hint", "F3", {}},
+    {"centre", "Home", {}},
 }};
 
 }  // namespace

@@ -34,8 +34,9 @@ enum class KeyAction {
   slower,
   options,  // shows or hides the options panel
   hint,     // the next hint of a mission
+  centre,   // centres the view on the town
 };
-inline constexpr std::size_t kKeyActionCount = static_cast<std::size_t>(KeyAction::hint) + 1;
+inline constexpr std::size_t kKeyActionCount = static_cast<std::size_t>(KeyAction::centre) + 1;
 
 struct KeyActionInfo {
   const char* name;                     // in the options file: "key." and this

@@ -15,7 +15,7 @@ namespace render {
 namespace {
 
 constexpr shell::Colour kRowColour{172, 170, 253};
-constexpr int kRowPitch = 21, kRowHeight = 19;
+constexpr int kRowPitch = 20, kRowHeight = 18;
 constexpr int kKeyLeft = 16, kKeyWidth = 137, kActionLeft = 160, kActionWidth = 233;
 
 using core::KeyAction;
@@ -26,7 +26,7 @@ struct KeyRow {
   std::optional<TextId> key;  // the window's own key; for an action, the keys it is bound to are listed
   std::optional<TextId> text;
 };
-constexpr std::array<KeyRow, 23> kRows{{
+constexpr std::array<KeyRow, 24> kRows{{
     {std::nullopt, std::nullopt, std::nullopt},  // the four scrolling keys, listed together
     {KeyAction::road, std::nullopt, TextId::road},
     {KeyAction::residence, std::nullopt, TextId::residence},
@@ -46,6 +46,7 @@ constexpr std::array<KeyRow, 23> kRows{{
     {KeyAction::slower, std::nullopt, TextId::slowerGame},
     {KeyAction::options, std::nullopt, TextId::optionsAction},
     {KeyAction::hint, std::nullopt, TextId::hintAction},
+    {KeyAction::centre, std::nullopt, TextId::centreOnTown},
     {std::nullopt, TextId::altEnter, TextId::fullScreenOrWindow},
     {std::nullopt, TextId::mouseWheel, TextId::scrollUpAndDown},
     {std::nullopt, TextId::shiftWheel, TextId::scrollLeftAndRight},

@@ -1,7 +1,9 @@
 #include "render/scrolling.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/catalogue.h"
 #include "render/cursor_outline.h"
 #include "render/panel_hover.h"
 #include "render/passes.h"
@@ -50,6 +52,27 @@ void ScrollView(context::Game& game, int dx, int dy) {
   map.left = left;
   map.top = top;
   FollowScrolledMap(game);
+}
+
+void CentreViewOnTown(context::Game& game) {
+  const core::GameState& s = game.state;
+  double sumX = 0, sumY = 0;
+  int built = 0;
+  for (int x = 0; x <= 30; ++x)
+    for (int y = 0; y <= 30; ++y)
+      if (core::KindOf(s.tileCode(x, y)) != core::Kind::empty) {
+        sumX += x;
+        sumY += y;
+        ++built;
+      }
+  const double tx = built > 0 ? sumX / built : 15, ty = built > 0 ? sumY / built : 15;
+  // The middle of tile (tx, ty) on the map surface; the window opens with tile (15, 15) there, at
+  // (kMapLeft, kMapTop).
+  constexpr double kMiddleX = 992, kMiddleY = 525;
+  const double surfaceX = kMiddleX + 32 * (tx - ty), surfaceY = kMiddleY + 16 * (tx + ty - 30);
+  const int left = kMapLeft + static_cast<int>(std::lround(kMiddleX - surfaceX));
+  const int top = kMapTop + static_cast<int>(std::lround(kMiddleY - surfaceY));
+  ScrollView(game, game.ui.map.left - left, game.ui.map.top - top);
 }
 
 void EdgeScroll(context::Game& game) {

@@ -357,6 +357,8 @@ enum class TextId {
   retry,
   continueButton,
   mainMenuButton,
+  centreOnTown,
+  noSavedGames,
   residencesCount,
   marketsCount,
   schoolsCount,

@@ -72,7 +72,7 @@ void OpenLoadDialog(context::Game& game) {
   context::Controls& c = game.controls;
   render::PlaySoundEffect(game, "sound1.wav");
   c.menu.gamemenu->visible = false;
-  RefreshSavedGameList(game, *c.load.loadlist);
+  RefreshSavedGameList(game, *c.load.loadlist, *c.load.loadempty);
   PlaceCentred(*c.load.frameload, 700, 700);
   c.load.frameload->visible = true;
 }
@@ -86,7 +86,7 @@ void ShowLoadDialogOnOpen(context::Game& game) {
   c.Timer6->SetEnabled(false);
   RedrawWholeMap(game);
   shell::Clear(game.picScroll);
-  RefreshSavedGameList(game, *c.load.loadlist);
+  RefreshSavedGameList(game, *c.load.loadlist, *c.load.loadempty);
   PlaceCentred(*c.load.frameload, render::kWindowWidth, render::kWindowHeight);
   c.load.frameload->visible = true;
   c.Timer2->SetEnabled(false);
@@ -126,6 +126,21 @@ void LoadSelectedGame(context::Game& game) {
   s.scrollOffsetX = 0;
   s.scrollOffsetY = 0;
   c.Timer6->SetEnabled(false);
+}
+
+void LoadListClicked(context::Game& game) {
+  const shell::Widget& list = *game.controls.load.loadlist;
+  // The entry under the pointer; a click below the last entry is on none.
+  const int row = (game.ui.pointerY - shell::WindowY(list) - 2) / shell::kListRowHeight + list.firstVisible;
+  const bool onEntry = row >= 0 && row < static_cast<int>(list.items.size()) && row == list.selected;
+  context::Game::ListClick& last = game.lastLoadClick;
+  const std::int64_t now = game.timers.now;
+  if (onEntry && last.row == row && now - last.at <= kDoubleClickMs) {
+    last = {};
+    LoadSelectedGame(game);
+    return;
+  }
+  last = {onEntry ? row : -1, now};
 }
 
 void DelayedLoad(context::Game& game) {

@@ -16,6 +16,10 @@ void LoadSelectedGame(context::Game& game);
 // place of the running one and rebuilds. A game that cannot be read is reported in a message box; the
 // running game stays as it was and the window shows it and the dialog again.
 void DelayedLoad(context::Game& game);
+// A click on the load list, after it has selected the entry under the pointer: a second click on the
+// same entry within kDoubleClickMs of the window's clock loads it, as " Load " does.
+inline constexpr int kDoubleClickMs = 500;
+void LoadListClicked(context::Game& game);
 // "Cancel": back to the game menu, or, for a window opened to load, back to the front end after 500 ms.
 void CancelLoad(context::Game& game);
 // The cancelled-load return timer: clears the map surface and returns to the front end, once the player

@@ -24,18 +24,19 @@ void ShowGameMenuAgain(context::Game& game) {
   menu.visible = true;
 }
 
-void RefreshSavedGameList(context::Game& game, shell::Widget& list) {
+void RefreshSavedGameList(context::Game& game, shell::Widget& list, shell::Widget& emptyNote) {
   list.folder = game.dataFolder;
   list.items = ListSavedGames(game.dataFolder);
   list.selected = -1;
   list.firstVisible = 0;
+  emptyNote.visible = list.items.empty();
 }
 
 void OpenSaveDialog(context::Game& game) {
   context::Controls& c = game.controls;
   render::PlaySoundEffect(game, "sound1.wav");
   c.menu.gamemenu->visible = false;
-  RefreshSavedGameList(game, *c.save.savelist);
+  RefreshSavedGameList(game, *c.save.savelist, *c.save.saveempty);
   // A name left from the last save would silently win over the entry the player picks now.
   c.save.savename->caption.clear();
   c.save.framesave->x = (700 - c.save.framesave->w) / 2;

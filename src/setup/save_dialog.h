@@ -4,8 +4,9 @@
 
 namespace setup {
 
-// The saved games of the data folder, listed afresh in `list` with nothing selected.
-void RefreshSavedGameList(context::Game& game, shell::Widget& list);
+// The saved games of the data folder, listed afresh in `list` with nothing selected; `emptyNote` shows
+// while there is none.
+void RefreshSavedGameList(context::Game& game, shell::Widget& list, shell::Widget& emptyNote);
 
 // The game menu at its place (250, 210), as both dialogs' "Cancel" leave it.
 void ShowGameMenuAgain(context::Game& game);

@@ -104,6 +104,7 @@ void ConnectHandlers(context::Game& game) {
   c.save.savebutton->onClick = [&game] { setup::SaveGame(game); };
   c.save.savecancel->onClick = [&game] { setup::CancelSave(game); };
   c.load.loadbutton->onClick = [&game] { setup::LoadSelectedGame(game); };
+  c.load.loadlist->onClick = [&game] { setup::LoadListClicked(game); };
   c.load.loadcancel->onClick = [&game] { setup::CancelLoad(game); };
   c.menu.gmQuit->onClick = [&game] { setup::QuitGame(game); };
   c.menu.gmSolution->onClick = [&game] { setup::ShowSolution(game); };

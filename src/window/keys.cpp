@@ -130,6 +130,7 @@ constexpr std::array<Key, core::kKeyActionCount> kActions{{
     {render::SlowDownByKey, nullptr, false},
     {ToggleOptions, nullptr, true},
     {setup::NextHint, nullptr, false},
+    {render::CentreViewOnTown, nullptr, false},
 }};
 
 // The window's own keys, which no binding can take.

@@ -29,8 +29,8 @@ std::size_t Index(core::KeyAction action) {
 std::string KnownKey(std::string_view name) {
   if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
-  for (const char* key : {"Left", "Right", "Up", "Down", "Escape", "F1", "F3", "F12", "Pause", "+", "-", "=",
-                          "Keypad +", "Keypad -", "Return", "Keypad 4", "Space", "#"})
+  for (const char* key : {"Left", "Right", "Up", "Down", "Escape", "F1", "F3", "F12", "Home", "Pause", "+",
+                          "-", "=", "Keypad +", "Keypad -", "Return", "Keypad 4", "Space", "#"})
     if (core::SameKey(name, key)) return key;
   return {};
 }

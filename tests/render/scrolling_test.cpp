@@ -1,5 +1,13 @@
+#include "render/scrolling.h"
+
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/catalogue.h"
+#include "core/key_bindings.h"
 #include "support/game_window_fixture.h"
 
 namespace {
@@ -126,6 +134,54 @@ TEST(PointerTick, StoresThePointerAndTheQueryResult) {
   EXPECT_EQ(w->game.state.pointerY, 456);
   EXPECT_EQ(w->game.state.scratchValue, 1);
   EXPECT_TRUE(w->game.state.scratchValue.isSet);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Home: the view back on the town
+
+void Build(core::GameState& s, int x, int y) {
+  s.tileCode(x, y) = core::OriginCode(core::Kind::road);
+}
+
+TEST(CentreViewOnTown, PutsTheMiddleOfTheTownWhereTheMapsMiddleOpens) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> built;
+    int left, top;  // where the map surface goes
+  };
+  const Case cases[] = {
+      {"no town: the map's middle", {}, -592, -228},
+      {"a town around (15, 15)", {{14, 15}, {16, 15}}, -592, -228},
+      // One tile along x is 32 pixels right and 16 down on the surface.
+      {"a town around (17, 15)", {{17, 15}}, -592 - 64, -228 - 32},
+      {"a town around (15, 12)", {{15, 11}, {15, 13}}, -592 - 96, -228 + 48},
+      // Far off, the view goes as far as its limits let it.
+      {"a town in the far corner", {{29, 29}}, -592, -228 - 7 * 32},
+      {"a town at the left edge", {{2, 28}}, -592 + 9 * 64, -228},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto w = test_support::MakeGameWindow();
+    for (auto [x, y] : c.built) Build(w->game.state, x, y);
+    // Scrolled away first.
+    render::ScrollView(w->game, -3 * 64, 4 * 32);
+    render::CentreViewOnTown(w->game);
+    EXPECT_EQ(w->ui.map.left, c.left);
+    EXPECT_EQ(w->ui.map.top, c.top);
+    EXPECT_EQ(w->game.state.scrollOffsetX, -592 - c.left);
+    EXPECT_EQ(w->game.state.scrollOffsetY, -228 - c.top);
+  }
+}
+
+TEST(CentreViewOnTown, HomeByDefaultAndListedWithTheKeys) {
+  auto w = test_support::MakeGameWindow();
+  Build(w->game.state, 17, 15);
+  shell::KeyPressed(w->ui, "Home");
+  EXPECT_EQ(w->ui.map.left, -592 - 64);
+  EXPECT_EQ(core::KeysOf(w->session.options.keys, core::KeyAction::centre), std::vector<std::string>{"Home"});
 }
 
 }  // namespace

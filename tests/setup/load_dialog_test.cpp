@@ -385,5 +385,75 @@ TEST(LoadDialog, TheHintsStartOverWithTheLoadedGame) {
   EXPECT_EQ(w->c.info.bilgilabel->caption, "Hint 1 of 3\n\nPopulation 0 of 200");
 }
 
+// ---- Double click, and an empty list
+
+TEST(LoadList, ASecondClickOnTheSameEntrySoonLoadsIt) {
+  struct Case {
+    const char* what;
+    const char* second;  // the entry the second click is on
+    int afterMs;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"at once", "a.sav", 0, true},
+      {"within half a second", "a.sav", 500, true},
+      {"later", "a.sav", 501, false},
+      {"on another entry", "b.sav", 100, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto w = MakeWindow();
+    w->SaveAs("a");
+    w->SaveAs("b");
+    w->OpenLoad();
+    ASSERT_TRUE(w->ClickEntry(*w->c.load.loadlist, "a.sav"));
+    EXPECT_FALSE(shell::IsShown(*w->c.load.Frametoload));
+    w->Run(c.afterMs);
+    ASSERT_TRUE(w->ClickEntry(*w->c.load.loadlist, c.second));
+    EXPECT_EQ(shell::IsShown(*w->c.load.Frametoload), c.loads);
+    EXPECT_EQ(w->game.controls.delayedLoadTimer->Enabled(), c.loads);
+    if (c.loads) {
+      w->Run(500);
+      EXPECT_FALSE(shell::IsShown(*w->c.load.frameload));
+      EXPECT_TRUE(shell::IsShown(*w->c.top.topbar));
+    }
+  }
+}
+
+TEST(LoadList, ClicksBelowTheLastEntryLoadNothing) {
+  auto w = MakeWindow();
+  w->SaveAs("a");
+  w->OpenLoad();
+  ASSERT_TRUE(w->ClickEntry(*w->c.load.loadlist, "a.sav"));
+  const shell::Widget& list = *w->c.load.loadlist;
+  // Two quick clicks on the empty rows under the one entry: the entry stays chosen, nothing loads.
+  for (int k = 0; k < 2; ++k)
+    shell::MouseDown(w->ui, shell::WindowX(list) + 20, shell::WindowY(list) + 2 + 5 * shell::kListRowHeight);
+  EXPECT_EQ(list.selected, 0);
+  EXPECT_FALSE(shell::IsShown(*w->c.load.Frametoload));
+  // Nor does a click on the entry after them count as the second of a pair.
+  ASSERT_TRUE(w->ClickEntry(*w->c.load.loadlist, "a.sav"));
+  EXPECT_FALSE(shell::IsShown(*w->c.load.Frametoload));
+}
+
+TEST(SavedGameLists, SayWhenThereIsNoSavedGameYet) {
+  auto w = MakeWindow();
+  w->OpenLoad();
+  EXPECT_TRUE(shell::IsShown(*w->c.load.loadempty));
+  EXPECT_EQ(w->c.load.loadempty->caption, "No saved games yet.");
+  w->Click(*w->c.load.loadcancel);
+  w->OpenSave();
+  EXPECT_TRUE(shell::IsShown(*w->c.save.saveempty));
+  shell::TextTyped(w->ui, "first");
+  w->Click(*w->c.save.savebutton);
+
+  w->OpenSave();
+  EXPECT_FALSE(shell::IsShown(*w->c.save.saveempty));
+  w->Click(*w->c.save.savecancel);
+  w->OpenLoad();
+  EXPECT_FALSE(shell::IsShown(*w->c.load.loadempty));
+  EXPECT_TRUE(w->ClickEntry(*w->c.load.loadlist, "first.sav"));
+}
+
 }  // namespace
 }  // namespace setup_test
