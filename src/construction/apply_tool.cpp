@@ -62,7 +62,7 @@ void MapClick(context::World& world) {
   core::GameState& s = world.state;
   const Target at = TargetTile(s);
   if (s.currentTool == 10) {
-    if (at.onBoard) context::ReportTileDescribed(world, DescribeTile(s, at.x, at.y));
+    if (at.onBoard) context::ReportTileDescribed(world, DescribeTile(world, at.x, at.y));
     return;
   }
   if (s.viewMode != 0) {

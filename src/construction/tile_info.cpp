@@ -6,6 +6,7 @@
 
 #include "core/catalogue.h"
 #include "core/int_math.h"
+#include "simulation/crops.h"
 #include "simulation/residence_growth.h"
 
 namespace construction {
@@ -41,10 +42,16 @@ double HousingOfBuilding(core::GameState& s, int x, int y) {
 
 }  // namespace
 
-context::TileDescription DescribeTile(core::GameState& s, int x, int y) {
+context::TileDescription DescribeTile(context::World& world, int x, int y) {
+  core::GameState& s = world.state;
   const double code = s.tileCode(x, y);
   context::TileDescription d;
   d.code = code;
+  if (core::KindOf(code) == core::Kind::empty) {
+    // One fertility for the whole map; the farm's year comes from the harvest rule itself.
+    const double fertility = world.session.landFertility;
+    d.land = context::TileDescription::Land{fertility, simulation::FarmYearsHarvest(fertility)};
+  }
   if (core::KindOf(code) != core::Kind::residence) {
     d.access.fill(context::Access::none);
     return d;

@@ -5,6 +5,7 @@
 // happened by kind and numbers; the words the player reads are the screen's (render/texts.h).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,13 @@ struct TileDescription {
   // What a residence's next level lacks first; none when it can grow, at the top level and for anything
   // else.
   core::GrowthNeed growthNeed = core::GrowthNeed::none;
+  // Empty land: the map's fertility and the food a farm built there brings in a year; nothing for anything
+  // else.
+  struct Land {
+    double fertility = 0;
+    double farmFoodPerYear = 0;
+  };
+  std::optional<Land> land{};
 };
 
 // Which tall pass ends a redraw: the plain one, or the one after construction and the earthquake.

@@ -1,6 +1,8 @@
 #include "render/texts.h"
 
 #include <array>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "core/catalogue.h"
@@ -394,6 +396,9 @@ constexpr std::array<TextEntry, static_cast<std::size_t>(TextId::count)> kTexts{
     Entry(TextId::doctorsCount, Plural("{1} doctor", "{1} doctors")),
     Entry(TextId::roadTilesCount, Plural("{1} road tile", "{1} road tiles")),
     Entry(TextId::farmsCount, Plural("{1} farm", "{1} farms")),
+    TextEntry{TextId::landFertilityNamed, Words("Land fertility: {1} ({2})")},
+    TextEntry{TextId::landFertility, Words("Land fertility: {1}")},
+    TextEntry{TextId::farmFoodPerYear, Words("A farm yields {1} food a year")},
 };
 
 constexpr bool InIdOrder() {
@@ -573,7 +578,27 @@ std::string GrowthLine(core::GrowthNeed need) {
   return {};
 }
 
+// Empty land's two lines: the fertility, and what a farm brings in there in a year, in whole food as the
+// store counts it.
+std::string LandLines(const std::optional<context::TileDescription::Land>& land) {
+  if (!land) return {};
+  return FertilityLine(land->fertility) + "\n" +
+         Format(TextId::farmFoodPerYear, {core::FormatNumber(std::round(land->farmFoodPerYear))});
+}
+
 }  // namespace
+
+std::string FertilityLine(double fertility) {
+  struct Named {
+    double fertility;
+    TextId name;
+  };
+  constexpr Named kNames[] = {{1.2, TextId::good}, {1, TextId::normal}, {0.8, TextId::bad}};
+  const std::string figure = core::FormatNumber(fertility);
+  for (const Named& n : kNames)
+    if (n.fertility == fertility) return Format(TextId::landFertilityNamed, {Text(n.name), figure});
+  return Format(TextId::landFertility, {figure});
+}
 
 std::string MaintenanceLine(core::Kind kind) {
   return Text(TextId::maintenance) +
@@ -621,6 +646,7 @@ TileLines TileDescriptionLines(const context::TileDescription& tile) {
   lines.verdict =
       Text(TextId::total) + (tile.areas < 0 ? "-" : Text(kVerdicts[static_cast<std::size_t>(tile.areas)]));
   lines.growth = GrowthLine(tile.growthNeed);
+  lines.land = LandLines(tile.land);
   return lines;
 }
 

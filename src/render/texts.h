@@ -367,6 +367,11 @@ enum class TextId {
   doctorsCount,
   roadTilesCount,
   farmsCount,
+  // the information tool on empty land: the map's fertility, named where the game names it, and a farm's
+  // year of food there
+  landFertilityNamed,
+  landFertility,
+  farmFoodPerYear,
   count,  // how many texts there are
 };
 
@@ -409,14 +414,21 @@ std::string PuzzleListLabel(int puzzle);
 std::string PuzzleProgressText(int puzzle, double current);
 
 // The information tool's lines for what it found on a tile, and below them what a home lacks for the next
-// level (empty when it can grow, at the top level and for anything else).
+// level (empty when it can grow, at the top level and for anything else), and for empty land its
+// fertility and a farm's year of food there, on two lines (empty for anything else).
 struct TileLines {
   std::string name, effectArea, maintenance, housing;
   std::array<std::string, 5> access{};  // market, school, tavern, church, doctor
   std::string verdict;
   std::string growth;
+  std::string land;
 };
 TileLines TileDescriptionLines(const context::TileDescription& tile);
+
+// The information tool's line of the land's fertility: named as the open-play choices and the campaign's
+// briefings name 1.2, 1 and 0.8, with its figure ("Land fertility: Good (1.2)"); any other by its figure
+// alone ("Land fertility: 1.5").
+std::string FertilityLine(double fertility);
 
 // The information tool's maintenance and effect-area lines of a kind ("Maintenance:50", "Effect area:5x5").
 std::string MaintenanceLine(core::Kind kind);

@@ -1,6 +1,7 @@
 #include "render/tile_info_panel.h"
 
 #include "render/texts.h"
+#include "render/window_layout.h"
 
 namespace render {
 
@@ -17,9 +18,14 @@ void ShowTileDescription(context::Game& game, const context::TileDescription& de
   for (std::size_t k = 0; k < lines.size(); ++k) lines[k]->caption = tile.access[k];
   c.tile.totlbl->caption = tile.verdict;
   // The nine lines fill the panel to its frame, and the GAME MENU entry lies just below it: what a home
-  // lacks for the next level goes on a line of its own beside them.
-  c.tile.growthlbl->caption = tile.growth;
-  c.tile.growthlbl->visible = !tile.growth.empty();
+  // lacks for the next level goes on a line of its own beside them, and so does what empty land offers,
+  // on two lines that reach up beside the access lines. A tile has one or the other, never both.
+  shell::Widget& beside = *c.tile.growthlbl;
+  const bool land = !tile.land.empty();
+  beside.caption = land ? tile.land : tile.growth;
+  beside.visible = !beside.caption.empty();
+  beside.y = land ? kGrowthLineY - kInfoLineStep : kGrowthLineY;
+  beside.h = land ? kGrowthLineH + kInfoLineStep : kGrowthLineH;
 }
 
 }  // namespace render

@@ -142,8 +142,8 @@ void LayOutTileInfo(shell::Ui& ui, context::TileInfoPanel& tile) {
   tile.totlbl = line("totlbl", 132, Text(TextId::total));
   // What a home lacks for its next level, beside the verdict over the map's edge: the panel has no room
   // below its lines.
-  Widget* growth = tile.growthlbl = Label(ui, nullptr, "growthlbl", kTileInfoX - kGrowthLineW,
-                                          kTileInfoY + 130, kGrowthLineW, 21, "", kInfoPoints, Align::Left);
+  Widget* growth = tile.growthlbl = Label(ui, nullptr, "growthlbl", kTileInfoX - kGrowthLineW, kGrowthLineY,
+                                          kGrowthLineW, kGrowthLineH, "", kInfoPoints, Align::Left);
   growth->background = shell::kPanelBlue;
   growth->border = true;
   growth->visible = false;

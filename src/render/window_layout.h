@@ -11,8 +11,11 @@ namespace render {
 inline constexpr int kTileInfoParkedX = 800, kTileInfoParkedY = 347;
 // Where INFO shows it, over the lower half of the BUILD MODE box.
 inline constexpr int kTileInfoX = 642, kTileInfoY = 347;
-// The line beside the tile information's verdict that says what a home lacks for its next level.
+// The line beside the tile information's verdict that says what a home lacks for its next level; for
+// empty land it grows upwards by a line, its bottom beside the verdict's, to tell of the land.
 inline constexpr int kGrowthLineW = 236;
+inline constexpr int kGrowthLineY = kTileInfoY + 130, kGrowthLineH = 21;
+inline constexpr int kInfoLineStep = 16;
 
 // The information box: its height, its text's, and its buttons' top; a mission's box (its goals or a
 // hint) is taller by kMissionBoxGrowth, for the goal's figures.

@@ -9,6 +9,7 @@
 #include "render/tool_box.h"
 #include "render/top_bar.h"
 #include "render/window_layout.h"
+#include "setup/ground_seed.h"
 #include "setup/terrain.h"
 #include "simulation/pause.h"
 #include "simulation/view_modes.h"
@@ -48,6 +49,8 @@ std::int16_t RoadPictureFromNeighbours(const core::GameState& s, int x, int y) {
 void RebuildAfterLoad(context::Game& game) {
   core::GameState& s = game.state;
   context::Controls& c = game.controls;
+  // Before anything below changes a saved field: the ground follows from the file as it was read.
+  const std::uint64_t groundSeed = GroundSeed(s, game.session);
 
   // A game read from a file starts running, whatever the game it replaces was doing.
   simulation::EndPause(game);
@@ -60,7 +63,7 @@ void RebuildAfterLoad(context::Game& game) {
   c.Timer7->SetEnabled(s.spritesOn == 1);
   c.Timer6->SetEnabled(false);
 
-  readmap(game);
+  readmap(game, groundSeed);
   s.viewMode = 0;
   render::DrawTiles(game, render::kTallLayer.w, render::kTallLayer.h, render::kTallLayer.o,
                     render::kTallLayer.n);

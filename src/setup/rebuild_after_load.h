@@ -8,10 +8,10 @@
 
 namespace setup {
 
-// Runs after a saved game or a continuation file was read: a new landscape, the roads' pieces and the
-// buildings' pictures back from `tileCode`, the whole map drawn in the normal view, the top bar, the
-// panels shown, the walkers gone, the information tool chosen, the unlocked build buttons shown; a paused
-// game runs again.
+// Runs after a saved game or a continuation file was read: the landscape from the file's own seed
+// (GroundSeed), the roads' pieces and the buildings' pictures back from `tileCode`, the whole map drawn in
+// the normal view, the top bar, the panels shown, the walkers gone, the information tool chosen, the
+// unlocked build buttons shown; a paused game runs again.
 void RebuildAfterLoad(context::Game& game);
 
 // The picture of a road tile from its road neighbours (`tileCode` 7): straight along y, straight along x,

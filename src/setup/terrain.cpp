@@ -69,11 +69,16 @@ void BuildCastleWall(core::GameState& state) {
   place(22, 15, kWallTower);
 }
 
-void readmap(context::Game& game) {
+namespace {
+
+// readmap, with the patchwork drawn from `pattern` when there is one. The game's random source gives its
+// draw for each tile either way.
+void LayGround(context::Game& game, core::Random* pattern) {
   core::GameState& s = game.state;
   for (int y = 0; y <= 30; ++y)
     for (int x = 0; x <= 30; ++x) {
-      const double v = core::Int(2 * core::Draw(game.random) + 1);
+      const double draw = core::Draw(game.random);
+      const double v = core::Int(2 * (pattern != nullptr ? core::Draw(*pattern) : draw) + 1);
       s.tilePicture(x, y) = v == 1 ? kOliveGrass : kGreenGrass;
     }
   DeepenDenseGreen(s.tilePicture);
@@ -81,6 +86,18 @@ void readmap(context::Game& game) {
   s.tmpCount = 0;
   PaintFrame(s.tilePicture, game.session.mapSize);
   if (game.session.gameMode == 9 || game.session.gameMode == 10) BuildCastleWall(s);
+}
+
+}  // namespace
+
+void readmap(context::Game& game) {
+  LayGround(game, nullptr);
+}
+
+void readmap(context::Game& game, std::uint64_t patternSeed) {
+  core::Random pattern;
+  core::Seed(pattern, patternSeed);
+  LayGround(game, &pattern);
 }
 
 }  // namespace setup

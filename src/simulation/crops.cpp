@@ -24,6 +24,14 @@ void PlantCrops(context::World& world, int picture) {
 
 }  // namespace
 
+double MonthsHarvest(double fertility, double farms) {
+  return fertility * (kFarmFoodPerYear * farms) / kHarvestsPerYear;
+}
+
+double FarmYearsHarvest(double fertility) {
+  return kHarvestsPerYear * MonthsHarvest(fertility, 1);
+}
+
 int CropPicture(const core::GameState& s) {
   if (s.farmAnimationOn != 1) return core::farmPictures[0];
   const int third = static_cast<int>(s.ticksPerMonth) / 3;

@@ -7,6 +7,15 @@
 
 namespace simulation {
 
+// A farm brings in this much food a year on land of fertility 1, in one harvest at each month's end.
+inline constexpr double kFarmFoodPerYear = 400;
+inline constexpr int kHarvestsPerYear = 12;
+
+// The food `farms` farms bring in at a month's end on land of `fertility`.
+double MonthsHarvest(double fertility, double farms);
+// The food one farm brings in over a year of month ends on land of `fertility`.
+double FarmYearsHarvest(double fertility);
+
 // The crop picture a farm field shows at this point of the month (`monthTick`).
 int CropPicture(const core::GameState& s);
 

@@ -1,6 +1,7 @@
 #include "simulation/history.h"
 
 #include "core/int_math.h"
+#include "simulation/crops.h"
 
 namespace simulation {
 
@@ -14,7 +15,9 @@ void WriteHistoryColumn(context::World& world) {
   h(c, 4) = 0 - core::IntOfSum(s.maintenanceThisMonth);
   h(c, 5) = 0 - s.monthlyConstruction;
   h(c, 6) = core::IntOfSum(s.taxesThisMonth - s.maintenanceThisMonth - s.monthlyConstruction);
-  h(c, 7) = core::Int(world.session.landFertility * 400 * s.farmCount / 12);
+  // The month's harvest as the report has always reckoned it, fertility times a farm's year first: in the
+  // order of MonthsHarvest the last bit may differ, and Int() would show it.
+  h(c, 7) = core::Int(world.session.landFertility * kFarmFoodPerYear * s.farmCount / kHarvestsPerYear);
   h(c, 8) = 0 - core::Int(s.population / 4);
   h(c, 9) = core::Int(s.foodStored);
   h(c, 10) = s.marketRating;

@@ -96,7 +96,7 @@ bool EndMonth(context::World& world) {
   s.taxesThisMonth = 0;
   s.monthTick = 0;
 
-  s.foodStored += se.landFertility * (400 * s.farmCount) / 12;
+  s.foodStored += MonthsHarvest(se.landFertility, s.farmCount);
   DeliverKingsGifts(world);
   s.foodStored = core::Int(s.foodStored - s.population / 4);
   if (s.foodStored < 0) s.foodStored = 0;

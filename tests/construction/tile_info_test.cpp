@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/texts.h"
+#include "simulation/tick_fixture.h"
 #include "town.h"
 
 namespace {
@@ -247,6 +248,87 @@ TEST(TileInfo, NamesWhatTheNextLevelLacks) {
   t->s.tileHousing(10, 10) = 2;
   t->Click(10, 11, 11);
   EXPECT_EQ(Growth(*t), "Needs market access to grow");
+}
+
+// What the information tool reported last of empty land, in the panel's words: the fertility line and the
+// farm's line; empty when it told of none.
+std::string Land(const Town& t) {
+  for (auto e = t.reported.rbegin(); e != t.reported.rend(); ++e)
+    if (e->kind == context::EventKind::tileDescribed) return render::TileDescriptionLines(e->tile).land;
+  return {};
+}
+
+// The food a farm brings in over a year on land of `fertility`, as the game plays it: farms built with the
+// farm tool on a new game's empty board, no one to eat, twelve month ends of the monthly tick, the store's
+// gain shared out. Three farms, because their month's harvest is a whole number on every land the game
+// offers, and the store, which drops a month's fraction, then keeps all of it.
+double FoodAFarmBringsInAYear(double fertility) {
+  constexpr int kFarms = 3;
+  auto t = tick_test::MakeSettlement();
+  t->session.landFertility = fertility;
+  t->s.gold = 10000;
+  for (int i = 0; i < kFarms; ++i) {
+    t->s.currentTool = static_cast<int>(core::Tool::farm);
+    t->s.cursorTileX = 4 + 4 * i;
+    t->s.cursorTileY = 10;
+    construction::MapClick(t->world);
+  }
+  EXPECT_EQ(t->s.farmCount, kFarms);
+  t->s.foodStored = 0;
+  for (int month = 1; month <= 12; ++month) t->ToMonthEnd();
+  EXPECT_EQ(t->s.population, 0) << "no one ate";
+  return t->s.foodStored / kFarms;
+}
+
+// The figure in a line of words.
+double FigureIn(const std::string& line) {
+  const std::size_t at = line.find_first_of("0123456789");
+  return at == std::string::npos ? -1 : std::stod(line.substr(at));
+}
+
+// Empty land tells the map's fertility, by the name the open-play choices and the campaign's briefings
+// give it, and what a farm brings in there in a year, which is what the month ends bring in.
+TEST(TileInfo, EmptyLandTellsItsFertilityAndAFarmsYearOfFood) {
+  struct Case {
+    double fertility;
+    const char* fertilityLine;
+    const char* farmLine;
+  };
+  const Case cases[] = {
+      {1.2, "Land fertility: Good (1.2)", "A farm yields 480 food a year"},
+      {1, "Land fertility: Normal (1)", "A farm yields 400 food a year"},
+      {0.8, "Land fertility: Bad (0.8)", "A farm yields 320 food a year"},
+      // No choice gives another figure; a saved game may hold one.
+      {1.5, "Land fertility: 1.5", "A farm yields 600 food a year"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fertility);
+    auto t = MakeTown();
+    t->session.landFertility = c.fertility;
+    t->Click(10, 12, 7);
+    EXPECT_EQ(Read(*t).name, "EMPTY LAND");
+    const std::string land = Land(*t);
+    EXPECT_EQ(land, std::string(c.fertilityLine) + "\n" + c.farmLine);
+    const std::string farmLine = land.substr(land.find('\n') + 1);
+    EXPECT_EQ(FigureIn(farmLine), FoodAFarmBringsInAYear(c.fertility));
+  }
+}
+
+// Only empty land tells of the land: a road, a farm, a market and a home do not.
+TEST(TileInfo, NothingButEmptyLandTellsOfTheLand) {
+  auto t = MakeTown();
+  t->Click(8, 9, 10);
+  t->Click(2, 10, 10);
+  t->Click(9, 14, 14);
+  Residence(*t, 20, 20, kTent, 2, 40);
+  for (Tile clicked : {Tile{9, 10}, Tile{11, 11}, Tile{15, 15}, Tile{20, 21}}) {
+    SCOPED_TRACE(testing::Message() << clicked.first << "," << clicked.second);
+    t->Click(10, clicked);
+    EXPECT_NE(Read(*t).name, "EMPTY LAND");
+    EXPECT_EQ(Land(*t), "");
+  }
+  t->Click(10, 25, 25);
+  EXPECT_NE(Land(*t), "") << "and empty land beside them does";
 }
 
 // Whatever is shown, the information tool changes nothing but the panel: not the map, not the treasury,

@@ -99,6 +99,46 @@ TEST(TileInfoPanel, ShowsTheTileAndBesideItWhatAHomeLacksAndChangesNothingElse) 
   }
 }
 
+// Beside empty land the line tells of the land on two lines, reaching up beside the access lines with its
+// bottom where the one line's is; a home's need after it gets the one line back in its place, and a tile
+// with nothing to tell hides it.
+TEST(TileInfoPanel, BesideEmptyLandTheLandOnTwoLinesThatGiveWayToAHomesNeed) {
+  struct Step {
+    const char* what;
+    int x, y;  // the tile clicked with INFO
+    const char* caption;
+    int top, height;
+  };
+  const Step steps[] = {
+      {"empty land", 4, 4, "Land fertility: Good (1.2)\nA farm yields 480 food a year", 461, 37},
+      {"a tent without services", 10, 10, "Needs market access to grow", 477, 21},
+      {"empty land again", 20, 20, "Land fertility: Good (1.2)\nA farm yields 480 food a year", 461, 37},
+      {"a road", 9, 10, "", 477, 21},
+  };
+  auto t = test_support::MakeTownWindow();
+  t->session.landFertility = 1.2;
+  t->Click(8, 9, 10);
+  for (int i = 0; i < 4; ++i) {
+    const int x = 10 + i % 2, y = 10 + i / 2;
+    t->s.tileCode(x, y) = 11 + i;
+    t->s.tilePicture(x, y) = 4;
+    t->s.buildingId(x, y) = 9;
+    t->s.tileHousing(x, y) = 2;
+  }
+  const shell::Widget& beside = *t->game.controls.tile.growthlbl;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    t->Click(10, step.x, step.y);
+    EXPECT_EQ(shell::IsShown(beside), std::string(step.caption) != "");
+    EXPECT_EQ(beside.caption, step.caption);
+    EXPECT_EQ(beside.x, 406);
+    EXPECT_EQ(beside.w, 236);
+    EXPECT_EQ(beside.y, step.top);
+    EXPECT_EQ(beside.h, step.height);
+    EXPECT_EQ(beside.y + beside.h, 498) << "the bottom beside the verdict's";
+  }
+}
+
 TEST(TileInfo, LinesSitInThePanel) {
   struct Line {
     const char* name;

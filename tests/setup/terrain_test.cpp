@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/random.h"
+#include "setup/ground_seed.h"
 #include "support/test_game.h"
 
 namespace {
@@ -188,6 +190,95 @@ TEST(CastleWall, NoOtherModeHasOne) {
         const int v = s.tilePicture(x, y);
         EXPECT_TRUE(v != 59 && v != 60 && v != 61) << mode << " " << At(x, y);
       }
+  }
+}
+
+// ---- The ground's source
+
+// A new game's patchwork is the game's random source's, one draw a tile in the scan order (y outer, x
+// inner), then shaded and framed: the same seed gives the same ground as before.
+TEST(GroundSource, ANewGamesPatchworkIsDrawnFromTheGamesRandomSource) {
+  for (std::uint64_t seed : {1u, 9u}) {
+    SCOPED_TRACE(seed);
+    auto source = MakeTestGame(seed);
+    PictureGrid want;
+    for (int y = 0; y <= 30; ++y)
+      for (int x = 0; x <= 30; ++x)
+        want(x, y) = core::Draw(source->random) < 0.5 ? setup::kOliveGrass : setup::kGreenGrass;
+    setup::DeepenDenseGreen(want);
+    setup::ThinDarkGrass(want);
+    setup::PaintFrame(want, 28);
+    EXPECT_EQ(Generate(28, 15, seed).cells, want.cells);
+  }
+}
+
+// A loaded game's ground: the one the seed gives, whatever the game's random source holds, and another
+// for another seed, with the same frame.
+TEST(GroundSource, ALoadedGamesPatchworkFollowsItsSeedAlone) {
+  auto ground = [](std::uint64_t randomSeed, std::uint64_t patternSeed) {
+    auto t = MakeTestGame(randomSeed);
+    t->session.mapSize = 24;
+    t->session.gameMode = 15;
+    setup::readmap(t->game, patternSeed);
+    return t->game.state.tilePicture;
+  };
+  const PictureGrid a = ground(1, 77);
+  EXPECT_EQ(ground(2024, 77).cells, a.cells) << "another random source, the same ground";
+  const PictureGrid b = ground(1, 78);
+  bool interiorDiffers = false;
+  for (int y = 0; y <= 30; ++y)
+    for (int x = 0; x <= 30; ++x) {
+      if (KindOf(x, y, 24) == Kind::kInterior) {
+        interiorDiffers |= a(x, y) != b(x, y);
+      } else {
+        EXPECT_EQ(a(x, y), b(x, y)) << At(x, y);
+      }
+    }
+  EXPECT_TRUE(interiorDiffers) << "another seed, another patchwork";
+}
+
+// Laying a loaded game's ground moves the game's random source on as laying a new game's does: one draw
+// for each tile of 0..30, so that every rule after a load draws what it always drew.
+TEST(GroundSource, TheGamesRandomSourceMovesOnByOneDrawATileEitherWay) {
+  for (int mode : {15, 9}) {  // the castle wall of mission 9 draws nothing more
+    SCOPED_TRACE(mode);
+    auto byNewGame = MakeTestGame(5), byLoad = MakeTestGame(5);
+    core::Random pinned = byLoad->random;
+    for (int i = 0; i < 31 * 31; ++i) core::Draw(pinned);
+    for (auto* t : {byNewGame.get(), byLoad.get()}) t->session.gameMode = mode;
+    setup::readmap(byNewGame->game);
+    setup::readmap(byLoad->game, 123);
+    EXPECT_EQ(byLoad->random.engine, pinned.engine);
+    EXPECT_EQ(byNewGame->random.engine, pinned.engine);
+  }
+}
+
+// The seed is the saved fields' own: what the file does not hold (the pictures, the walkers' steps, the
+// session's other values) leaves it as it is, any saved field changes it.
+TEST(GroundSeed, FollowsTheSavedFieldsAndNothingElse) {
+  struct Case {
+    const char* what;
+    void (*change)(core::GameState&, core::Session&);
+    bool changesTheSeed;
+  };
+  const Case cases[] = {
+      {"a tile's picture", [](core::GameState& s, core::Session&) { s.tilePicture(5, 5) = 28; }, false},
+      {"the difficulty", [](core::GameState&, core::Session& p) { p.difficultyPercent = 135; }, false},
+      {"the campaign's progress", [](core::GameState&, core::Session& p) { p.campaignProgress = 4; }, false},
+      {"a tile's code", [](core::GameState& s, core::Session&) { s.tileCode(5, 5) = 7; }, true},
+      {"the gold", [](core::GameState& s, core::Session&) { s.gold = 1; }, true},
+      {"the fertility", [](core::GameState&, core::Session& p) { p.landFertility = 0.8; }, true},
+      {"an unset value set to 0", [](core::GameState& s, core::Session&) { s.tmpCount = 0; }, true},
+  };
+  auto base = std::make_unique<core::GameState>();
+  const core::Session baseSession;
+  const std::uint64_t seed = setup::GroundSeed(*base, baseSession);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = std::make_unique<core::GameState>(*base);
+    core::Session session = baseSession;
+    c.change(*s, session);
+    EXPECT_EQ(setup::GroundSeed(*s, session) != seed, c.changesTheSeed);
   }
 }
 
