@@ -65,6 +65,10 @@ inline constexpr std::array<KindInfo, kindCount> kinds{{
     {Kind::farm, 81, 3, 30, 20, 0, false, 0, {{{13, 0}}}},
 }};
 
+// The food one farm brings into the store in a year on land of fertility 1, a twelfth of it at each month
+// end; the land's fertility scales it.
+inline constexpr int farmFoodPerYear = 400;
+
 constexpr const KindInfo& InfoOf(Kind kind) {
   return kinds[static_cast<std::size_t>(kind)];
 }

@@ -1,5 +1,6 @@
 #include "simulation/history.h"
 
+#include "core/catalogue.h"
 #include "core/int_math.h"
 
 namespace simulation {
@@ -14,7 +15,7 @@ void WriteHistoryColumn(context::World& world) {
   h(c, 4) = 0 - core::IntOfSum(s.maintenanceThisMonth);
   h(c, 5) = 0 - s.monthlyConstruction;
   h(c, 6) = core::IntOfSum(s.taxesThisMonth - s.maintenanceThisMonth - s.monthlyConstruction);
-  h(c, 7) = core::Int(world.session.landFertility * 400 * s.farmCount / 12);
+  h(c, 7) = core::Int(world.session.landFertility * core::farmFoodPerYear * s.farmCount / 12);
   h(c, 8) = 0 - core::Int(s.population / 4);
   h(c, 9) = core::Int(s.foodStored);
   h(c, 10) = s.marketRating;

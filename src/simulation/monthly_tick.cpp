@@ -96,7 +96,7 @@ bool EndMonth(context::World& world) {
   s.taxesThisMonth = 0;
   s.monthTick = 0;
 
-  s.foodStored += se.landFertility * (400 * s.farmCount) / 12;
+  s.foodStored += se.landFertility * (core::farmFoodPerYear * s.farmCount) / 12;
   DeliverKingsGifts(world);
   s.foodStored = core::Int(s.foodStored - s.population / 4);
   if (s.foodStored < 0) s.foodStored = 0;
@@ -120,6 +120,13 @@ void GrowPopulation(core::GameState& s) {
   }
   if (p > h) p = core::Int(h);
   s.population = p;
+}
+
+std::optional<double> UnlockPopulation(const core::Session& session, core::Tool tool) {
+  if (session.gameMode == core::kDemonstrationMode) return std::nullopt;
+  for (const Unlock& u : kUnlocks)
+    if (u.tool == tool) return u.threshold;
+  return std::nullopt;
 }
 
 double MaintenanceBill(const core::GameState& s) {
