@@ -48,6 +48,9 @@ struct BuildBox {
   shell::Widget* namlbl = nullptr;
   shell::Widget* buildprice = nullptr;
   std::array<shell::Widget*, 9> command1{};  // label i chooses tool i + 1
+  // The tip beside the tool label the pointer rests on: its box and its lines, hidden until it shows.
+  shell::Widget* tooltip = nullptr;
+  std::array<shell::Widget*, 7> tooltipLine{};
 };
 
 // The tile information panel.
@@ -186,6 +189,8 @@ struct Controls {
   shell::Timer* missionReturnTimer = nullptr;  // back to the front end after a result, 1000 ms one-shot
   shell::Timer* cancelledLoadReturnTimer =
       nullptr;  // back after a load cancelled at opening, 500 ms one-shot
+  // The pointer's rest on a tool label before its tip shows, 500 ms one-shot.
+  shell::Timer* toolTipTimer = nullptr;
 };
 
 }  // namespace context

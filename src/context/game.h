@@ -24,6 +24,16 @@ struct HeldArrows {
   bool left = false, right = false, up = false, down = false;
 };
 
+// The tool place the pointer is on, as the tool tip follows it: the tool (0: none) and whether its label
+// is hidden there (still locked), where the pointer was at the last pointer tick, and whether a press sent
+// the tip away until the pointer leaves the place.
+struct ToolTipHover {
+  int tool = 0;
+  bool locked = false;
+  int x = -1, y = -1;
+  bool dismissed = false;
+};
+
 // The local date and time from the machine's clock.
 inline std::tm LocalTimeNow() {
   const std::time_t now = std::time(nullptr);
@@ -44,6 +54,7 @@ struct Game : World {
   shell::Surface picScroll{};  // the map surface
   Controls controls{};         // the window's named widgets and timers
   HeldArrows arrowsHeld{};
+  ToolTipHover toolTip{};
   OptionsPanel optionsPanel{};    // the player's options, over the map
   std::string solutionsFolder{};  // the proven winning runs (setup/solutions.h)
   int hintGrade = 0;              // the last hint shown: 0 none, 1 .. 3

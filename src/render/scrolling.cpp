@@ -7,6 +7,7 @@
 #include "render/cursor_outline.h"
 #include "render/panel_hover.h"
 #include "render/passes.h"
+#include "render/tool_tip.h"
 
 namespace render {
 
@@ -108,6 +109,7 @@ void PointerTick(context::Game& game) {
   const int x = s.pointerX, y = s.pointerY;
   ReadPointer(game);
   UpdatePanelHover(game);
+  FollowPointerForToolTip(game);
   EdgeScroll(game);
   ArrowScroll(game);
   UpdateCursorOutline(game);

@@ -1,7 +1,7 @@
 #pragma once
 // Moving the view over the map: the 25 ms pointer tick (Timer5) with its pointer position, side-panel
-// hover, edge scrolling and cursor outline, and the arrow keys, the wheel and the middle-button drag,
-// which move the view within the same limits.
+// hover, the tool labels' tip, edge scrolling and cursor outline, and the arrow keys, the wheel and the
+// middle-button drag, which move the view within the same limits.
 #include "context/game.h"
 
 namespace render {

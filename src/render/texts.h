@@ -372,6 +372,25 @@ enum class TextId {
   landFertilityNamed,
   landFertility,
   farmFoodPerYear,
+  // the tip of a tool label the pointer rests on: price, size, maintenance, what it needs and what it does,
+  // and at a locked tool's place the population that brings it
+  toolTipPrice,
+  toolTipSize,
+  toolTipMaintenance,
+  toolTipNeedsRoad,
+  toolTipNeedsNoRoad,
+  toolTipResidence,
+  toolTipMarket,
+  toolTipSchool,
+  toolTipTavern,
+  toolTipChurch,
+  toolTipDoctor,
+  toolTipServedByRoad,
+  toolTipFarm,
+  toolTipRoad,
+  toolTipDemolish,
+  toolTipCutOff,
+  toolTipComes,
   count,  // how many texts there are
 };
 

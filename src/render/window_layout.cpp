@@ -9,6 +9,7 @@
 #include "render/save_load_layout.h"
 #include "render/status_report_layout.h"
 #include "render/texts.h"
+#include "render/tool_tip_layout.h"
 
 namespace render {
 
@@ -229,6 +230,8 @@ void LayOutGameWindow(context::Game& game) {
   LayOutMessageBar(ui, c.message);
   LayOutSidePanel(ui, c.side, c.build);
   LayOutTileInfo(ui, c.tile);
+  // Over the map and the tile information, under every dialog and panel that may open over it.
+  LayOutToolTip(ui, c.build);
   LayOutDialogs(game);
 }
 

@@ -122,6 +122,13 @@ void GrowPopulation(core::GameState& s) {
   s.population = p;
 }
 
+std::optional<double> UnlockPopulation(const core::Session& session, core::Tool tool) {
+  if (session.gameMode == core::kDemonstrationMode) return std::nullopt;
+  for (const Unlock& u : kUnlocks)
+    if (u.tool == tool) return u.threshold;
+  return std::nullopt;
+}
+
 double MaintenanceBill(const core::GameState& s) {
   double bill = 0;
   for (int x = 0; x <= 31; ++x)

@@ -18,6 +18,7 @@
 #include "render/status_report_panel.h"
 #include "render/texts.h"
 #include "render/tool_box.h"
+#include "render/tool_tip.h"
 #include "render/top_bar.h"
 #include "render/view_mode_box.h"
 #include "render/walkers.h"
@@ -74,6 +75,8 @@ void CreateTimers(context::Game& game) {
   c.cancelledLoadReturnTimer = &t.Add("cancelledLoadReturnTimer", shell::TimeKind::interface, 500,
                                       [&game] { setup::ReturnAfterCancelledLoad(game); });
   c.Timer100 = &t.Add("Timer100", shell::TimeKind::interface, 1000, [&game] { window::MusicTick(game); });
+  c.toolTipTimer = &t.Add("toolTipTimer", shell::TimeKind::interface, render::kToolTipDelayMs,
+                          [&game] { render::ToolTipWaitOver(game); });
 }
 
 void ConnectHandlers(context::Game& game) {
@@ -126,6 +129,7 @@ void ConnectHandlers(context::Game& game) {
   game.ui.onKeyDown = [&game](const std::string& key) { KeyDown(game, key); };
   game.ui.onKeyUp = [&game](const std::string& key) { KeyUp(game, key); };
   game.ui.onFocus = [&game](bool focused) { simulation::WindowFocusChanged(game, focused); };
+  game.ui.onPress = [&game] { render::ToolTipPress(game); };
 }
 
 // Every handler of the window shows what its rules reported as soon as it is done, whoever connected it:

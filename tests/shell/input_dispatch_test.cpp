@@ -263,5 +263,44 @@ TEST(InputDispatch, TheWheelScrollsALongFileList) {
   EXPECT_EQ(l.firstVisible, 0) << "a list that fits does not scroll";
 }
 
+// A see-through widget (a tip) only shows: clicks and pointer moves go to whatever lies under it.
+TEST(InputDispatch, ASeeThroughWidgetTakesNothingFromWhatLiesUnderIt) {
+  Window win;
+  std::vector<std::string> moves;
+  win.ui.map.onMouseMove = [&moves](int x, int y) {
+    moves.push_back(std::to_string(x) + "," + std::to_string(y));
+  };
+  win.Add("under", WidgetKind::Button, 10, 10, 50, 20);
+  Widget& tip = win.Add("tip", WidgetKind::Label, 0, 0, 100, 40);
+  Widget& line = win.Add("tipline", WidgetKind::Label, 4, 4, 92, 16, &tip);
+  tip.seeThrough = line.seeThrough = true;
+  struct Case {
+    int x, y;
+    const char* expected;
+  } cases[] = {{20, 15, "under"}, {80, 35, "map 90,55"}, {80, 10, "map 90,30"}};
+  for (const Case& c : cases) {
+    win.clicks.clear();
+    Deliver(win.ui, PointerEvent(InputKind::ButtonDown, c.x, c.y));
+    EXPECT_EQ(win.clicks, std::vector<std::string>{c.expected}) << c.x << "," << c.y;
+  }
+  EXPECT_EQ(WidgetAt(win.ui, 80, 10), nullptr);
+  EXPECT_EQ(moves, (std::vector<std::string>{"90,55", "90,30"})) << "the moves onto the map's part";
+}
+
+// `onPress` hears every press of any button first, whatever then takes it; nothing else reaches it.
+TEST(InputDispatch, EveryPressIsToldBeforeItGoesOn) {
+  Window win;
+  win.ui.onPress = [&win] { win.clicks.push_back("press"); };
+  win.Add("label", WidgetKind::Label, 0, 0, 50, 50);
+  Deliver(win.ui, PointerEvent(InputKind::ButtonDown, 10, 10));
+  Deliver(win.ui, PointerEvent(InputKind::ButtonUp, 10, 10));
+  Deliver(win.ui, PointerEvent(InputKind::ButtonDown, 60, 70, MouseButton::Right));
+  Deliver(win.ui, PointerEvent(InputKind::ButtonDown, 60, 70, MouseButton::Middle));
+  Deliver(win.ui, PointerEvent(InputKind::ButtonUp, 60, 70, MouseButton::Middle));
+  Deliver(win.ui, PointerEvent(InputKind::Move, 20, 20));
+  Deliver(win.ui, KeyEvent(InputKind::KeyDown, "R"));
+  EXPECT_EQ(win.clicks, (std::vector<std::string>{"press", "label", "press", "map 70,90", "press"}));
+}
+
 }  // namespace
 }  // namespace shell

@@ -105,6 +105,7 @@ TEST(PausedGame, HoldsTheTimersMarkedGameTimeAndNoOther) {
       {"delayedLoadTimer", shell::TimeKind::interface},
       {"missionReturnTimer", shell::TimeKind::interface},
       {"cancelledLoadReturnTimer", shell::TimeKind::interface},
+      {"toolTipTimer", shell::TimeKind::interface},  // a tool label's tip: the player reads it paused too
   };
   auto t = std::make_unique<Town>();
   ASSERT_EQ(t->game.timers.timers.size(), std::size(marks)) << "a new timer needs its mark in this table";

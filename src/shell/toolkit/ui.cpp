@@ -48,7 +48,7 @@ void ShowMessageBox(Ui& ui, std::string text, std::string title) {
 
 Widget* WidgetAt(Ui& ui, int px, int py) {
   for (auto it = ui.widgets.rbegin(); it != ui.widgets.rend(); ++it)
-    if (IsShown(*it) && Contains(*it, px, py)) return &*it;
+    if (!it->seeThrough && IsShown(*it) && Contains(*it, px, py)) return &*it;
   return nullptr;
 }
 
@@ -107,6 +107,7 @@ void DeliverToWindow(Ui& ui, const InputEvent& e) {
     case InputKind::ButtonDown:
       MovePointerTo(ui, e.x, e.y);
       if (ui.closeRequested) break;
+      if (ui.onPress) ui.onPress();
       if (e.button == MouseButton::Left) MouseDown(ui, e.x, e.y);
       if (e.button == MouseButton::Right) OtherButtonDown(ui, e.x, e.y);
       if (e.button == MouseButton::Middle) MiddleButtonDown(ui, e.x, e.y);

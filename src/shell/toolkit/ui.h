@@ -75,6 +75,8 @@ struct Ui {
   // window takes it over from the one before.
   std::function<void(bool focused)> onFocus;
   bool focused = true;
+  // Any mouse button pressed in the window, before the press goes wherever it goes.
+  std::function<void()> onPress;
   // While set, the player's input comes here instead of reaching the window: a replay is playing its own
   // input into it (DeliverToWindow), and the player's only steers the replay.
   std::function<void(const InputEvent& event)> divert;
@@ -90,7 +92,7 @@ struct Ui {
 // Shows the modal message box; until OK is pressed every other click is ignored.
 void ShowMessageBox(Ui& ui, std::string text, std::string title);
 
-// The topmost shown widget under a window pixel, or null.
+// The topmost shown widget under a window pixel, or null; see-through widgets are never under it.
 Widget* WidgetAt(Ui& ui, int px, int py);
 
 // One piece of the player's input, as the window system, a script or a recording hands it over.
@@ -115,7 +117,8 @@ InputEvent FocusEvent(bool focused);
 inline constexpr int kMostWheelNotches = 100;
 
 // Hands one input event to the procedures below: the one way play, scripts and recordings reach a window.
-// A button press or release away from the pointer's last place moves it there first. While the window's
+// A button press or release away from the pointer's last place moves it there first; a press is told to
+// `onPress` before it goes on. While the window's
 // input is diverted, the event goes there instead.
 void Deliver(Ui& ui, const InputEvent& event);
 // The same, whether or not the window's input is diverted: how a replay plays its input.

@@ -37,6 +37,9 @@ struct Widget {
   bool visible = true;
   bool border = false;
   bool enabled = true;  // a disabled control is drawn but takes no clicks
+  // Only shows something (a tool tip): the pointer is never on it, so its clicks and moves reach whatever
+  // lies under it.
+  bool seeThrough = false;
   float fontPoints = 11.25f;
   bool bold = true;
   std::string fontFace;  // empty = the panels' rounded face; "serif" for titles in the front end
