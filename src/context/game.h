@@ -58,6 +58,9 @@ struct Game : World {
   OptionsPanel optionsPanel{};    // the player's options, over the map
   std::string solutionsFolder{};  // the proven winning runs (setup/solutions.h)
   int hintGrade = 0;              // the last hint shown: 0 none, 1 .. 3
+  // The town as the player last saved or loaded it in this window (setup::TownPrint; 0: neither), so that
+  // QUIT GAME keeps no copy of a game that has not changed since.
+  std::size_t keptTown = 0;
   // The load list's last click on an entry: which entry, and when (the window's clock), for a double click.
   struct ListClick {
     int row = -1;

@@ -41,6 +41,11 @@ struct Session {
   Number missionReplayed;
   // SHOW SOLUTION: the game mode whose proven winning run the next window plays (0: none).
   std::int32_t solutionPending = 0;
+  // What QUIT GAME did to keep the game: the autosave file it wrote (its name), or why it could not; the
+  // front end tells it once. Both empty: nothing to tell.
+  struct QuitKeeping {
+    std::string file, error;
+  } quitKeeping;
   // How the last mission or puzzle ended, until the front end has told the player (mode 0: nothing to tell).
   MissionOutcome lastOutcome;
   // A damaged progress file is reported once per run, not at every return to the front end.

@@ -135,6 +135,7 @@ void OpenFrontEnd(FrontEnd& frontEnd) {
   ReadProgress(frontEnd);
   ShowFirstPanel(frontEnd);
   ShowMissionSummary(frontEnd);
+  ShowQuitNote(frontEnd);
 }
 
 }  // namespace frontend

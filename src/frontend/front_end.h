@@ -88,6 +88,8 @@ struct Controls {
   shell::Widget* summaryRetry = nullptr;
   shell::Widget* summaryContinue = nullptr;
   shell::Widget* summaryMainMenu = nullptr;
+  // Where QUIT GAME kept the game, in the same place.
+  shell::Widget* quitNote = nullptr;
 
   shell::Timer* Timer1 = nullptr;  // hides the locked-mission notice, 1250 ms one-shot
   shell::Timer* Timer2 =

@@ -252,6 +252,11 @@ void LayOutMissionSummary(shell::Ui& ui, Controls& c) {
   c.summaryMainMenu = render::Button(ui, p, "summarymainmenu", kLeft + 2 * kStep, kTop, kW, kButtonH,
                                      Text(TextId::mainMenuButton));
   for (Widget* b : {c.summaryRetry, c.summaryContinue, c.summaryMainMenu}) b->background = kButtonFace;
+
+  c.quitNote = Label(ui, nullptr, "quitnote", 8, 548, 784, 44, "", render::kEntryPoints);
+  c.quitNote->background = shell::kPanelBlue;
+  c.quitNote->border = true;
+  c.quitNote->visible = false;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "frontend/navigation.h"
 #include "frontend/puzzle_list.h"
 #include "render/hint_texts.h"
+#include "render/texts.h"
 
 namespace frontend {
 
@@ -74,7 +75,22 @@ void SummaryMainMenuClicked(FrontEnd& frontEnd) {
 
 void CloseMissionSummary(FrontEnd& frontEnd) {
   frontEnd.controls.summary->visible = false;
+  frontEnd.controls.quitNote->visible = false;
   frontEnd.summaryOutcome = {};
+}
+
+void ShowQuitNote(FrontEnd& frontEnd) {
+  core::Session::QuitKeeping& kept = frontEnd.session.quitKeeping;
+  shell::Widget& note = *frontEnd.controls.quitNote;
+  if (!kept.file.empty()) {
+    note.caption = render::Format(render::TextId::quitKept, {kept.file});
+  } else if (!kept.error.empty()) {
+    note.caption = render::Format(render::TextId::quitNotKept, {kept.error});
+  } else {
+    return;
+  }
+  kept = {};
+  note.visible = true;
 }
 
 }  // namespace frontend

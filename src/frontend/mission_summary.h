@@ -18,7 +18,11 @@ void SummaryContinueClicked(FrontEnd& frontEnd);
 // MAIN MENU.
 void SummaryMainMenuClicked(FrontEnd& frontEnd);
 
-// Takes the bar away, leaving the page beneath as it is.
+// Takes the bar away, leaving the page beneath as it is; and the quit note with it.
 void CloseMissionSummary(FrontEnd& frontEnd);
+
+// After QUIT GAME: a note in the same place saying which autosave file keeps the game, or why none could,
+// taken out of the session (told once).
+void ShowQuitNote(FrontEnd& frontEnd);
 
 }  // namespace frontend

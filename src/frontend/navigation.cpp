@@ -130,7 +130,7 @@ void LoadTimer(FrontEnd& frontEnd) {
 void GoBack(FrontEnd& frontEnd) {
   Controls& c = frontEnd.controls;
   // The summary bar goes first, leaving the page beneath it as it is.
-  if (c.summary->visible) {
+  if (c.summary->visible || c.quitNote->visible) {
     CloseMissionSummary(frontEnd);
     return;
   }

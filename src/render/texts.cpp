@@ -388,6 +388,8 @@ constexpr std::array<TextEntry, static_cast<std::size_t>(TextId::count)> kTexts{
     TextEntry{TextId::mainMenuButton, Words("MAIN MENU")},
     TextEntry{TextId::centreOnTown, Words("Centre the view on the town")},
     TextEntry{TextId::noSavedGames, Words("No saved games yet.")},
+    TextEntry{TextId::quitKept, Words("Your game was kept as {1}: LOAD GAME brings it back.")},
+    TextEntry{TextId::quitNotKept, Words("Your game could not be kept: {1}")},
     Entry(TextId::residencesCount, Plural("{1} residence", "{1} residences")),
     Entry(TextId::marketsCount, Plural("{1} market", "{1} markets")),
     Entry(TextId::schoolsCount, Plural("{1} school", "{1} schools")),

@@ -359,6 +359,8 @@ enum class TextId {
   mainMenuButton,
   centreOnTown,
   noSavedGames,
+  quitKept,
+  quitNotKept,
   residencesCount,
   marketsCount,
   schoolsCount,

@@ -1,5 +1,12 @@
 #include "setup/game_menu.h"
 
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/number_format.h"
+#include "missions/mission_end.h"
+#include "persistence/autosave_files.h"
 #include "render/layout_widgets.h"
 #include "render/return_to_front_end.h"
 #include "render/sound_effects.h"
@@ -18,6 +25,21 @@ void FitGameMenu(context::Game& game) {
   game.controls.menu.gmSolution->visible = solution;
 }
 
+void KeepOnQuit(context::Game& game) {
+  core::Session& se = game.session;
+  se.quitKeeping = {};
+  if (!se.options.autosave || game.dataFolder.empty()) return;
+  if (se.gameMode == core::kDemonstrationMode || missions::ResultShown(game)) return;
+  if (game.keptTown != 0 && game.keptTown == TownPrint(game)) return;
+  const std::filesystem::path file = persistence::NextAutosavePath(game.dataFolder);
+  const persistence::FileResult written = persistence::WriteAutosave(game.state, se, game.dataFolder);
+  if (written.ok()) {
+    se.quitKeeping.file = file.filename().string();
+  } else {
+    se.quitKeeping.error = written.error;
+  }
+}
+
 }  // namespace
 
 void OpenGameMenu(context::Game& game) {
@@ -34,8 +56,22 @@ void CloseGameMenu(context::Game& game) {
   game.controls.menu.gamemenu->visible = false;
 }
 
+std::size_t TownPrint(const context::Game& game) {
+  // What the player would lose: the map, the stores, the people, the date and the clock within the month,
+  // the tax rate. The pointer, the message bar and the music move on by themselves and do not count.
+  const core::GameState& s = game.state;
+  std::string text;
+  for (int x = 0; x <= 30; ++x)
+    for (int y = 0; y <= 30; ++y) text += core::FormatNumber(s.tileCode(x, y)) + ",";
+  for (double v : {s.gold, s.foodStored, s.population, s.currentMonth, s.monthTick, s.taxRate})
+    text += core::FormatNumber(v) + ";";
+  text += std::to_string(game.session.currentYear);
+  return std::hash<std::string>{}(text);
+}
+
 void QuitGame(context::Game& game) {
   render::PlaySoundEffect(game, "sound1.wav");
+  KeepOnQuit(game);
   render::ReturnToFrontEnd(game);
 }
 

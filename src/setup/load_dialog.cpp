@@ -13,6 +13,7 @@
 #include "render/scrolling.h"
 #include "render/sound_effects.h"
 #include "render/texts.h"
+#include "setup/game_menu.h"
 #include "setup/rebuild_after_load.h"
 #include "setup/save_dialog.h"
 
@@ -167,6 +168,7 @@ void DelayedLoad(context::Game& game) {
 
   RebuildAfterLoad(game);
   game.session.loadPending = 0;
+  game.keptTown = TownPrint(game);
 
   c.Timer2->SetEnabled(true);
   if (game.state.spritesOn == 1) {

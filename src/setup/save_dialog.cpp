@@ -7,6 +7,7 @@
 #include "render/message_bar.h"
 #include "render/sound_effects.h"
 #include "render/texts.h"
+#include "setup/game_menu.h"
 #include "setup/saved_games.h"
 
 namespace setup {
@@ -73,6 +74,7 @@ void SaveGame(context::Game& game) {
     return;
   }
   c.save.framesave->visible = false;
+  game.keptTown = TownPrint(game);
   render::PostNotice(game, std::string(render::Text(render::TextId::gameSaved)));
 }
 

@@ -168,5 +168,33 @@ TEST_F(FrontEndTest, AGameStartedFromThePageTakesTheSummaryAway) {
   EXPECT_TRUE(Shown("lblloading"));
 }
 
+TEST_F(FrontEndTest, AfterQuitANoteNamesTheFileThatKeepsTheGame) {
+  struct Case {
+    core::Session::QuitKeeping kept;
+    const char* note;  // "" for none
+  };
+  const Case cases[] = {
+      {{"autosave2.sav", ""}, "Your game was kept as autosave2.sav: LOAD GAME brings it back."},
+      {{"", "Permission denied"}, "Your game could not be kept: Permission denied"},
+      {{"", ""}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    session.quitKeeping = c.kept;
+    Open();
+    const bool told = *c.note != '\0';
+    EXPECT_EQ(Shown("quitnote"), told);
+    EXPECT_TRUE(Shown("main"));
+    if (!told) continue;
+    EXPECT_EQ(W("quitnote").caption, c.note);
+    // Escape takes it away and leaves the menu; the next opening has nothing to tell.
+    shell::KeyPressed(*ui, "Escape");
+    EXPECT_FALSE(Shown("quitnote"));
+    EXPECT_TRUE(Shown("main"));
+    Open();
+    EXPECT_FALSE(Shown("quitnote"));
+  }
+}
+
 }  // namespace
 }  // namespace frontend_test
