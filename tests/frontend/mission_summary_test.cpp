@@ -149,7 +149,9 @@ TEST_F(FrontEndTest, TheSummaryCoversNoControlOfAnyPage) {
   const shell::Widget& bar = W("summary");
   const int barTop = shell::WindowY(bar), barLeft = shell::WindowX(bar);
   for (const shell::Widget& w : ui->widgets) {
-    if (w.name == "frontback" || w.name == "vtitle" || w.name == "summary" || w.parent == &bar) continue;
+    if (w.name == "frontback" || w.name == "vtitle" || w.name == "summary" || w.name == "quitnote" ||
+        w.parent == &bar)
+      continue;
     const int left = shell::WindowX(w), top = shell::WindowY(w);
     const bool apart =
         top + w.h <= barTop || top >= barTop + bar.h || left + w.w <= barLeft || left >= barLeft + bar.w;
