@@ -168,7 +168,8 @@ std::string ReplayCommand(const CommandLine& options, std::uint64_t seed, const 
       "varnholt --headless --script " + ShellWord(options.record) + " --seed " + std::to_string(seed);
   if (options.newGame) command += " --new-game " + NewGameText(*options.newGame);
   if (!options.dataDir.empty()) command += " --data-dir " + ShellWord(options.dataDir);
-  // The keys, edge scrolling, the pause while away and the autosave change what a replay does.
+  // The keys, edge scrolling, the pauses while away and behind menus and the autosave change what a
+  // replay does.
   if (!optionsFolder.empty()) command += " --config-dir " + ShellWord(optionsFolder);
   return command;
 }

@@ -22,6 +22,8 @@ struct OptionsPanel {
   shell::Widget* edgeScrolling = nullptr;  // "On" / "Off"
   shell::Widget* pauseWhenAway = nullptr;
   shell::Widget* autosave = nullptr;
+  // The pause behind menus and boxes: below the language row, once that is laid out.
+  shell::Widget* pauseBehindMenus = nullptr;
   shell::Widget* language = nullptr;       // drop-down: "System", "English", the installed languages
   shell::Widget* keys = nullptr;           // which key lists the keys, and where they are set
   shell::Widget* close = nullptr;          // "X"

@@ -1,9 +1,10 @@
 #pragma once
 // The rules' own world: everything the rules (construction, simulation, missions) act on and nothing of
 // the window. The game state record, the process-wide values, the random source, the data folder, the
-// player's pause, the window's being away, the mission's result, and the report of what happened that
-// the window has not shown yet. The game window (context::Game) is a World with its widgets, timers,
-// pictures and platform besides; the rules take a World, so they cannot reach those.
+// player's pause, the window's being away, the hold behind its menus and boxes, the mission's result, and
+// the report of what happened that the window has not shown yet. The game window (context::Game) is a
+// World with its widgets, timers, pictures and platform besides; the rules take a World, so they cannot
+// reach those.
 #include <string>
 
 #include "context/report.h"
@@ -31,6 +32,9 @@ struct World {
   // loaded game starts running.
   bool paused = false;
   Away away{};
+  // The game's time held behind a menu, dialog or box the window shows, as the player's options ask
+  // (simulation::MenusShown). Not saved, as the pause is not.
+  bool heldBehindMenus = false;
   // The result this window's mission has come to, none while it goes on; nothing is judged after it.
   Result result = Result::none;
   // What the rules did that the window has not shown yet (render::ShowReport empties it).

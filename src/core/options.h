@@ -1,8 +1,8 @@
 #pragma once
 // The player's own options, set once and kept between runs in the options file: the display, the
-// volumes, edge scrolling, the pause while the window is away, the new-year autosave and the keys. The
-// game's own settings (music choice, sound effects, game speed, farm animation, walkers) are not among
-// them: they belong to each game.
+// volumes, edge scrolling, the pauses while the window is away and behind its menus and boxes, the
+// new-year autosave and the keys. The game's own settings (music choice, sound effects, game speed, farm
+// animation, walkers) are not among them: they belong to each game.
 #include <string>
 
 #include "core/key_bindings.h"
@@ -31,6 +31,8 @@ struct Options {
   int effectsVolume = 100;
   bool edgeScrolling = true;
   bool pauseWhenAway = false;  // pause while the window has lost the focus or is minimised
+  // Pause while the game menu, the save or load dialog, the information box or a message box is open.
+  bool pauseBehindMenus = false;
   bool autosave = true;
   // The language of the game's texts: kSystemLanguage (what the environment asks for), "en", or a
   // language of an installed catalogue ("de").

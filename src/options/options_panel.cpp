@@ -75,6 +75,7 @@ void ShowOptions(context::OptionsPanel& p, const core::Session& session) {
   p.edgeScrolling->caption = OnOff(o.edgeScrolling);
   p.pauseWhenAway->caption = OnOff(o.pauseWhenAway);
   p.autosave->caption = OnOff(o.autosave);
+  p.pauseBehindMenus->caption = OnOff(o.pauseBehindMenus);
   if (p.language != nullptr) {
     const auto at = std::find(p.languageOptions.begin(), p.languageOptions.end(), o.language);
     p.language->selected =
@@ -164,6 +165,7 @@ void ConnectOptionsPanel(context::OptionsPanel& p, core::Session& session, shell
   p.edgeScrolling->onClick = [toggle] { toggle(&core::Options::edgeScrolling); };
   p.pauseWhenAway->onClick = [toggle] { toggle(&core::Options::pauseWhenAway); };
   p.autosave->onClick = [toggle] { toggle(&core::Options::autosave); };
+  p.pauseBehindMenus->onClick = [toggle] { toggle(&core::Options::pauseBehindMenus); };
 
   p.layOutLanguage = [s, u, panel, pf] {
     std::vector<std::string> shown;

@@ -170,10 +170,11 @@ std::string ReadValue(const Setting& s, core::Options& o) {
     o.language = Lower(v) == core::kSystemLanguage ? core::kSystemLanguage : v;
     return {};
   }
-  bool core::Options::*flag = s.name == "edge-scrolling"    ? &core::Options::edgeScrolling
-                              : s.name == "pause-when-away" ? &core::Options::pauseWhenAway
-                              : s.name == "autosave"        ? &core::Options::autosave
-                                                            : nullptr;
+  bool core::Options::*flag = s.name == "edge-scrolling"       ? &core::Options::edgeScrolling
+                              : s.name == "pause-when-away"    ? &core::Options::pauseWhenAway
+                              : s.name == "pause-behind-menus" ? &core::Options::pauseBehindMenus
+                              : s.name == "autosave"           ? &core::Options::autosave
+                                                               : nullptr;
   if (flag == nullptr) return "is not an option of this game";
   const std::optional<bool> on = OnOff(v);
   if (!on) return "is neither on nor off";
@@ -350,6 +351,7 @@ std::string OptionsText(const core::Options& o) {
   line("effects-volume", std::to_string(o.effectsVolume));
   line("edge-scrolling", OnOffText(o.edgeScrolling));
   line("pause-when-away", OnOffText(o.pauseWhenAway));
+  line("pause-behind-menus", OnOffText(o.pauseBehindMenus));
   line("autosave", OnOffText(o.autosave));
   // Written once chosen: a file of a player who never chose one stays as it was.
   if (o.language != core::kSystemLanguage) line("language", o.language);

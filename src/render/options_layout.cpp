@@ -25,6 +25,14 @@ void RowLabel(shell::Ui& ui, shell::Widget* table, std::string name, int row, st
   l->background = kRowColour;
 }
 
+// A row label whose words take two lines: as high as the gaps between the rows allow, level with the row.
+void TwoLineRowLabel(shell::Ui& ui, shell::Widget* table, std::string name, int row, std::string caption) {
+  constexpr int kGrowth = 6;
+  shell::Widget* l = Label(ui, table, std::move(name), 0, RowTop(row) - kGrowth / 2, kLabelW,
+                           kRowHeight + kGrowth, std::move(caption), kSmallPoints, shell::Align::Left);
+  l->background = kRowColour;
+}
+
 shell::Widget* RowButton(shell::Ui& ui, shell::Widget* table, std::string name, int left, int row, int w,
                          std::string caption) {
   return Button(ui, table, std::move(name), left, RowTop(row), w, kRowHeight - 1, std::move(caption),
@@ -79,23 +87,30 @@ void LayOutOptionsPanel(shell::Ui& ui, context::OptionsPanel& p, int x, int y) {
   p.pauseWhenAway = RowButton(ui, t, "optaway", kControlLeft + 36, 5, 57, Text(TextId::off));
   RowLabel(ui, t, "optautosavelbl", 6, Text(TextId::autosaveRow));
   p.autosave = RowButton(ui, t, "optautosave", kControlLeft + 36, 6, 57, Text(TextId::on));
-  p.keys = Label(ui, t, "optkeys", 0, RowTop(7), kControlLeft + kControlW, 34, Text(TextId::keysLineDefault),
+  TwoLineRowLabel(ui, t, "optmenuslbl", 7, Text(TextId::pauseBehindMenusRow));
+  p.pauseBehindMenus = RowButton(ui, t, "optmenus", kControlLeft + 36, 7, 57, Text(TextId::off));
+  p.keys = Label(ui, t, "optkeys", 0, RowTop(8), kControlLeft + kControlW, 34, Text(TextId::keysLineDefault),
                  kInfoPoints);
+  // The rows added after the first seven grow the panel downwards: it stays centred as it always was, so
+  // that every control above keeps its place (recorded sessions click them there).
+  t->h += kRowPitch;
+  SetDialogHeight(ui, *frame, kOptionsPanelH + kRowPitch);
 
   p.close = Button(ui, frame, "optclose", kOptionsPanelW - 24, 2, 20, 21, Text(TextId::close));
 }
 
 void LayOutLanguageRow(shell::Ui& ui, context::OptionsPanel& p, std::vector<std::string> entries) {
   shell::Widget* table = p.keys->parent;
-  RowLabel(ui, table, "optlanguagelbl", 7, Text(TextId::languageRow));
-  p.language = RowDropDown(ui, table, "optlanguage", 7, std::move(entries));
-  p.keys->y += kRowPitch;
+  // The language takes the row under the autosave, where recorded sessions choose it; everything below
+  // the autosave row moves down a row.
+  constexpr int kLanguageRow = 7;
+  for (shell::Widget& w : ui.widgets)
+    if (w.parent == table && w.y >= RowTop(kLanguageRow - 1) + kRowHeight) w.y += kRowPitch;
+  RowLabel(ui, table, "optlanguagelbl", kLanguageRow, Text(TextId::languageRow));
+  p.language = RowDropDown(ui, table, "optlanguage", kLanguageRow, std::move(entries));
   table->h += kRowPitch;
-  // The frame grows downwards, so that every control above keeps its place (recorded sessions click
-  // them there), and the framing box and face that Dialog put inside it with it.
-  p.frame->h += kRowPitch;
-  for (const char* part : {"box", "face"})
-    if (shell::Widget* w = ui.Find(p.frame->name + part)) w->h += kRowPitch;
+  // The frame grows downwards, so that every control above keeps its place.
+  SetDialogHeight(ui, *p.frame, p.frame->h + kRowPitch);
 }
 
 }  // namespace render

@@ -424,6 +424,7 @@ constexpr std::array<TextEntry, static_cast<std::size_t>(TextId::count)> kTexts{
     TextEntry{TextId::toolTipCutOff, Words("Buildings cut off from the roads are pulled down")},
     Entry(TextId::toolTipComes,
           Plural("Comes when the town has {1} inhabitant", "Comes when the town has {1} inhabitants")),
+    TextEntry{TextId::pauseBehindMenusRow, Words(" Pause behind menus\n and boxes")},
 };
 
 constexpr bool InIdOrder() {

@@ -393,7 +393,8 @@ enum class TextId {
   toolTipDemolish,
   toolTipCutOff,
   toolTipComes,
-  count,  // how many texts there are
+  pauseBehindMenusRow,  // the options panel's row of the pause behind menus and boxes, on two lines
+  count,                // how many texts there are
 };
 
 // Marks the words of a text for the translators' template (po/varnholt.pot): xgettext takes what

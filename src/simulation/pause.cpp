@@ -12,9 +12,10 @@ bool CanPause(const context::World& world) {
          !missions::ResultShown(world);
 }
 
-// The game's time stands still while the player has paused it or the window is away.
+// The game's time stands still while the player has paused it, the window is away or a menu is open.
 void HoldOrReleaseGameTime(context::World& world) {
-  context::ReportGameTimeHeld(world, world.paused || (world.away.held && world.away.gameTime));
+  context::ReportGameTimeHeld(
+      world, world.paused || (world.away.held && world.away.gameTime) || world.heldBehindMenus);
 }
 
 }  // namespace
@@ -44,6 +45,13 @@ void WindowFocusChanged(context::World& world, bool focused) {
   away = {!focused, !focused && CanPause(world)};
   HoldOrReleaseGameTime(world);
   context::ReportMusicHeld(world, away.held);
+}
+
+void MenusShown(context::World& world, bool shown) {
+  const bool hold = shown && world.session.options.pauseBehindMenus && CanPause(world);
+  if (hold == world.heldBehindMenus) return;
+  world.heldBehindMenus = hold;
+  HoldOrReleaseGameTime(world);
 }
 
 }  // namespace simulation

@@ -19,6 +19,15 @@ void TogglePause(context::World& world);
 // the focus back lets both go on, the game's time staying still if the player had paused it.
 void WindowFocusChanged(context::World& world, bool focused);
 
+// The window shows a menu, dialog or box in front of the game (`shown`: the game menu, the save or load
+// dialog, the information box, a message box), or none any more. While the player's options pause the
+// game behind them, the game's time stands still as under P where the game can be paused, and goes on
+// when the last of them closes, the game's time staying still if the player had paused it. Nothing else
+// waits: the music plays on, and no "PAUSED" shows on the bar, as none shows for the window away: the
+// hold is the menu's, not the player's. Asked after every handler, so the option switched while a box is
+// open takes effect at once.
+void MenusShown(context::World& world, bool shown);
+
 // Resumes a paused game; a running one is left as it is. Everything that was running before the pause
 // goes on where it stood, and whatever was started or stopped during the pause (the walkers switched on or
 // off, a demolished road's deadline) takes effect now.

@@ -37,6 +37,7 @@
 #include "window/game_options.h"
 #include "window/keys.h"
 #include "window/map_press.h"
+#include "window/menu_hold.h"
 #include "window/music.h"
 
 namespace window {
@@ -130,16 +131,19 @@ void ConnectHandlers(context::Game& game) {
   game.ui.onKeyUp = [&game](const std::string& key) { KeyUp(game, key); };
   game.ui.onFocus = [&game](bool focused) { simulation::WindowFocusChanged(game, focused); };
   game.ui.onPress = [&game] { render::ToolTipPress(game); };
+  game.ui.onMessageBoxClosed = [&game] { FollowMenusAndBoxes(game); };
 }
 
 // Every handler of the window shows what its rules reported as soon as it is done, whoever connected it:
-// the timers' ticks, clicks, list changes, the map's pointer, the wheel, the keys and the focus.
+// the timers' ticks, clicks, list changes, the map's pointer, the wheel, the keys and the focus. Then the
+// game's time follows the menus and boxes the handler left open.
 template <typename... Args>
 void ShowReportAfter(context::Game& game, std::function<void(Args...)>& handler) {
   if (!handler) return;
   handler = [&game, inner = std::move(handler)](Args... args) {
     inner(args...);
     render::ShowReport(game);
+    FollowMenusAndBoxes(game);
   };
 }
 

@@ -9,6 +9,7 @@
 #include "render/texts.h"
 #include "setup/continuation.h"
 #include "setup/solutions.h"
+#include "window/menu_hold.h"
 #include "window/opening.h"
 
 namespace window {
@@ -159,6 +160,8 @@ void TellOptionsProblem(Program& p) {
     shell::ShowMessageBox(*p.ui, problem, Text(TextId::optionsTitle));
   }
   problem.clear();
+  // A game window opened from the command line holds its time behind the box as behind any other.
+  if (p.game) FollowMenusAndBoxes(*p.game);
 }
 
 context::OptionsPanel& OpenOptionsPanel(Program& p) {

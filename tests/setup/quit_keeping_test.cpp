@@ -40,16 +40,14 @@ TEST(QuitKeeping, KeepsAChangedGameAsTheNextAutosave) {
       {"the autosave off", false, [](SaveLoadWindow&) {}, ""},
       {"saved just now", true, [](SaveLoadWindow& w) { w.SaveAs("mine"); }, ""},
       // The pointer and the message bar move on by themselves: that is no change to keep.
-      {"saved, then only time on the interface",
-       true,
+      {"saved, then only time on the interface", true,
        [](SaveLoadWindow& w) {
          w.SaveAs("mine");
          w.PointerAt(100, 100);
          w.game.state.messageTicks = 3;
        },
        ""},
-      {"saved, then a road built",
-       true,
+      {"saved, then a road built", true,
        [](SaveLoadWindow& w) {
          w.SaveAs("mine");
          PlaceRoad(w, 12, 18);
@@ -68,8 +66,8 @@ TEST(QuitKeeping, KeepsAChangedGameAsTheNextAutosave) {
          w.Load("mine.sav");
        },
        ""},
-      {"the mission's result shown", true,
-       [](SaveLoadWindow& w) { w.game.result = context::Result::failed; }, ""},
+      {"the mission's result shown", true, [](SaveLoadWindow& w) { w.game.result = context::Result::failed; },
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

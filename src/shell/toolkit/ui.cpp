@@ -15,6 +15,11 @@ bool InMessageBoxOk(int px, int py) {
          py < kMessageOkTop + kMessageOkH;
 }
 
+void CloseMessageBox(Ui& ui) {
+  ui.messageBox.visible = false;
+  if (ui.onMessageBoxClosed) ui.onMessageBoxClosed();
+}
+
 // A press or release away from where the pointer was seen last moves it there first; one where it already
 // is moves nothing (a click on a button that closes its dialog does not then reach the map below).
 void MovePointerTo(Ui& ui, int px, int py) {
@@ -153,7 +158,7 @@ void MouseDown(Ui& ui, int px, int py) {
   ui.pointerX = px;
   ui.pointerY = py;
   if (ui.messageBox.visible) {
-    if (InMessageBoxOk(px, py)) ui.messageBox.visible = false;
+    if (InMessageBoxOk(px, py)) CloseMessageBox(ui);
     return;
   }
   if (ListButtonDown(ui, px, py, MouseButton::Left)) return;
@@ -219,7 +224,7 @@ void WheelMoved(Ui& ui, int px, int py, int notches, bool shift) {
 
 bool KeyPressed(Ui& ui, const std::string& key) {
   if (ui.messageBox.visible && (key == "Return" || key == "Escape" || key == "Space")) {
-    ui.messageBox.visible = false;
+    CloseMessageBox(ui);
     return true;
   }
   if (ui.messageBox.visible) return false;

@@ -75,6 +75,8 @@ struct Ui {
   // window takes it over from the one before.
   std::function<void(bool focused)> onFocus;
   bool focused = true;
+  // The message box went away: its OK, Return, Escape or Space closed it.
+  std::function<void()> onMessageBoxClosed;
   // Any mouse button pressed in the window, before the press goes wherever it goes.
   std::function<void()> onPress;
   // While set, the player's input comes here instead of reaching the window: a replay is playing its own
