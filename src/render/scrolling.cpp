@@ -66,13 +66,13 @@ void CentreViewOnTown(context::Game& game) {
         sumY += y;
         ++built;
       }
-  const double tx = built > 0 ? sumX / built : 15, ty = built > 0 ? sumY / built : 15;
-  // The middle of tile (tx, ty) on the map surface; the window opens with tile (15, 15) there, at
-  // (kMapLeft, kMapTop).
-  constexpr double kMiddleX = 992, kMiddleY = 525;
-  const double surfaceX = kMiddleX + 32 * (tx - ty), surfaceY = kMiddleY + 16 * (tx + ty - 30);
-  const int left = kMapLeft + static_cast<int>(std::lround(kMiddleX - surfaceX));
-  const int top = kMapTop + static_cast<int>(std::lround(kMiddleY - surfaceY));
+  // The tile nearest the town's middle goes where tile (15, 15) is when the window opens, at (kMapLeft,
+  // kMapTop): the view moves by that tile's offset from (15, 15) on the map surface.
+  const int tx = built > 0 ? static_cast<int>(std::lround(sumX / built)) : 15;
+  const int ty = built > 0 ? static_cast<int>(std::lround(sumY / built)) : 15;
+  const TileLayer& l = kTallLayer;
+  const int left = kMapLeft - (TileLeft(l.w, l.n, tx, ty) - TileLeft(l.w, l.n, 15, 15));
+  const int top = kMapTop - (TileTop(l.h, l.o, tx, ty) - TileTop(l.h, l.o, 15, 15));
   ScrollView(game, game.ui.map.left - left, game.ui.map.top - top);
 }
 

@@ -31,9 +31,9 @@ void ArrowScroll(context::Game& game);
 // The mouse wheel: `notches` away from the player move the view up one step each, or with Shift left.
 void WheelScroll(context::Game& game, int notches, bool shift);
 
-// Home: moves the view, as far as its limits allow, to put the middle of the town (of every tile built on,
-// roads among them; the middle of the map while there is none) where the middle of the map is when the
-// window opens.
+// Home: moves the view, as far as its limits allow, to put the tile nearest the middle of the town (of
+// every tile built on, roads among them; the middle of the map while there is none) where the middle of
+// the map is when the window opens.
 void CentreViewOnTown(context::Game& game);
 
 // Timer5.

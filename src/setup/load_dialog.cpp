@@ -132,8 +132,8 @@ void LoadSelectedGame(context::Game& game) {
 void LoadListClicked(context::Game& game) {
   const shell::Widget& list = *game.controls.load.loadlist;
   // The entry under the pointer; a click below the last entry is on none.
-  const int row = (game.ui.pointerY - shell::WindowY(list) - 2) / shell::kListRowHeight + list.firstVisible;
-  const bool onEntry = row >= 0 && row < static_cast<int>(list.items.size()) && row == list.selected;
+  const int row = shell::ListRowAt(list, game.ui.pointerY);
+  const bool onEntry = row >= 0 && row == list.selected;
   context::Game::ListClick& last = game.lastLoadClick;
   const std::int64_t now = game.timers.now;
   if (onEntry && last.row == row && now - last.at <= kDoubleClickMs) {

@@ -171,8 +171,7 @@ void MouseDown(Ui& ui, int px, int py) {
   if (!w->enabled) return;
   if (w->kind == WidgetKind::TextBox) ui.focus = w;
   if (w->kind == WidgetKind::FileList) {
-    int row = (py - WindowY(*w) - 2) / kListRowHeight + w->firstVisible;
-    if (row >= 0 && row < static_cast<int>(w->items.size())) SelectItem(*w, row);
+    if (const int row = ListRowAt(*w, py); row >= 0) SelectItem(*w, row);
   }
   if (w->kind == WidgetKind::DropDown) OpenDropDownList(ui, *w);
   if (w->onClick) w->onClick();
@@ -246,6 +245,11 @@ bool KeyPressed(Ui& ui, const std::string& key) {
 
 void KeyReleased(Ui& ui, const std::string& key) {
   if (ui.onKeyUp) ui.onKeyUp(key);
+}
+
+int ListRowAt(const Widget& list, int py) {
+  const int row = (py - WindowY(list) - 2) / kListRowHeight + list.firstVisible;
+  return row >= 0 && row < static_cast<int>(list.items.size()) ? row : -1;
 }
 
 int VisibleRows(const Widget& list) {

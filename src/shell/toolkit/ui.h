@@ -158,6 +158,8 @@ void SelectItem(Widget& list, int index);
 std::string SelectedItem(const Widget& list);
 // Height of one row of a file list, in pixels.
 inline constexpr int kListRowHeight = 18;
+// The entry of a file list at window row `py`, or -1 where the list shows none.
+int ListRowAt(const Widget& list, int py);
 // How many whole rows a file list shows inside its edge.
 int VisibleRows(const Widget& list);
 // Moves a file list's first shown row by `rows`, within its entries; the selection stays.
